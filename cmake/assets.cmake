@@ -1,0 +1,1 @@
+# Asset steps are added by assets/CMakeLists.txt.

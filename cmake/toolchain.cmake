@@ -1,0 +1,21 @@
+# Compiler launcher, linker and warnings shared by every target.
+find_program(QC_CCACHE ccache)
+if(QC_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QC_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${QC_CCACHE})
+endif()
+
+find_program(QC_MOLD mold)
+if(QC_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+add_library(qc_options INTERFACE)
+target_compile_options(qc_options INTERFACE
+  -Wall -Wextra -Werror -Wno-missing-field-initializers
+  $<$<CXX_COMPILER_ID:GNU>:-fdiagnostics-color=always>)
+
+if(QC_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
