@@ -11,8 +11,11 @@
 //   OnDestroy once, when it or its node is destroyed (only if it woke)
 //
 // An exception leaving a hook is logged and ends only that call.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/routine.h"
@@ -48,6 +51,9 @@ class Component : public Object {
   // Binds named children and fields of the layout to members; called once at
   // load and again on every clone, so references point into the clone.
   virtual void Bind(Binder&) {}
+  // Calls a method bound by name (widget and animation events); false when
+  // there is none of that name.
+  bool Invoke(std::string_view method, std::string_view argument = {});
 
  protected:
   virtual void Awake() {}
@@ -64,6 +70,8 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Runtime;
+  friend class Binder;
+  std::vector<std::pair<std::string, std::function<void(std::string_view)>>> methods_;
   Node* node_ = nullptr;
   bool enabled_ = true;
   bool woken_ = false;

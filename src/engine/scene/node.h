@@ -176,6 +176,7 @@ class Node final : public Object {
  private:
   friend class Scene;
   friend class Runtime;
+  friend class LayoutLoader;
   friend class Component;
   Component& Attach(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parent_active);
