@@ -1,0 +1,31 @@
+#include "engine/ui/layout_call.h"
+
+#include <stdexcept>
+
+#include "engine/scene/node.h"
+#include "engine/services/log.h"
+
+namespace engine {
+
+LayoutCall::LayoutCall(std::string target) {
+  if (target.empty()) return;
+  auto dot = target.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == target.size())
+    throw std::invalid_argument("'" + target + "' is not Component.Method");
+  type_ = target.substr(0, dot);
+  method_ = target.substr(dot + 1);
+}
+
+void LayoutCall::Call(const Node& from, std::string_view argument) const {
+  if (Empty()) return;
+  for (const Node* node = &from; node; node = node->Parent())
+    for (const auto& component : node->Components())
+      if (component->TypeName() == type_) {
+        if (!component->Invoke(method_, argument))
+          Log::Error("UI", "{}: {} has no method {}", from.Origin(), type_, method_);
+        return;
+      }
+  Log::Error("UI", "{}: no {} above '{}' for its event", from.Origin(), type_, from.Name());
+}
+
+}  // namespace engine
