@@ -43,8 +43,9 @@ double Oscillator::Next(double frequency) {
       value = (phase_ < duty_ ? 1.0 : -1.0) + PolyBlep(phase_, increment) - PolyBlep(falling, increment);
       break;
     }
-    // A triangle's overtones fall off fast enough to draw it plainly.
-    case Wave::Triangle: value = 1.0 - 4.0 * std::fabs(phase_ - 0.5); break;
+    // A triangle's overtones fall off fast enough to draw it plainly. It
+    // starts at zero, rising, as the sine does.
+    case Wave::Triangle: value = 1.0 - 4.0 * std::fabs(std::fmod(phase_ + 0.25, 1.0) - 0.5); break;
     case Wave::Noise: value = NextNoise(); break;
   }
   phase_ += increment;

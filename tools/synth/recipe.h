@@ -28,6 +28,7 @@ struct Layer {
   Envelope envelope;
   double gain = 1.0;                // linear
   double pan = 0.0;                 // -1 left to 1 right
+  double detune = 0.0;              // cents, for thickening a layer against its twin
   double duty = 0.5;                // share of a square wave's period spent high
   std::optional<double> low_pass;   // cut-off in Hz
   std::optional<double> high_pass;  // cut-off in Hz

@@ -207,6 +207,8 @@ class Parser {
         layer.gain = Ranged(key, value, 0, 16);
       } else if (key == "pan") {
         layer.pan = Ranged(key, value, -1, 1);
+      } else if (key == "detune") {
+        layer.detune = Ranged(key, value, -1200, 1200);
       } else if (key == "duty") {
         layer.duty = Ranged(key, value, 0.01, 0.99);
       } else if (key == "lowpass") {

@@ -34,6 +34,7 @@ void AddLayer(const Layer& layer, const Placement& placement, int channels, size
 
   double glide = layer.glide.value_or(envelope.Seconds());
   double sweep = placement.pitch_end / placement.pitch_start;
+  double pitch = placement.pitch_start * std::pow(2.0, layer.detune / 1200.0);
   // Equal-power panning keeps a sound as loud wherever it sits.
   double angle = (layer.pan + 1.0) * std::numbers::pi / 4.0;
   double left = channels == 2 ? std::cos(angle) : 1.0;
@@ -44,7 +45,7 @@ void AddLayer(const Layer& layer, const Placement& placement, int channels, size
   size_t frames = mix.size() / channels;
   for (size_t index = 0; index < count; ++index) {
     double seconds = static_cast<double>(index) / kSampleRate;
-    double frequency = placement.pitch_start * std::pow(sweep, std::min(seconds / glide, 1.0));
+    double frequency = pitch * std::pow(sweep, std::min(seconds / glide, 1.0));
     double value = oscillator.Next(frequency);
     if (low_pass) value = low_pass->Next(value);
     if (high_pass) value = high_pass->Next(value);
