@@ -1,5 +1,7 @@
 #include "synth/renderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,7 +14,8 @@
 namespace synth {
 namespace {
 
-constexpr float kCeiling = 0.97f;  // the loudest sample an RMS target may reach
+constexpr float kCeiling = 0.97f;         // the loudest sample an RMS target may reach
+constexpr double kLongestRender = 600.0;  // seconds; a typo should not fill the memory
 
 struct Placement {
   double start = 0.0;        // seconds
@@ -71,6 +74,13 @@ uint32_t Seed(int line, size_t note) {
   return static_cast<uint32_t>(line) * 2654435761u + static_cast<uint32_t>(note) * 40503u + 1u;
 }
 
+void CheckLength(const Recipe& recipe, double seconds) {
+  if (seconds > kLongestRender) {
+    throw RecipeError(recipe.file, 0,
+                      fmt::format("it would last {:.0f} s, longer than {:.0f} s", seconds, kLongestRender));
+  }
+}
+
 }  // namespace
 
 AudioBuffer Render(const Recipe& recipe) {
@@ -83,6 +93,7 @@ AudioBuffer Render(const Recipe& recipe) {
                              layer.hold.value_or(layer.envelope.attack + layer.envelope.decay));
       seconds = std::max(seconds, layer.start + envelope.Seconds());
     }
+    CheckLength(recipe, seconds);
     // The small allowance keeps 0.3 s from rounding up to one frame more.
     buffer.samples.assign(static_cast<size_t>(std::ceil(seconds * kSampleRate - 1e-6)) * buffer.channels,
                           0.0f);
@@ -92,6 +103,7 @@ AudioBuffer Render(const Recipe& recipe) {
       AddLayer(layer, placement, buffer.channels, 0, buffer.samples);
     }
   } else {
+    CheckLength(recipe, recipe.LoopSeconds());
     size_t frames = static_cast<size_t>(std::llround(recipe.LoopSeconds() * kSampleRate));
     buffer.samples.assign(frames * buffer.channels, 0.0f);
     for (const auto& voice : recipe.voices) {
