@@ -84,5 +84,28 @@ function(qc_asset_tree target)
     list(APPEND outputs ${output})
   endforeach()
 
+  # Adding or removing a source re-runs this at the next build (the globs are
+  # CONFIGURE_DEPENDS): drop what no source makes any more, so that a picture
+  # renamed in assets/ cannot go on being found under its old name. Only the
+  # folders that the step writes are swept; CMake's own files stay.
+  set(swept fonts)
+  foreach(relative IN LISTS sources)
+    string(REGEX MATCH "^[^/]+/" top ${relative})
+    if(top)
+      string(REGEX REPLACE "/$" "" top ${top})
+      list(APPEND swept ${top})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES swept)
+  foreach(folder IN LISTS swept)
+    file(GLOB_RECURSE built ${ARG_OUTPUT}/${folder}/*)
+    foreach(file IN LISTS built)
+      if(NOT file IN_LIST outputs)
+        message(STATUS "Removing ${file}: no asset source makes it now")
+        file(REMOVE ${file})
+      endif()
+    endforeach()
+  endforeach()
+
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
