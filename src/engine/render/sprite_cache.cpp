@@ -108,9 +108,15 @@ const Sprite* SpriteCache::Add(const std::string& key, void* raw) {
     sprite->sliced = true;
   }
   if (rgba->w > kOwnTexture || rgba->h > kOwnTexture) {
-    sprite->texture = &renderer_.CreateTexture(rgba->w, rgba->h);
-    renderer_.UpdateTexture(*sprite->texture, 0, 0, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
-    sprite->uv = {0, 0, 1, 1};
+    // A border of one clear texel on every side: the software renderer may
+    // sample a texel past the edge of a quad that reaches the screen's edge.
+    int width = rgba->w + 2, height = rgba->h + 2;
+    sprite->texture = &renderer_.CreateTexture(width, height);
+    std::vector<uint32_t> clear(static_cast<size_t>(width) * height, 0);
+    renderer_.UpdateTexture(*sprite->texture, 0, 0, width, height, clear.data(), width * 4);
+    renderer_.UpdateTexture(*sprite->texture, 1, 1, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
+    sprite->uv = {1.0f / width, 1.0f / height, static_cast<float>(rgba->w) / width,
+                  static_cast<float>(rgba->h) / height};
   } else {
     int x = 0, y = 0;
     Page* page = pages_.empty() ? nullptr : pages_.back().get();
