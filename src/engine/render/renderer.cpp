@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/font_cache.h"
@@ -18,6 +19,7 @@ Renderer* current = nullptr;
 
 struct Renderer::Native {
   SDL_Renderer* renderer = nullptr;
+  bool software = false;
   SDL_Surface* surface = nullptr;  // off-screen target
   SDL_Window* window = nullptr;
 };
@@ -36,6 +38,8 @@ Renderer::Renderer(void* window, int width, int height, bool vsync)
     if (native_->surface) native_->renderer = SDL_CreateSoftwareRenderer(native_->surface);
   }
   if (!native_->renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(native_->renderer, &info) == 0) native_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_BLEND);
   sprites_ = std::make_unique<SpriteCache>(*this);
   current = this;
@@ -120,6 +124,12 @@ void Renderer::Draw(const DrawList& list) {
     auto* native = static_cast<SDL_Texture*>(texture->Native());
     SDL_SetTextureBlendMode(native, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Vertex* v = batch.vertices.data();
+    if (native_->software) {
+      DrawQuadsByCopy(batch, native);
+      if (batch.opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+      ++draw_calls_;
+      continue;
+    }
     SDL_RenderGeometryRaw(native_->renderer, native, &v->x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
@@ -128,6 +138,40 @@ void Renderer::Draw(const DrawList& list) {
     ++draw_calls_;
   }
   SDL_RenderSetClipRect(native_->renderer, nullptr);
+}
+
+void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
+  // The software rasteriser leaves seams along a quad's diagonal and samples
+  // past texture edges; axis-aligned quads (nearly all of them) are copied
+  // as rectangles instead, which is exact.
+  auto* texture = static_cast<SDL_Texture*>(raw);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+    const Vertex* v = &batch.vertices[q];
+    bool aligned = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x;
+    if (!aligned) {
+      static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometryRaw(native_->renderer, texture, &v->x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex), 4,
+                            kQuad, 6, sizeof(int));
+      continue;
+    }
+    float left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
+    float top = std::min(v[0].y, v[2].y), bottom = std::max(v[0].y, v[2].y);
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
+    float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
+    SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
+                 std::max(1, static_cast<int>((u1 - u0) * tw + 0.5f)), std::max(1, static_cast<int>((v1 - v0) * th + 0.5f))};
+    SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((v[0].x > v[1].x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                          (v[0].y < v[2].y ? SDL_FLIP_VERTICAL : 0));
+    SDL_SetTextureColorMod(texture, v->r, v->g, v->b);
+    SDL_SetTextureAlphaMod(texture, v->a);
+    SDL_RenderCopyExF(native_->renderer, texture, &src, &dst, 0, nullptr, flip);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void Renderer::Present() { SDL_RenderPresent(native_->renderer); }

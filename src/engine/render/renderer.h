@@ -59,6 +59,7 @@ class Renderer {
   SpriteCache& Sprites() { return *sprites_; }
 
  private:
+  void DrawQuadsByCopy(const DrawList::Batch& batch, void* texture);
   struct Native;
   std::unique_ptr<Native> native_;
   std::vector<std::unique_ptr<Texture>> textures_;
