@@ -72,7 +72,7 @@ const std::string* ElementContext::Get(std::string_view name) {
   return nullptr;
 }
 
-std::string ElementContext::Text(std::string_view name, std::string fallback) {
+std::string ElementContext::Text(std::string_view name, const std::string& fallback) {
   auto* value = Get(name);
   return value ? *value : fallback;
 }
