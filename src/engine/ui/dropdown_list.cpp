@@ -41,8 +41,8 @@ void DropdownList::Open(Dropdown& owner) {
   bool below = room_below >= height || room_below >= room_above;
   Vec2 corner = below ? Vec2{low.x, low.y} : Vec2{low.x, high.y};
   Vec2 pivot = below ? Vec2{0, 1} : Vec2{0, 0};
-  Image& panel = WidgetPart::AddImage(popup, "panel", WidgetPart::Pinned({0.5f, 0.5f}, pivot, {width, height}, corner),
-                                      owner.ListPicture());
+  Image& panel = WidgetPart::AddImage(
+      popup, "panel", WidgetPart::Pinned({0.5f, 0.5f}, pivot, {width, height}, corner), owner.ListPicture());
   *panel_ = panel.NodeHandle();
 
   bool scrolls = static_cast<int>(owner.Options().size()) > rows;
@@ -51,17 +51,19 @@ void DropdownList::Open(Dropdown& owner) {
     Vec2 at{kPadding, -kPadding - static_cast<float>(i) * row_height_};
     Image& row = WidgetPart::AddImage(panel.GetNode(), "row" + std::to_string(i),
                                       WidgetPart::Pinned({0, 1}, {0, 1}, {row_width, row_height_}, at), "");
-    Label& label = WidgetPart::AddLabel(row.GetNode(), "label", WidgetPart::Stretch(kTextInset, 0, kTextInset, 0), "");
+    Label& label =
+        WidgetPart::AddLabel(row.GetNode(), "label", WidgetPart::Stretch(kTextInset, 0, kTextInset, 0), "");
     label.SetAlign(Label::Align::Left);
   }
   if (scrolls) {
-    Image& bar = WidgetPart::AddImage(panel.GetNode(), "scrollbar",
-                                      WidgetPart::Pinned({1, 1}, {1, 1}, {kScrollbarWidth, 0}, {-kPadding, -kPadding}),
-                                      "", false);
+    Image& bar = WidgetPart::AddImage(
+        panel.GetNode(), "scrollbar",
+        WidgetPart::Pinned({1, 1}, {1, 1}, {kScrollbarWidth, 0}, {-kPadding, -kPadding}), "", false);
     bar.SetSolid(true);
     bar.SetColor(kScrollbarColor);
   }
-  first_ = std::clamp(owner.Value() - rows / 2, 0, std::max(0, static_cast<int>(owner.Options().size()) - rows));
+  first_ =
+      std::clamp(owner.Value() - rows / 2, 0, std::max(0, static_cast<int>(owner.Options().size()) - rows));
   Refresh();
 }
 
@@ -77,7 +79,8 @@ void DropdownList::Refresh() {
   const auto& options = owner.Options();
   Node& panel = **panel_;
   int rows = RowCount();
-  if (first_ > static_cast<int>(options.size()) - rows) first_ = std::max(0, static_cast<int>(options.size()) - rows);
+  if (first_ > static_cast<int>(options.size()) - rows)
+    first_ = std::max(0, static_cast<int>(options.size()) - rows);
   for (size_t i = 0; i < panel.ChildCount(); ++i) {
     Node& row = panel.Child(i);
     if (row.Name().rfind("row", 0) != 0) continue;
@@ -87,7 +90,8 @@ void DropdownList::Refresh() {
     if (!shown) continue;
     if (auto* image = row.GetComponent<Image>())
       image->SetSprite(option == owner.Value() ? owner.SelectedRowPicture() : std::string());
-    if (auto* label = WidgetPart::Get<Label>(row, "label")) label->SetText(options[static_cast<size_t>(option)]);
+    if (auto* label = WidgetPart::Get<Label>(row, "label"))
+      label->SetText(options[static_cast<size_t>(option)]);
   }
   if (Node* bar = panel.Find("scrollbar")) {
     float track = static_cast<float>(rows) * row_height_;
@@ -113,7 +117,8 @@ int DropdownList::OptionAt(Vec2 world) const {
 void DropdownList::OnPointerDown(const PointerEvent& event) {
   if (!*panel_) return;
   const Node& panel = **panel_;
-  if (!panel.LocalRect().Contains(panel.WorldMatrix().Inverse().Apply(event.world)) && *owner_) (*owner_)->Hide();
+  if (!panel.LocalRect().Contains(panel.WorldMatrix().Inverse().Apply(event.world)) && *owner_)
+    (*owner_)->Hide();
 }
 
 void DropdownList::OnPointerClick(const PointerEvent& event) {
@@ -134,6 +139,8 @@ void DropdownList::OnDrag(const PointerEvent& event) {
   ScrollTo(first_ + rows);
 }
 
-void DropdownList::OnScroll(const PointerEvent& event) { ScrollTo(first_ - static_cast<int>(std::lround(event.scroll))); }
+void DropdownList::OnScroll(const PointerEvent& event) {
+  ScrollTo(first_ - static_cast<int>(std::lround(event.scroll)));
+}
 
 }  // namespace engine

@@ -15,10 +15,10 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kMask = U'\u2022';       // shown for each character of a password
-constexpr double kBlinkSeconds = 0.5;       // caret on, then off, for this long each
-constexpr double kRepeatDelay = 0.5;        // a held key starts repeating after this
-constexpr double kRepeatInterval = 0.05;    // and then repeats this often
+constexpr char32_t kMask = U'\u2022';     // shown for each character of a password
+constexpr double kBlinkSeconds = 0.5;     // caret on, then off, for this long each
+constexpr double kRepeatDelay = 0.5;      // a held key starts repeating after this
+constexpr double kRepeatInterval = 0.05;  // and then repeats this often
 constexpr std::u32string_view kEmailSymbols = U"!#$%&'*+-/=?^_`{|}~";
 
 Handle<InputField>& FocusSlot() {
@@ -147,7 +147,8 @@ void InputField::FocusNeighbour(bool backwards) {
   while (screen->Parent() && screen->Parent()->Parent()) screen = screen->Parent();
   std::vector<InputField*> fields;
   for (InputField* field : screen->GetComponentsInChildren<InputField>())
-    if (field == this || (field->interactable_ && field->IsActiveAndEnabled() && !field->GetNode().IsCollapsed()))
+    if (field == this ||
+        (field->interactable_ && field->IsActiveAndEnabled() && !field->GetNode().IsCollapsed()))
       fields.push_back(field);
   auto at = std::find(fields.begin(), fields.end(), this);
   if (at == fields.end() || fields.size() < 2) return;
@@ -376,7 +377,8 @@ void InputField::Show() {
   last_shown_ = last;
   auto x_of = [&](size_t at) { return Measure(view.substr(first, std::clamp(at, first, last) - first)); };
 
-  if (auto* text = WidgetPart::Get<Label>(*area, "text")) text->SetText(TextEdit::Encode(view.substr(first, last - first)));
+  if (auto* text = WidgetPart::Get<Label>(*area, "text"))
+    text->SetText(TextEdit::Encode(view.substr(first, last - first)));
   if (Node* placeholder = area->Find("placeholder")) placeholder->SetActive(shown.empty());
   float height = area->Size().y;
   if (Node* part = area->Find("caret")) {

@@ -20,12 +20,9 @@ void LayoutCall::Call(const Node& from, std::string_view argument) const {
   if (Empty()) return;
   for (const Node* node = &from; node; node = node->Parent())
     for (const auto& component : node->Components())
-      if (component->TypeName() == type_) {
-        if (!component->Invoke(method_, argument))
-          Log::Error("UI", "{}: {} has no method {}", from.Origin(), type_, method_);
-        return;
-      }
-  Log::Error("UI", "{}: no {} above '{}' for its event", from.Origin(), type_, from.Name());
+      if (component->TypeName() == type_ && component->Invoke(method_, argument)) return;
+  Log::Error("UI", "{}: '{}' calls {}.{}, which nothing above it binds", from.Origin(), from.Name(), type_,
+             method_);
 }
 
 }  // namespace engine

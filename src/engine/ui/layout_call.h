@@ -1,8 +1,8 @@
 #pragma once
 // A widget event bound in a layout to a component's method:
 //   <toggle on_change="ToggleTab.OnToggleChange"/>
-// When the event fires, the component of that type nearest at or above the
-// widget's node runs the method (one its Bind registered), with the event's
+// When the event fires, the nearest component of that type at or above the
+// widget's node that binds the method (in its Bind) runs it, with the event's
 // value as text ("true", "0.5", "3"). Found at the time of the call, so a
 // cloned widget calls into its own copy.
 #include <string>

@@ -29,7 +29,9 @@ class TextEdit {
   bool HasSelection() const { return caret_ != anchor_; }
   size_t SelectionStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
   size_t SelectionEnd() const { return caret_ < anchor_ ? anchor_ : caret_; }
-  std::u32string Selected() const { return chars_.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
+  std::u32string Selected() const {
+    return chars_.substr(SelectionStart(), SelectionEnd() - SelectionStart());
+  }
 
   // Moves the caret (to the nearest character boundary at or before
   // `position`); with `extend` the anchor stays and the selection grows.

@@ -75,7 +75,7 @@ void Toggle::OnDestroy() {
 void Toggle::ShowState() {
   Node& node = GetNode();
   if (auto* box = WidgetPart::Get<Image>(node, "box")) box->SetSprite(is_on_ ? on_picture_ : off_picture_);
-  if (Node* check = node.Find("check")) {
+  if (Node* check = node.Find("box/check")) {
     check->SetActive(is_on_ && look_ == Look::Check);
     if (auto* image = check->GetComponent<Image>()) image->SetSprite(check_picture_);
   }

@@ -29,7 +29,7 @@ void ToggleGroup::SetAllTogglesOff() {
   switching_all_off_ = false;
 }
 
-void ToggleGroup::Bind(Binder& binder) { binder.Field("allow_none", allow_switch_off_); }
+void ToggleGroup::Bind(Binder& binder) { binder.Field("allow-none", allow_switch_off_); }
 
 void ToggleGroup::Start() {
   auto on = ActiveToggles();
