@@ -14,14 +14,16 @@ namespace {
 
 constexpr float kPadding = 8;          // inside the panel, local units
 constexpr float kScrollbarWidth = 10;  // the position mark at the right edge
+constexpr float kScrollbarMinLength = 40;
 constexpr float kTextInset = 24;
-constexpr Color kScrollbarColor = Color::Hex(0xFFF4DC, 0.6f);
+constexpr Color kScrollbarColor = Color::Hex(0x5145A3);  // the edge colour, on the cream list
 
 }  // namespace
 
 int DropdownList::RowCount() const {
   if (!*owner_) return 0;
-  return std::min(static_cast<int>((*owner_)->Options().size()), (*owner_)->VisibleRows());
+  int rows = std::min(static_cast<int>((*owner_)->Options().size()), (*owner_)->VisibleRows());
+  return rows_ > 0 ? std::min(rows, rows_) : rows;
 }
 
 void DropdownList::Open(Dropdown& owner) {
@@ -35,9 +37,13 @@ void DropdownList::Open(Dropdown& owner) {
   Rect area = popup.LocalRect();
   float width = high.x - low.x;
   row_height_ = high.y - low.y;
-  int rows = RowCount();
-  float height = static_cast<float>(rows) * row_height_ + 2 * kPadding;
   float room_below = low.y - area.y, room_above = area.y + area.height - high.y;
+  // As many rows as fit on the side with more room, when not all do.
+  int fitting =
+      row_height_ > 0 ? static_cast<int>((std::max(room_below, room_above) - 2 * kPadding) / row_height_) : 1;
+  rows_ = std::max(1, std::min(RowCount(), fitting));
+  int rows = rows_;
+  float height = static_cast<float>(rows) * row_height_ + 2 * kPadding;
   bool below = room_below >= height || room_below >= room_above;
   Vec2 corner = below ? Vec2{low.x, low.y} : Vec2{low.x, high.y};
   Vec2 pivot = below ? Vec2{0, 1} : Vec2{0, 0};
@@ -54,6 +60,12 @@ void DropdownList::Open(Dropdown& owner) {
     Label& label =
         WidgetPart::AddLabel(row.GetNode(), "label", WidgetPart::Stretch(kTextInset, 0, kTextInset, 0), "");
     label.SetAlign(Label::Align::Left);
+    label.SetRaycastTarget(false);
+    // Rows read like the closed dropdown.
+    if (auto* caption = WidgetPart::Get<Label>(source, "caption")) {
+      label.SetColor(caption->GetColor());
+      label.SetSize(caption->Size());
+    }
   }
   if (scrolls) {
     Image& bar = WidgetPart::AddImage(
@@ -94,10 +106,14 @@ void DropdownList::Refresh() {
       label->SetText(options[static_cast<size_t>(option)]);
   }
   if (Node* bar = panel.Find("scrollbar")) {
+    // Its length is the shown share of the list, its place how far down it is.
     float track = static_cast<float>(rows) * row_height_;
-    float count = static_cast<float>(std::max<size_t>(options.size(), 1));
-    bar->SetSize({kScrollbarWidth, track * static_cast<float>(rows) / count});
-    bar->SetAnchoredPosition({-kPadding, -kPadding - track * static_cast<float>(first_) / count});
+    int count = static_cast<int>(options.size());
+    float length = std::max(kScrollbarMinLength,
+                            track * static_cast<float>(rows) / static_cast<float>(std::max(count, 1)));
+    float travel = count > rows ? static_cast<float>(first_) / static_cast<float>(count - rows) : 0;
+    bar->SetSize({kScrollbarWidth, std::min(length, track)});
+    bar->SetAnchoredPosition({-kPadding, -kPadding - (track - length) * travel});
   }
 }
 

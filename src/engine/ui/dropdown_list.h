@@ -24,6 +24,8 @@ class DropdownList : public Component, public PointerTarget {
   int OptionAt(Vec2 world) const;
   // The first option shown; scrolling moves it.
   int FirstShown() const { return first_; }
+  // How many rows show at once.
+  int ShownRows() const { return RowCount(); }
   void ScrollTo(int first);
 
   uint32_t PointerKinds() const override { return kDown | kClick | kBeginDrag | kDrag | kScroll; }
@@ -39,6 +41,7 @@ class DropdownList : public Component, public PointerTarget {
   Uncopied<Handle<Dropdown>> owner_;
   Uncopied<Handle<Node>> panel_;
   int first_ = 0;
+  int rows_ = 0;          // rows made, fewer than asked when the screen has no room
   float row_height_ = 0;  // local units of the panel
   float drag_ = 0;        // drag not yet turned into whole rows, local units
 };

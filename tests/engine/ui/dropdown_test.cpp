@@ -80,7 +80,7 @@ TEST_F(Dropdowns, ALongListScrollsByDragAndWheel) {
   Drag(At(panel, {0, -row}), At(panel, {0, 2.5f * row}));  // up by three rows and a half
   EXPECT_EQ(list->FirstShown(), 3);
   host.Events().Scroll(Screen(At(panel)), -100);  // far down: stops at the end
-  EXPECT_EQ(list->FirstShown(), 40);
+  EXPECT_EQ(list->FirstShown() + list->ShownRows(), 46);
   EXPECT_TRUE(language.IsExpanded());  // scrolling is not a choice
   Tap(Row(45));
   EXPECT_EQ(language.Value(), 45);
