@@ -334,7 +334,11 @@ std::u32string InputField::ShownChars() const {
 
 std::string InputField::ShownText() const {
   std::u32string shown = ShownChars();
-  if (IsFocused()) shown.insert(edit_.Caret(), TextEdit::Decode(Input::Composition()));
+  if (IsFocused()) {
+    std::u32string composition = TextEdit::Decode(Input::Composition());
+    if (password_) composition.assign(composition.size(), kMask);
+    shown.insert(edit_.Caret(), composition);
+  }
   return TextEdit::Encode(shown);
 }
 
@@ -347,7 +351,7 @@ float InputField::Measure(std::u32string_view chars) {
   if (chars.empty()) return 0;
   auto* measure = WidgetPart::Get<Label>(GetNode(), "measure");
   if (!measure) return 0;
-  measure->SetText(TextEdit::Encode(chars));
+  measure->SetText(Label::Escape(TextEdit::Encode(chars)));
   return measure->PreferredSize().x;
 }
 
@@ -359,6 +363,7 @@ void InputField::Show() {
   if (!area) return;
   shown_composition_ = focused ? Input::Composition() : std::string();
   std::u32string composition = TextEdit::Decode(shown_composition_);
+  if (password_) composition.assign(composition.size(), kMask);
   std::u32string shown = ShownChars();
   size_t caret = edit_.Caret();
   shown.insert(caret, composition);
@@ -377,8 +382,9 @@ void InputField::Show() {
   last_shown_ = last;
   auto x_of = [&](size_t at) { return Measure(view.substr(first, std::clamp(at, first, last) - first)); };
 
+  // Player text is shown as typed: no markup, and a leading "@" is no term.
   if (auto* text = WidgetPart::Get<Label>(*area, "text"))
-    text->SetText(TextEdit::Encode(view.substr(first, last - first)));
+    text->SetText(Label::Escape(TextEdit::Encode(view.substr(first, last - first))));
   if (Node* placeholder = area->Find("placeholder")) placeholder->SetActive(shown.empty());
   float height = area->Size().y;
   if (Node* part = area->Find("caret")) {

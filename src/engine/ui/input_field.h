@@ -4,7 +4,8 @@
 // edit the text; Backspace and Delete take whole characters, not bytes.
 // Keys: Left/Right/Home/End (with Shift to select), Ctrl+A/C/X/V, Enter
 // submits, Tab moves to the next field of the same screen (Shift+Tab back).
-// Copy and cut are refused while the text is masked.
+// A password shows a mark for each character, its composition too, and
+// refuses copy and cut.
 //
 // Focus is one field for the whole process. Focusing turns on the
 // platform's text entry (the on-screen keyboard); losing focus (Enter, Tab,

@@ -196,7 +196,6 @@ void BuildInput(ElementContext& context) {
   for (const char* name : {"text", "placeholder"}) {
     Label& label = WidgetPart::AddLabel(area, name, WidgetPart::Stretch(), "");
     Style(context, label, kInk);
-    label.SetRich(false);
     label.SetAlign(Label::Align::Left);
   }
   WidgetPart::Get<Label>(area, "placeholder")->SetColor(colour.WithAlpha(colour.a * 0.45f));
@@ -205,7 +204,6 @@ void BuildInput(ElementContext& context) {
   // Sizes text for the caret and the shown window; never drawn.
   Label& measure = WidgetPart::AddLabel(node, "measure", WidgetPart::Stretch(), "");
   Style(context, measure, kInk);
-  measure.SetRich(false);
   measure.GetNode().SetActive(false);
 
   auto& field = node.AddComponent<InputField>();

@@ -62,6 +62,20 @@ void Slider::SetDirection(Direction direction) {
   ShowValue();
 }
 
+void Slider::OnPointerDown(const PointerEvent& event) {
+  grab_ = 0;
+  Node& node = GetNode();
+  Node* knob = node.Find("knob");
+  if (knob && knob->ActiveInHierarchy() &&
+      knob->LocalRect().Contains(knob->WorldMatrix().Inverse().Apply(event.world))) {
+    Affine to_local = node.WorldMatrix().Inverse();
+    Vec2 centre = to_local.Apply(knob->WorldMatrix().Apply(knob->LocalRect().Center()));
+    Vec2 pressed = to_local.Apply(event.world);
+    grab_ = direction_ == Direction::Horizontal ? centre.x - pressed.x : centre.y - pressed.y;
+  }
+  MoveTo(event.world);
+}
+
 void Slider::MoveTo(Vec2 world) {
   if (!interactable_) return;
   Node& node = GetNode();
@@ -70,7 +84,8 @@ void Slider::MoveTo(Vec2 world) {
   bool horizontal = direction_ == Direction::Horizontal;
   float length = horizontal ? rect.width : rect.height;
   if (length <= 0) return;
-  float share = horizontal ? (local.x - rect.x) / length : (local.y - rect.y) / length;
+  float along = (horizontal ? local.x - rect.x : local.y - rect.y) + grab_;
+  float share = along / length;
   SetNormalizedValue(std::clamp(share, 0.0f, 1.0f));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A value between a minimum and a maximum, shown as a track with a fill and
-// a knob. Dragging the knob, or a press anywhere on the track, moves it. A
+// a knob. Dragging the knob (it does not jump to the finger), or a press
+// anywhere on the track, moves it. A
 // slider that is not interactable ignores the pointer and hides its knob: a
 // progress bar (the <bar> element is one: health, experience, loading).
 //
@@ -54,7 +55,7 @@ class Slider : public Component, public PointerTarget {
   void SetOnChange(LayoutCall call) { on_change_ = std::move(call); }
 
   uint32_t PointerKinds() const override { return interactable_ ? kDown | kBeginDrag | kDrag : 0; }
-  void OnPointerDown(const PointerEvent& event) override { MoveTo(event.world); }
+  void OnPointerDown(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override { MoveTo(event.world); }
   void OnDrag(const PointerEvent& event) override { MoveTo(event.world); }
 
@@ -72,6 +73,7 @@ class Slider : public Component, public PointerTarget {
   bool whole_numbers_ = false;
   bool interactable_ = true;
   Direction direction_ = Direction::Horizontal;
+  float grab_ = 0;  // knob centre minus the press, along the axis in local units, while the knob is held
   LayoutCall on_change_;
   Listeners<float> listeners_;
 };

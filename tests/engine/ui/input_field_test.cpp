@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/controls_fixture.h"
+#include "engine/ui/label.h"
 
 using namespace engine;
 
@@ -183,6 +184,19 @@ TEST_F(InputFields, PasswordsAreMaskedAndCannotBeCopied) {
   EXPECT_EQ(password.Text(), "Mật khẩu");
   Keys({"Left Ctrl", "V"});  // pasting into it is fine
   EXPECT_EQ(password.Text(), "before");
+}
+
+TEST_F(InputFields, TypedTextIsShownAsTyped) {
+  Label::SetTermLookup([](std::string_view key) { return "term " + std::string(key); });
+  user.SetText("@LOGIN_NAME <b>x</b>");
+  EXPECT_EQ(user.GetNode().Find("area/text")->GetComponent<Label>()->ShownText(),
+            Label::Escape("@LOGIN_NAME <b>x</b>"));
+  Label::SetTermLookup({});
+  password.SetText("abc");
+  password.Focus();
+  Input::SetComposition("ê");
+  host.Frame(kFrame);
+  EXPECT_EQ(password.ShownText(), "••••");
 }
 
 TEST_F(InputFields, TabMovesToTheNextShownFieldAndEndsTheEdit) {

@@ -55,6 +55,12 @@ TEST_F(Sliders, APressOnTheTrackAndADragMoveIt) {
   EXPECT_EQ(node.Find("fill")->LayoutIfAny()->anchor_max.x, 1);
 }
 
+TEST_F(Sliders, AGrabbedKnobDoesNotJumpToTheFinger) {
+  Node& node = volume.GetNode();               // 600 wide, at 5: the knob's centre is the slider's
+  Drag(At(node, {30, 0}), At(node, {90, 0}));  // held right of its centre, moved by a tenth
+  EXPECT_EQ(volume.Value(), 6);
+}
+
 TEST_F(Sliders, ABarShowsProgressAndIgnoresThePointer) {
   EXPECT_FLOAT_EQ(health.NormalizedValue(), 0.3f);
   EXPECT_EQ(health.GetNode().Find("knob"), nullptr);
