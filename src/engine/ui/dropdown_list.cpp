@@ -16,6 +16,7 @@ constexpr float kPadding = 8;          // inside the panel, local units
 constexpr float kScrollbarWidth = 10;  // the position mark at the right edge
 constexpr float kScrollbarMinLength = 40;
 constexpr float kTextInset = 24;
+constexpr float kLeastTextSize = 24;                     // a long option shrinks down to this
 constexpr Color kScrollbarColor = Color::Hex(0x5145A3);  // the edge colour, on the cream list
 
 }  // namespace
@@ -65,6 +66,7 @@ void DropdownList::Open(Dropdown& owner) {
     if (auto* caption = WidgetPart::Get<Label>(source, "caption")) {
       label.SetColor(caption->GetColor());
       label.SetSize(caption->Size());
+      label.SetAutoSize(kLeastTextSize);
     }
   }
   if (scrolls) {

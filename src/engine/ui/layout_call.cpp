@@ -7,7 +7,7 @@
 
 namespace engine {
 
-LayoutCall::LayoutCall(std::string target) {
+LayoutCall::LayoutCall(const std::string& target) {
   if (target.empty()) return;
   auto dot = target.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == target.size())

@@ -16,7 +16,7 @@ class LayoutCall {
  public:
   LayoutCall() = default;
   // "Type.Method"; empty for none. Throws std::invalid_argument when malformed.
-  explicit LayoutCall(std::string target);
+  explicit LayoutCall(const std::string& target);
 
   bool Empty() const { return type_.empty(); }
   // Logs an error when no such component or method is found.

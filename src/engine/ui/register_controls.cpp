@@ -25,6 +25,7 @@ constexpr Color kCream = Color::Hex(0xFFF4DC);
 constexpr Color kGreen = Color::Hex(0x6FDC4A);
 constexpr Color kSelection = Color::Hex(0x3FA9FF, 0.45f);
 constexpr float kCaretWidth = 3;
+constexpr float kLeastTextSize = 24;  // a long label shrinks down to this before it overflows
 
 std::string Picture(ElementContext& context, const char* attribute, const char* fallback) {
   std::string path = context.Text(attribute, fallback);
@@ -86,6 +87,7 @@ void BuildToggle(ElementContext& context) {
                                       Term(context, "text"));
   Style(context, label, kCream);
   label.SetAlign(Label::Align::Left);
+  label.SetAutoSize(kLeastTextSize);
 
   auto& toggle = node.AddComponent<Toggle>();
   toggle.SetLook(look == "switch" ? Toggle::Look::Switch : Toggle::Look::Check);
@@ -160,6 +162,7 @@ void BuildDropdown(ElementContext& context) {
   Label& caption = WidgetPart::AddLabel(node, "caption", WidgetPart::Stretch(36, 0, 90, 0), "");
   Style(context, caption, kInk);
   caption.SetAlign(Label::Align::Left);
+  caption.SetAutoSize(kLeastTextSize);
 
   auto& dropdown = node.AddComponent<Dropdown>();
   std::string list = Picture(context, "list", "ui/dropdown_list");
@@ -198,7 +201,9 @@ void BuildInput(ElementContext& context) {
     Style(context, label, kInk);
     label.SetAlign(Label::Align::Left);
   }
-  WidgetPart::Get<Label>(area, "placeholder")->SetColor(colour.WithAlpha(colour.a * 0.45f));
+  auto* placeholder = WidgetPart::Get<Label>(area, "placeholder");
+  placeholder->SetColor(colour.WithAlpha(colour.a * 0.45f));
+  placeholder->SetAutoSize(kLeastTextSize);
   solid("composition", WidgetPart::Pinned({0, 0}, {0, 0}, {0, 3}), colour);
   solid("caret", WidgetPart::Pinned({0, 0.5f}, {0.5f, 0.5f}, {kCaretWidth, 0}), colour);
   // Sizes text for the caret and the shown window; never drawn.
