@@ -83,6 +83,12 @@ void BuildToggle(ElementContext& context) {
       WidgetPart::AddImage(node, "box", WidgetPart::Pinned({0, 0.5f}, {0, 0.5f}, {box_width, size.y}), off);
   box.SetRaycastTarget(false);
   WidgetPart::AddImage(box.GetNode(), "check", WidgetPart::Stretch(), check, false).SetRaycastTarget(false);
+  if (look == "switch") {
+    float knob = size.y * 0.9f;
+    WidgetPart::AddImage(box.GetNode(), "knob", WidgetPart::Pinned({0, 0.5f}, {0, 0.5f}, {knob, knob}),
+                         Picture(context, "knob", "ui/slider_knob"), false)
+        .SetRaycastTarget(false);
+  }
   Label& label = WidgetPart::AddLabel(node, "label", WidgetPart::Stretch(box_width + 20, 0, 0, 0),
                                       Term(context, "text"));
   Style(context, label, kCream);

@@ -75,6 +75,12 @@ void Toggle::OnDestroy() {
 void Toggle::ShowState() {
   Node& node = GetNode();
   if (auto* box = WidgetPart::Get<Image>(node, "box")) box->SetSprite(is_on_ ? on_picture_ : off_picture_);
+  // A switch's knob sits at the end of its state.
+  if (Node* knob = node.Find("box/knob")) {
+    float side = is_on_ ? 1.0f : 0.0f;
+    knob->SetAnchors({side, 0.5f}, {side, 0.5f});
+    knob->SetPivot({side, 0.5f});
+  }
   if (Node* check = node.Find("box/check")) {
     check->SetActive(is_on_ && look_ == Look::Check);
     if (auto* image = check->GetComponent<Image>()) image->SetSprite(check_picture_);

@@ -1,10 +1,11 @@
 #pragma once
-// An on/off control: a check box (a box with a check mark) or a switch (one
-// picture for each state), with a label beside it. A click flips it. Setting
+// An on/off control: a check box (a box with a check mark) or a switch (a
+// wide box with a knob at its left or right end), with a label beside it. A click flips it. Setting
 // the state, from code or by a click, runs the change listeners inside the
 // call, and only when the state changes.
 //
-// Parts (children made by the <toggle> element): "box", "check", "label".
+// Parts (children made by the <toggle> element): "box" holding "check" (or
+// for a switch "knob"), and "label".
 // A toggle inside a ToggleGroup joins it when it wakes.
 #include <functional>
 #include <string>

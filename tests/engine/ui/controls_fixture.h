@@ -33,7 +33,7 @@ struct Controls : ::testing::Test {
     engine::RegisterWidgets(loader, engine::ComponentRegistry::Global());
     engine::RegisterControls(loader, engine::ComponentRegistry::Global());
     // The test assets hold no pictures: the controls are drawn without them.
-    loader.AddStyle("toggle", {{"box-off", ""}, {"box-on", ""}, {"check", ""}});
+    loader.AddStyle("toggle", {{"box-off", ""}, {"box-on", ""}, {"check", ""}, {"knob", ""}});
     loader.AddStyle("slider", {{"track", ""}, {"fill", ""}, {"knob", ""}});
     loader.AddStyle("bar", {{"track", ""}, {"fill", ""}});
     loader.AddStyle("dropdown", {{"sprite", ""}, {"list", ""}, {"selected", ""}});

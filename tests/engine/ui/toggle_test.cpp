@@ -43,6 +43,16 @@ TEST_F(Toggles, ChangesFireOnceInsideTheCallAndOnlyOnChange) {
   EXPECT_FALSE(sound.IsOn());
 }
 
+TEST_F(Toggles, ASwitchMovesItsKnobAndShowsNoCheck) {
+  Toggle& music = Get<Toggle>("music");
+  Node& knob = *music.GetNode().Find("box/knob");
+  EXPECT_EQ(knob.LayoutIfAny()->anchor_min.x, 0);
+  Tap(At(music.GetNode()));
+  EXPECT_TRUE(music.IsOn());
+  EXPECT_EQ(knob.LayoutIfAny()->anchor_min.x, 1);
+  EXPECT_FALSE(CheckShown(music));
+}
+
 TEST_F(Toggles, AGroupKeepsExactlyOneOn) {
   Record(first);
   Record(second);
