@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -37,19 +38,42 @@ class Driver {
  public:
   explicit Driver(engine::GameHost& host) : host_(host) {}
 
-  Json Run(const std::vector<std::string>& words, const std::string& line) {
+  // Words of a command line; a "quoted text" is one word, kept with its
+  // opening quote so that a TARGET tells text from #names.
+  static std::vector<std::string> Tokenize(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    while (in >> std::ws && !in.eof()) {
+      if (in.peek() == '"') {
+        std::string quoted;
+        in >> std::quoted(quoted);
+        words.push_back("\"" + quoted);
+      } else {
+        std::string word;
+        in >> word;
+        words.push_back(word);
+      }
+    }
+    return words;
+  }
+
+  Json Run(const std::vector<std::string>& words) {
     const std::string& command = words.at(0);
+    auto word = [&](size_t i) -> const std::string& {
+      if (i >= words.size()) throw Failure(command + ": too few arguments");
+      return words[i];
+    };
     if (command == "wait") return Wait(Seconds(words, 1, -1));
-    if (command == "until") return Until(Argument(line, 1), Seconds(words, 2, 30));
-    if (command == "until-scene") return UntilScene(words.at(1), Seconds(words, 2, 30));
-    if (command == "tap") return Tap(Argument(line, 1));
-    if (command == "type") return Type(line);
-    if (command == "drag") return Drag(line);
-    if (command == "wheel") return Wheel(line);
+    if (command == "until") return Until(word(1), Seconds(words, 2, 30));
+    if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
+    if (command == "tap") return Tap(word(1));
+    if (command == "type") return Type(word(1), Text(words, 2));
+    if (command == "drag") return Drag(word(1), Number(word(2)), Number(word(3)));
+    if (command == "wheel") return Wheel(word(1), Number(word(2)));
     if (command == "touch") return Touch(words);
     if (command == "key") return Key(words);
     if (command == "look") return Look();
-    if (command == "shot") return Shot(words.at(1));
+    if (command == "shot") return Shot(word(1));
     throw Failure("unknown command '" + command + "'");
   }
 
@@ -61,44 +85,24 @@ class Driver {
       if (fallback < 0) throw Failure("missing SECONDS");
       return fallback;
     }
+    return Number(words[index]);
+  }
+  static float Number(const std::string& word) {
     try {
-      return std::stod(words[index]);
+      size_t used = 0;
+      float value = std::stof(word, &used);
+      if (used == word.size()) return value;
     } catch (...) {
-      throw Failure("'" + words[index] + "' is not a number of seconds");
     }
+    throw Failure("'" + word + "' is not a number");
   }
-
-  // The TARGET of a command: a quoted text, or a #name / #path word.
-  static std::string Argument(const std::string& line, int index) {
-    std::istringstream in(line);
-    std::string word;
-    for (int i = 0; i < index; ++i) in >> word;
-    in >> std::ws;
-    if (in.peek() == '"') {
-      std::string quoted;
-      in >> std::quoted(quoted);
-      return "\"" + quoted;
-    }
-    in >> word;
-    return word;
-  }
-  static std::string Rest(const std::string& line, int index) {
-    std::istringstream in(line);
-    std::string word;
-    for (int i = 0; i < index; ++i) {
-      in >> std::ws;
-      if (in.peek() == '"') {
-        std::string quoted;
-        in >> std::quoted(quoted);
-      } else {
-        in >> word;
-      }
-    }
-    in >> std::ws;
-    std::string rest;
-    std::getline(in, rest);
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
-    return rest;
+  // The rest of the line from word `index`: one quoted text, or the words joined.
+  static std::string Text(const std::vector<std::string>& words, size_t index) {
+    if (index < words.size() && !words[index].empty() && words[index][0] == '"')
+      return words[index].substr(1);
+    std::string text;
+    for (size_t i = index; i < words.size(); ++i) text += (i > index ? " " : "") + words[i];
+    return text;
   }
 
   static std::string PathOf(engine::Node& node) {
@@ -191,19 +195,15 @@ class Driver {
     return {{"ok", true}};
   }
 
-  Json Type(const std::string& line) {
-    std::string target = Argument(line, 1);
+  Json Type(const std::string& target, const std::string& text) {
     Tap(target);
-    engine::Input::AddText(Rest(line, 2));
+    engine::Input::AddText(text);
     Step();
     return {{"ok", true}};
   }
 
-  Json Drag(const std::string& line) {
-    std::string target = Argument(line, 1);
-    std::istringstream rest(Rest(line, 2));
-    float dx = 0, dy = 0;
-    if (!(rest >> dx >> dy)) throw Failure("drag TARGET DX DY, in window pixels");
+  // A drag from the target's centre by DX, DY window pixels.
+  Json Drag(const std::string& target, float dx, float dy) {
     engine::Node& node = Reachable(target);
     engine::Vec2 from = ScreenRect(node).Center();
     host_.Events().PointerDown(0, from);
@@ -218,11 +218,7 @@ class Driver {
     return {{"ok", true}};
   }
 
-  Json Wheel(const std::string& line) {
-    std::string target = Argument(line, 1);
-    std::istringstream rest(Rest(line, 2));
-    float steps = 0;
-    if (!(rest >> steps)) throw Failure("wheel TARGET STEPS");
+  Json Wheel(const std::string& target, float steps) {
     engine::Node& node = Reachable(target);
     host_.Events().Scroll(ScreenRect(node).Center(), steps);
     Step();
@@ -328,13 +324,11 @@ int main(int argc, char** argv) {
   bool failed = false;
   std::string line;
   while (std::getline(std::cin, line)) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    std::vector<std::string> words = Driver::Tokenize(line);
     if (words.empty() || words[0][0] == '#') continue;
     Json answer;
     try {
-      answer = driver.Run(words, line);
+      answer = driver.Run(words);
     } catch (const std::exception& failure) {
       answer = {{"ok", false}, {"error", failure.what()}};
       failed = true;
