@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/credential_store.h"
 #include "engine/services/paths.h"
 #include "engine/services/preferences.h"
 
@@ -53,6 +54,7 @@ class PlayerFixture : public ::testing::Test {
   void SetUp() override { engine::Paths::SetPlayerFolder(folder_.Path() / "player"); }
   void TearDown() override {
     engine::Preferences::ClosePlayer();
+    engine::CredentialStore::ClosePlayer();
     engine::Paths::SetPlayerFolder({});
   }
   ScratchFolder folder_;

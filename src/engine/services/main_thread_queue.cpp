@@ -11,9 +11,10 @@ namespace engine {
 namespace {
 
 std::mutex queue_mutex;
+// Never destroyed: a worker thread may still post while the process exits.
 std::deque<std::function<void()>>& Queue() {
-  static std::deque<std::function<void()>> queue;
-  return queue;
+  static auto* queue = new std::deque<std::function<void()>>();
+  return *queue;
 }
 
 // Set during static initialisation, which runs on the thread that starts the process.

@@ -63,7 +63,7 @@ std::filesystem::path Paths::PlayerFolder() {
   return folder;
 }
 
-void Paths::SetPlayerFolder(std::filesystem::path folder) {
+void Paths::SetPlayerFolder(const std::filesystem::path& folder) {
   std::lock_guard lock(paths_mutex);
   player_override = folder.empty() ? folder : std::filesystem::absolute(folder);
 }
@@ -73,7 +73,7 @@ std::filesystem::path Paths::AssetsFolder() {
   return assets_override.empty() ? DefaultAssetsFolder() : assets_override;
 }
 
-void Paths::SetAssetsFolder(std::filesystem::path folder) {
+void Paths::SetAssetsFolder(const std::filesystem::path& folder) {
   std::lock_guard lock(paths_mutex);
   assets_override = folder.empty() ? folder : std::filesystem::absolute(folder);
 }

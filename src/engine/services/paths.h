@@ -13,13 +13,13 @@ class Paths {
   // and the path is returned all the same, so that the writes fail visibly.
   static std::filesystem::path PlayerFolder();
   // The folder of --profile DIR; an empty path returns to the default.
-  static void SetPlayerFolder(std::filesystem::path folder);
+  static void SetPlayerFolder(const std::filesystem::path& folder);
 
   // $QC_ASSETS when set, else <folder of the executable>/../assets, unless set
   // by SetAssetsFolder.
   static std::filesystem::path AssetsFolder();
   // An empty path returns to the default.
-  static void SetAssetsFolder(std::filesystem::path folder);
+  static void SetAssetsFolder(const std::filesystem::path& folder);
 
   // Creates `folder` and its missing parents; the folder itself gets mode 0700
   // when this call made it. False, with the reason logged, on failure.

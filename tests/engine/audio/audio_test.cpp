@@ -40,6 +40,8 @@ std::string Tone(double seconds) {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The runner sets the dummy driver; a test started by hand gets it too.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     assets_.Write("sounds/music/lobby.wav", Tone(5.0));
     assets_.Write("sounds/ui/click.wav", Tone(0.15));
     assets_.Write("sounds/ui/deep/pop.WAV", Tone(0.15));

@@ -137,3 +137,16 @@ TEST(CredentialStore, EveryWriteUsesAFreshNonce) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerCredentials : public testing_support::PlayerFixture {};
+
+TEST_F(PlayerCredentials, LiveInThePlayersFolder) {
+  ASSERT_TRUE(engine::CredentialStore::Player().Set("session", "s-1"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "player" / "credentials.bin"));
+  engine::CredentialStore::ClosePlayer();
+  EXPECT_EQ(engine::CredentialStore::Player().Get("session"), "s-1");
+}
+
+}  // namespace
