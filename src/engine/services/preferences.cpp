@@ -45,6 +45,7 @@ void Preferences::Load() {
   if (!contents) return;
   using nlohmann::json;
   std::map<std::string, Value, std::less<>> loaded;
+  std::map<std::string, std::string> other_sections;
   std::string fault;
   try {
     auto document = json::parse(*contents);
@@ -70,7 +71,7 @@ void Preferences::Load() {
       } else if (key == kTexts) {
         for (const auto& [name, text] : value.items()) loaded[name] = text.get<std::string>();
       }
-      // Sections a later version added are left alone; this one does not know them.
+      if (!known) other_sections[key] = value.dump();
     }
   } catch (const std::exception& error) {
     fault = error.what();
@@ -80,6 +81,7 @@ void Preferences::Load() {
     return;
   }
   values_ = std::move(loaded);
+  other_sections_ = std::move(other_sections);
 }
 
 int32_t Preferences::GetInt(std::string_view key, int32_t fallback) const {
@@ -135,6 +137,7 @@ bool Preferences::Save() {
   if (!unsaved_) return true;
   using nlohmann::json;
   json document = {{kInts, json::object()}, {kFloats, json::object()}, {kTexts, json::object()}};
+  for (const auto& [key, text] : other_sections_) document[key] = json::parse(text);
   for (const auto& [key, value] : values_) {
     if (auto* whole = std::get_if<int32_t>(&value)) document[kInts][key] = *whole;
     if (auto* decimal = std::get_if<float>(&value)) document[kFloats][key] = *decimal;

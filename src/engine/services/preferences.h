@@ -48,6 +48,9 @@ class Preferences {
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  // Sections of the file this version does not know (from a later one), as
+  // JSON text, written back unchanged.
+  std::map<std::string, std::string> other_sections_;
   bool unsaved_ = false;
 };
 

@@ -99,6 +99,19 @@ TEST(Preferences, ADamagedFileIsSetAsideWithOneWarningAndStartsEmpty) {
   }
 }
 
+TEST(Preferences, SectionsOfALaterVersionAreKept) {
+  ScratchFolder scratch;
+  auto file = scratch.Write("preferences.json", R"({"ints": {"rank": 2}, "lists": {"recent": [1, 2]}})");
+  engine::Preferences preferences(file);
+  EXPECT_EQ(preferences.GetInt("rank"), 2);
+  preferences.SetInt("rank", 3);
+  ASSERT_TRUE(preferences.Save());
+  auto saved = ScratchFolder::Read(file);
+  EXPECT_NE(saved.find("\"lists\""), std::string::npos);
+  EXPECT_NE(saved.find("\"recent\""), std::string::npos);
+  EXPECT_EQ(engine::Preferences(file).GetInt("rank"), 3);
+}
+
 TEST(Preferences, NonFiniteDecimalsAreRefused) {
   ScratchFolder scratch;
   engine::Preferences preferences(scratch / "preferences.json");
