@@ -28,12 +28,13 @@ class AudioMixer {
 
  private:
   friend class AudioPlayer;
-  // Starts `clip` on `channel` (-1: any free one) and returns the channel and
-  // a ticket that names this playback, or a channel of -1.
+  // A playback: its channel (-1 when nothing plays) and the ticket that tells
+  // it apart from later playbacks on the same channel.
   struct Voice {
     int channel = -1;
     uint64_t ticket = 0;
   };
+  // Starts `clip` on `channel`, or on any free one when it is -1.
   static Voice Start(const AudioClip& clip, int channel, bool loop, float volume);
   static bool Holds(int channel, uint64_t ticket);
   static void SetChannelVolume(int channel, float volume);
