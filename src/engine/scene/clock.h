@@ -1,0 +1,31 @@
+#pragma once
+// Game time, advanced once a frame by the runtime. Tests and the driver feed
+// it simulated seconds, so minutes of play run in a second and repeat exactly.
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+ public:
+  // Moves time on by one frame of `real_seconds`; game time moves by that
+  // times the time scale.
+  void Advance(double real_seconds);
+
+  double Time() const { return time_; }           // game seconds since start
+  double RealTime() const { return real_time_; }  // real seconds since start
+  float DeltaTime() const { return delta_; }      // game seconds of the last frame
+  float UnscaledDeltaTime() const { return unscaled_delta_; }
+  float TimeScale() const { return time_scale_; }
+  void SetTimeScale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
+  int64_t FrameCount() const { return frame_; }
+
+  // The clock of the running game (one a process).
+  static Clock& Current();
+
+ private:
+  double time_ = 0, real_time_ = 0;
+  float delta_ = 0, unscaled_delta_ = 0, time_scale_ = 1;
+  int64_t frame_ = 0;
+};
+
+}  // namespace engine
