@@ -188,3 +188,21 @@ TEST_F(AudioTest, WithoutASoundDeviceEverythingWorksInSilence) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own sounds, as the build made them beside the binaries.
+TEST(GameSounds, EveryBuiltSoundDecodes) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto clips = engine::AudioClip::List("sounds");
+  if (clips.empty()) GTEST_SKIP() << "no sounds built in " << engine::Paths::AssetsFolder();
+  for (const auto& path : clips) {
+    SCOPED_TRACE(path);
+    auto clip = engine::AudioClip::Load(path);
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->Seconds(), 0.0f);
+  }
+  engine::AudioMixer::Close();
+}
+
+}  // namespace
