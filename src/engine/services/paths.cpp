@@ -21,7 +21,7 @@ std::filesystem::path player_created;  // the folder last made sure of, so that 
 
 std::filesystem::path DefaultPlayerFolder() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
-  // The base directory specification says a relative value is to be ignored.
+  // By the XDG rules a relative value is to be ignored.
   if (data_home && *data_home && std::filesystem::path(data_home).is_absolute()) {
     return std::filesystem::path(data_home) / "quillcrest";
   }
