@@ -39,7 +39,8 @@ Renderer::Renderer(void* window, int width, int height, bool vsync)
   }
   if (!native_->renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(native_->renderer, &info) == 0) native_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (SDL_GetRendererInfo(native_->renderer, &info) == 0)
+    native_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_BLEND);
   sprites_ = std::make_unique<SpriteCache>(*this);
   current = this;
@@ -153,8 +154,8 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
     if (!aligned) {
       static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
       SDL_RenderGeometryRaw(native_->renderer, texture, &v->x, sizeof(Vertex),
-                            reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex), 4,
-                            kQuad, 6, sizeof(int));
+                            reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
+                            4, kQuad, 6, sizeof(int));
       continue;
     }
     float left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
@@ -163,7 +164,8 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
     float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
     float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
     SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
-                 std::max(1, static_cast<int>((u1 - u0) * tw + 0.5f)), std::max(1, static_cast<int>((v1 - v0) * th + 0.5f))};
+                 std::max(1, static_cast<int>((u1 - u0) * tw + 0.5f)),
+                 std::max(1, static_cast<int>((v1 - v0) * th + 0.5f))};
     SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((v[0].x > v[1].x ? SDL_FLIP_HORIZONTAL : 0) |
                                                           (v[0].y < v[2].y ? SDL_FLIP_VERTICAL : 0));
     SDL_SetTextureColorMod(texture, v->r, v->g, v->b);

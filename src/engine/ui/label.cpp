@@ -79,6 +79,7 @@ bool Label::HitTest(Vec2 local) const { return GetNode().LocalRect().Contains(lo
 
 void Label::Draw(DrawList& list, const Affine& world, Color tint) {
   std::string shown = ShownText();
+  overflowed_ = false;
   if (shown.empty()) return;
   Rect rect = GetNode().LocalRect();
   float ppu = PixelsPerUnit(world, list.GetView());
@@ -94,7 +95,10 @@ void Label::Draw(DrawList& list, const Affine& world, Color tint) {
   for (;;) {
     style.pixels = std::max(1, static_cast<int>(size * ppu + 0.5f));
     block = LayOutText(shown, style);
-    bool fits = block.size.x <= rect.width * ppu + 0.5f && block.size.y <= rect.height * ppu + 0.5f;
+    // A line's height includes the font's leading, so a block may be a few
+    // pixels taller than its box without the letters leaving it.
+    bool fits = block.size.x <= rect.width * ppu + 1 && block.size.y <= rect.height * ppu * 1.25f + 1;
+    overflowed_ = !fits;
     if (fits || min_size_ <= 0 || size <= min_size_) break;
     size = std::max(min_size_, size * 0.9f);
   }

@@ -1,5 +1,7 @@
 #include "engine/ui/widgets.h"
 
+#include <filesystem>
+
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
@@ -106,7 +108,10 @@ void RegisterWidgets(LayoutLoader& loader, ComponentRegistry& registry) {
     button.SetStatePictures(image.SpriteName(), pressed, disabled);
     button.SetInteractable(context.Flag("interactable", true));
     button.SetOnClick(context.Text("on-click"));
-    button.SetClickSound(context.Text("sound", "sounds/ui/click"));
+    std::string sound = context.Text("sound", "sounds/ui/click");
+    if (!sound.empty() && !std::filesystem::exists(context.Loader().AssetPath(sound + ".wav")))
+      context.Fail("sound '" + sound + "' does not exist");
+    button.SetClickSound(sound);
     if (context.Get("text")) {
       Node& text = node.AddChild("text");
       text.SetOrigin(context.Origin());
