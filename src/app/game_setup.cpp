@@ -3,11 +3,13 @@
 #include "engine/render/font_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
+#include "engine/services/localisation.h"
 #include "engine/ui/widgets.h"
 
 namespace app {
 
 void SetUpGame() {
+  engine::Localisation::Game().SetLanguage("English");
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterWidgets(loader, registry);

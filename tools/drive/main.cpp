@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
+
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -306,6 +308,16 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "quillcrest-drive: --size wants WIDTHxHEIGHT, not '{}'\n", size);
     return 2;
   }
+  // Without --profile a script plays on a fresh player's folder of its own.
+  if (profile.empty()) {
+    char folder[] = "/tmp/quillcrest-drive-XXXXXX";
+    if (!mkdtemp(folder)) {
+      fmt::print(stderr, "quillcrest-drive: cannot make a player's folder\n");
+      return 1;
+    }
+    profile = folder;
+  }
+  options.profile = profile;
   engine::GameHost host(options);
   std::string error;
   if (!host.Open(&error)) {
