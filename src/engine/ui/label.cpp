@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/render/draw_list.h"
