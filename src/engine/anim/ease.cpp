@@ -25,8 +25,8 @@ float OutBounce(float t) {
 }
 
 constexpr std::pair<std::string_view, Ease> kNames[] = {
-    {"Linear", Ease::Linear},       {"OutQuad", Ease::OutQuad},       {"InQuad", Ease::InQuad},
-    {"InOutQuad", Ease::InOutQuad}, {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+    {"Linear", Ease::Linear},       {"OutQuad", Ease::OutQuad},     {"InQuad", Ease::InQuad},
+    {"InOutQuad", Ease::InOutQuad}, {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},
     {"InOutBack", Ease::InOutBack}, {"OutBounce", Ease::OutBounce}, {"OutElastic", Ease::OutElastic},
 };
 

@@ -97,7 +97,11 @@ Tween Tween::Scale(Node& node, Vec2 to, float seconds) {
 Tween Tween::ScaleX(Node& node, float to, float seconds) {
   Node* n = &node;
   return Start(node,
-               Track<float>([n] { return n->Scale().x; }, [n](float x) { n->SetScale({x, n->Scale().y}); }, to),
+               Track<float>([n] { return n->Scale().x; },
+                            [n](float x) {
+                              n->SetScale({x, n->Scale().y});
+                            },
+                            to),
                seconds);
 }
 Tween Tween::Move(Node& node, Vec2 to, float seconds) {
@@ -110,34 +114,47 @@ Tween Tween::MoveX(Node& node, float to, float seconds) {
   Node* n = &node;
   return Start(node,
                Track<float>([n] { return n->LocalPosition().x; },
-                            [n](float x) { n->SetLocalPosition({x, n->LocalPosition().y}); }, to),
+                            [n](float x) {
+                              n->SetLocalPosition({x, n->LocalPosition().y});
+                            },
+                            to),
                seconds);
 }
 Tween Tween::MoveY(Node& node, float to, float seconds) {
   Node* n = &node;
   return Start(node,
                Track<float>([n] { return n->LocalPosition().y; },
-                            [n](float y) { n->SetLocalPosition({n->LocalPosition().x, y}); }, to),
+                            [n](float y) {
+                              n->SetLocalPosition({n->LocalPosition().x, y});
+                            },
+                            to),
                seconds);
 }
 Tween Tween::WorldMoveX(Node& node, float to, float seconds) {
   Node* n = &node;
   return Start(node,
                Track<float>([n] { return n->WorldPosition().x; },
-                            [n](float x) { n->SetWorldPosition({x, n->WorldPosition().y}); }, to),
+                            [n](float x) {
+                              n->SetWorldPosition({x, n->WorldPosition().y});
+                            },
+                            to),
                seconds);
 }
 Tween Tween::Anchored(Node& node, Vec2 to, float seconds) {
   Node* n = &node;
   return Start(
-      node, Track<Vec2>([n] { return n->AnchoredPosition(); }, [n](Vec2 v) { n->SetAnchoredPosition(v); }, to),
+      node,
+      Track<Vec2>([n] { return n->AnchoredPosition(); }, [n](Vec2 v) { n->SetAnchoredPosition(v); }, to),
       seconds);
 }
 Tween Tween::AnchoredX(Node& node, float to, float seconds) {
   Node* n = &node;
   return Start(node,
                Track<float>([n] { return n->AnchoredPosition().x; },
-                            [n](float x) { n->SetAnchoredPosition({x, n->AnchoredPosition().y}); }, to),
+                            [n](float x) {
+                              n->SetAnchoredPosition({x, n->AnchoredPosition().y});
+                            },
+                            to),
                seconds);
 }
 Tween Tween::Fade(Graphic& graphic, float alpha, float seconds) {

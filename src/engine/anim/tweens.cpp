@@ -158,7 +158,8 @@ size_t Tweens::Count() {
   Runner& runner = TheRunner();
   size_t count = 0;
   for (auto* list : {&runner.running, &runner.incoming})
-    count += static_cast<size_t>(std::count_if(list->begin(), list->end(), [](const auto& t) { return Counts(*t); }));
+    count += static_cast<size_t>(
+        std::count_if(list->begin(), list->end(), [](const auto& t) { return Counts(*t); }));
   return count;
 }
 

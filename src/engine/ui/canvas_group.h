@@ -26,7 +26,9 @@ class CanvasGroup : public Component {
   void SetBlocksPointer(bool blocks) { blocks_pointer_ = blocks; }
 
   void Bind(Binder& binder) override {
-    binder.Field("alpha", alpha_).Field("interactable", interactable_).Field("blocks-pointer", blocks_pointer_);
+    binder.Field("alpha", alpha_)
+        .Field("interactable", interactable_)
+        .Field("blocks-pointer", blocks_pointer_);
     SetAlpha(alpha_);
   }
 
