@@ -13,6 +13,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "support/expect_log.h"
 
 using namespace engine;
@@ -31,6 +32,12 @@ struct DialogProbe : Component {
       GetNode().SetActive(false);
     });
   }
+};
+
+// A graphic that draws nothing: the animator fades a node's Graphic when it has no CanvasGroup.
+struct Swatch : Graphic {
+  QC_COMPONENT(Swatch)
+  void Draw(DrawList&, const Affine&, Color) override {}
 };
 
 constexpr const char* kDialog = R"(<animation>
@@ -73,6 +80,7 @@ struct Animators : ::testing::Test {
     loader.SetAssetRoot(root.string());
     loader.AddElement("test-panel", [](ElementContext&) {});
     ComponentRegistry::Global().Add<DialogProbe>();
+    ComponentRegistry::Global().Add<Swatch>();
     RegisterAnimation(loader, ComponentRegistry::Global());
     AnimationLibrary::Global().Forget();
     runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
@@ -175,6 +183,46 @@ TEST_F(Animators, AnEventThatNoComponentTakesIsAnError) {
   EXPECT_TRUE(bare.GetComponent<Animator>()->IsPlaying("DialogShow"));  // the default plays on enable
   testing_support::ExpectLoggedErrors expected(1, "anims/dialog.xml:6: no component");
   Run(0.3, 3);
+}
+
+TEST_F(Animators, TheAnimatorElementPlaysItsDefaultOnEveryEnable) {
+  Write("anims/fade.xml", R"(<animation>
+    <bool name="Show" value="true"/>
+    <state name="In"><track property="alpha" ease="Linear" keys="0=0 0.2=1"/></state>
+    <state name="Out"><track property="alpha" ease="Linear" keys="0=1 0.2=0"/></state>
+    <transition to="Out" when="!Show"/>
+    <transition to="In" when="Show"/>
+  </animation>)");
+  Write("ui/anim_test_fade.xml", R"(<test-panel>
+    <animator name="Bar" file="anims/fade.xml" default="In"><component type="Swatch"/></animator>
+  </test-panel>)");
+  Node& bar = *loader.Instantiate("ui/anim_test_fade.xml", scene->Root()).Find("Bar");
+  auto& swatch = *bar.GetComponent<Swatch>();
+  auto& animator = *bar.GetComponent<Animator>();
+  EXPECT_EQ(swatch.Alpha(), 0);
+  Run(0.2, 4);
+  EXPECT_EQ(swatch.Alpha(), 1);
+  animator.SetBool("Show", false);
+  Run(0.2, 4);
+  EXPECT_EQ(swatch.Alpha(), 0);
+  // Enabled again, it starts from its default and then follows its parameters.
+  bar.SetActive(false);
+  bar.SetActive(true);
+  EXPECT_TRUE(animator.IsPlaying("Out"));
+  animator.SetBool("Show", true);
+  EXPECT_TRUE(animator.IsPlaying("In"));
+
+  Write("ui/anim_test_bad_default.xml", R"(<test-panel>
+    <animator file="anims/fade.xml" default="Inn"/></test-panel>)");
+  try {
+    loader.Instantiate("ui/anim_test_bad_default.xml", scene->Root());
+    ADD_FAILURE() << "loaded an unknown default state";
+  } catch (const LayoutError& error) {
+    EXPECT_NE(
+        std::string(error.what()).find("anim_test_bad_default.xml:2: anims/fade.xml has no state 'Inn'"),
+        std::string::npos)
+        << error.what();
+  }
 }
 
 TEST_F(Animators, ABadFileNamesItsFileAndLine) {
