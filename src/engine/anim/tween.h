@@ -6,11 +6,12 @@
 //   Tween::Number(label, 0, gold, 1.0f, [=](int64_t n) { ShowGold(n); });
 //
 // A starter registers the tween with the `Tweens` runner at once; its options
-// may be set in the same statement, since it takes its first step on the next
-// frame. The start value is read when the tween begins, after its delay. The
-// ease is OutQuad unless set. A tween is held by its target's handle: once the
-// target is destroyed the tween ends without calling anything. Several tweens
-// on one value all write it, the newest last; to replace a running tween,
+// may be set in the same statement, since it takes its first step at the
+// runner's next step. The start value is read when the tween begins, after
+// its delay. The ease is OutQuad unless set. A tween is held by its target's
+// handle: once the target is destroyed the tween ends without calling
+// anything; an inactive or collapsed target goes on moving. Several tweens on
+// one value all write it, the newest last; to replace a running tween,
 // `Tweens::Kill(target)` first.
 //
 // A `Tween` is a handle to a running tween; it may be dropped, kept to pause or
