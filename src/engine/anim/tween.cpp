@@ -76,6 +76,36 @@ std::unique_ptr<TweenTrack> Track(std::function<T()> get, std::function<void(T)>
   return std::make_unique<ValueTrack<T>>(std::move(get), std::move(set), to);
 }
 
+// A pair of a node, read and written whole. The callbacks hold a raw pointer:
+// the runner calls them only while the node lives.
+struct Pair {
+  std::function<Vec2()> get;
+  std::function<void(Vec2)> set;
+};
+Pair ScaleOf(Node* n) {
+  return {[n] { return n->Scale(); }, [n](Vec2 v) { n->SetScale(v); }};
+}
+Pair LocalOf(Node* n) {
+  return {[n] { return n->LocalPosition(); }, [n](Vec2 v) { n->SetLocalPosition(v); }};
+}
+Pair WorldOf(Node* n) {
+  return {[n] { return n->WorldPosition(); }, [n](Vec2 v) { n->SetWorldPosition(v); }};
+}
+Pair AnchoredOf(Node* n) {
+  return {[n] { return n->AnchoredPosition(); }, [n](Vec2 v) { n->SetAnchoredPosition(v); }};
+}
+std::unique_ptr<TweenTrack> WholeOf(Pair pair, Vec2 to) { return Track<Vec2>(pair.get, pair.set, to); }
+// One axis of a pair (0: x, 1: y); the other keeps what it has at each step.
+std::unique_ptr<TweenTrack> AxisOf(Pair pair, int axis, float to) {
+  auto get = [get = pair.get, axis] { return axis == 0 ? get().x : get().y; };
+  auto set = [pair, axis](float value) {
+    Vec2 v = pair.get();
+    (axis == 0 ? v.x : v.y) = value;
+    pair.set(v);
+  };
+  return Track<float>(get, set, to);
+}
+
 }  // namespace
 
 Tween Tween::Start(const Object& target, std::unique_ptr<TweenTrack> track, float seconds) {
@@ -87,75 +117,30 @@ Tween Tween::Start(const Object& target, std::unique_ptr<TweenTrack> track, floa
   return Tween(std::move(state));
 }
 
-// The callbacks hold raw pointers: the runner calls them only while the
-// target lives.
 Tween Tween::Scale(Node& node, float to, float seconds) { return Scale(node, Vec2{to, to}, seconds); }
 Tween Tween::Scale(Node& node, Vec2 to, float seconds) {
-  Node* n = &node;
-  return Start(node, Track<Vec2>([n] { return n->Scale(); }, [n](Vec2 v) { n->SetScale(v); }, to), seconds);
+  return Start(node, WholeOf(ScaleOf(&node), to), seconds);
 }
 Tween Tween::ScaleX(Node& node, float to, float seconds) {
-  Node* n = &node;
-  return Start(node,
-               Track<float>([n] { return n->Scale().x; },
-                            [n](float x) {
-                              n->SetScale({x, n->Scale().y});
-                            },
-                            to),
-               seconds);
+  return Start(node, AxisOf(ScaleOf(&node), 0, to), seconds);
 }
 Tween Tween::Move(Node& node, Vec2 to, float seconds) {
-  Node* n = &node;
-  return Start(node,
-               Track<Vec2>([n] { return n->LocalPosition(); }, [n](Vec2 v) { n->SetLocalPosition(v); }, to),
-               seconds);
+  return Start(node, WholeOf(LocalOf(&node), to), seconds);
 }
 Tween Tween::MoveX(Node& node, float to, float seconds) {
-  Node* n = &node;
-  return Start(node,
-               Track<float>([n] { return n->LocalPosition().x; },
-                            [n](float x) {
-                              n->SetLocalPosition({x, n->LocalPosition().y});
-                            },
-                            to),
-               seconds);
+  return Start(node, AxisOf(LocalOf(&node), 0, to), seconds);
 }
 Tween Tween::MoveY(Node& node, float to, float seconds) {
-  Node* n = &node;
-  return Start(node,
-               Track<float>([n] { return n->LocalPosition().y; },
-                            [n](float y) {
-                              n->SetLocalPosition({n->LocalPosition().x, y});
-                            },
-                            to),
-               seconds);
+  return Start(node, AxisOf(LocalOf(&node), 1, to), seconds);
 }
 Tween Tween::WorldMoveX(Node& node, float to, float seconds) {
-  Node* n = &node;
-  return Start(node,
-               Track<float>([n] { return n->WorldPosition().x; },
-                            [n](float x) {
-                              n->SetWorldPosition({x, n->WorldPosition().y});
-                            },
-                            to),
-               seconds);
+  return Start(node, AxisOf(WorldOf(&node), 0, to), seconds);
 }
 Tween Tween::Anchored(Node& node, Vec2 to, float seconds) {
-  Node* n = &node;
-  return Start(
-      node,
-      Track<Vec2>([n] { return n->AnchoredPosition(); }, [n](Vec2 v) { n->SetAnchoredPosition(v); }, to),
-      seconds);
+  return Start(node, WholeOf(AnchoredOf(&node), to), seconds);
 }
 Tween Tween::AnchoredX(Node& node, float to, float seconds) {
-  Node* n = &node;
-  return Start(node,
-               Track<float>([n] { return n->AnchoredPosition().x; },
-                            [n](float x) {
-                              n->SetAnchoredPosition({x, n->AnchoredPosition().y});
-                            },
-                            to),
-               seconds);
+  return Start(node, AxisOf(AnchoredOf(&node), 0, to), seconds);
 }
 Tween Tween::Fade(Graphic& graphic, float alpha, float seconds) {
   Graphic* g = &graphic;
