@@ -20,6 +20,7 @@ void Animator::Load(std::string_view file) {
 
 void Animator::SetAnimations(std::shared_ptr<const AnimationSet> animations) {
   animations_ = std::move(animations);
+  ++generation_;  // an event that swaps the file ends the old state's dispatch
   bools_.clear();
   if (animations_)
     for (const auto& parameter : animations_->parameters) bools_.push_back(parameter.initial);
@@ -133,6 +134,7 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::Fire(float after, float until) {
+  std::shared_ptr<const AnimationSet> keep = animations_;  // an event may swap the file
   const AnimationSet::State& state = *Current();
   uint32_t generation = generation_;
   Handle<Component> self(this);
@@ -150,6 +152,7 @@ void Animator::Dispatch(const AnimationSet::Event& event) {
   // Handles: a method may destroy its own component, or the whole node.
   std::vector<Handle<Component>> receivers;
   for (const auto& component : GetNode().Components()) receivers.emplace_back(component.get());
+  std::string node = GetNode().Name();
   bool received = false;
   for (auto& receiver : receivers) {
     if (!receiver) continue;
@@ -157,13 +160,12 @@ void Animator::Dispatch(const AnimationSet::Event& event) {
       received = receiver->Invoke(event.method, event.argument) || received;
     } catch (const std::exception& error) {
       received = true;
-      Log::Error("Animator", "{}: '{}' on '{}' failed: {}", event.origin, event.method, GetNode().Name(),
-                 error.what());
+      Log::Error("Animator", "{}: '{}' on '{}' failed: {}", event.origin, event.method, node, error.what());
     }
   }
   if (!received)
     Log::Error("Animator", "{}: no component on '{}' has the method '{}' that the event calls", event.origin,
-               GetNode().Name(), event.method);
+               node, event.method);
 }
 
 void Animator::FindTargets() {
