@@ -94,11 +94,13 @@ Pair WorldOf(Node* n) {
 Pair AnchoredOf(Node* n) {
   return {[n] { return n->AnchoredPosition(); }, [n](Vec2 v) { n->SetAnchoredPosition(v); }};
 }
-std::unique_ptr<TweenTrack> WholeOf(Pair pair, Vec2 to) { return Track<Vec2>(pair.get, pair.set, to); }
+std::unique_ptr<TweenTrack> WholeOf(Pair pair, Vec2 to) {
+  return Track<Vec2>(std::move(pair.get), std::move(pair.set), to);
+}
 // One axis of a pair (0: x, 1: y); the other keeps what it has at each step.
 std::unique_ptr<TweenTrack> AxisOf(Pair pair, int axis, float to) {
   auto get = [get = pair.get, axis] { return axis == 0 ? get().x : get().y; };
-  auto set = [pair, axis](float value) {
+  auto set = [pair = std::move(pair), axis](float value) {
     Vec2 v = pair.get();
     (axis == 0 ? v.x : v.y) = value;
     pair.set(v);
