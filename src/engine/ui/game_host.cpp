@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/tweens.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
@@ -94,6 +95,7 @@ bool GameHost::Open(std::string* error) {
   events_ = std::make_unique<EventSystem>(*display_);
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
   runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });
+  runtime_->AddLateHook([] { Tweens::StepFrame(); });
   runtime_->AddDrawHook([this] {
     if (!minimised_) display_->Frame();
   });
