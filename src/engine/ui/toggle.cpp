@@ -33,6 +33,8 @@ std::string Toggle::Text() const {
   return label ? label->Text() : std::string();
 }
 
+ToggleGroup* Toggle::Group() const { return group_->Get(); }
+
 void Toggle::SetGroup(ToggleGroup* group) {
   *grouped_by_code_ = true;
   if (ToggleGroup* old = Group()) old->Remove(*this);

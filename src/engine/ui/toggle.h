@@ -41,7 +41,7 @@ class Toggle : public Component, public PointerTarget {
 
   // Joins a group (nullptr: none); a toggle in a group is kept to one on.
   void SetGroup(ToggleGroup* group);
-  ToggleGroup* Group() const { return group_->Get(); }
+  ToggleGroup* Group() const;
 
   Look GetLook() const { return look_; }
   // Pictures by asset path: the box when off and when on, and the check mark.
