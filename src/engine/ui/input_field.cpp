@@ -351,7 +351,7 @@ float InputField::Measure(std::u32string_view chars) {
   if (chars.empty()) return 0;
   auto* measure = WidgetPart::Get<Label>(GetNode(), "measure");
   if (!measure) return 0;
-  measure->SetText(Label::Escape(TextEdit::Encode(chars)));
+  measure->SetText(TextEdit::Encode(chars));
   return measure->PreferredSize().x;
 }
 
@@ -382,9 +382,8 @@ void InputField::Show() {
   last_shown_ = last;
   auto x_of = [&](size_t at) { return Measure(view.substr(first, std::clamp(at, first, last) - first)); };
 
-  // Player text is shown as typed: no markup, and a leading "@" is no term.
   if (auto* text = WidgetPart::Get<Label>(*area, "text"))
-    text->SetText(Label::Escape(TextEdit::Encode(view.substr(first, last - first))));
+    text->SetText(TextEdit::Encode(view.substr(first, last - first)));
   if (Node* placeholder = area->Find("placeholder")) placeholder->SetActive(shown.empty());
   float height = area->Size().y;
   if (Node* part = area->Find("caret")) {

@@ -207,6 +207,8 @@ void BuildInput(ElementContext& context) {
     Style(context, label, kInk);
     label.SetAlign(Label::Align::Left);
   }
+  // What the player types shows as typed: "<b>" is no markup, "@NAME" no term.
+  WidgetPart::Get<Label>(area, "text")->SetLiteral(true);
   auto* placeholder = WidgetPart::Get<Label>(area, "placeholder");
   placeholder->SetColor(colour.WithAlpha(colour.a * 0.45f));
   placeholder->SetAutoSize(kLeastTextSize);
@@ -215,6 +217,7 @@ void BuildInput(ElementContext& context) {
   // Sizes text for the caret and the shown window; never drawn.
   Label& measure = WidgetPart::AddLabel(node, "measure", WidgetPart::Stretch(), "");
   Style(context, measure, kInk);
+  measure.SetLiteral(true);
   measure.GetNode().SetActive(false);
 
   auto& field = node.AddComponent<InputField>();

@@ -189,8 +189,7 @@ TEST_F(InputFields, PasswordsAreMaskedAndCannotBeCopied) {
 TEST_F(InputFields, TypedTextIsShownAsTyped) {
   Label::SetTermLookup([](std::string_view key) { return "term " + std::string(key); });
   user.SetText("@LOGIN_NAME <b>x</b>");
-  EXPECT_EQ(user.GetNode().Find("area/text")->GetComponent<Label>()->ShownText(),
-            Label::Escape("@LOGIN_NAME <b>x</b>"));
+  EXPECT_EQ(user.GetNode().Find("area/text")->GetComponent<Label>()->ShownText(), "@LOGIN_NAME <b>x</b>");
   Label::SetTermLookup({});
   password.SetText("abc");
   password.Focus();
