@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/services/localisation.h"
+#include "engine/ui/register_controls.h"
 #include "engine/ui/widgets.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void SetUpGame() {
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterWidgets(loader, registry);
+  engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
