@@ -55,6 +55,13 @@ TEST_F(Sliders, APressOnTheTrackAndADragMoveIt) {
   EXPECT_EQ(node.Find("fill")->LayoutIfAny()->anchor_max.x, 1);
 }
 
+TEST_F(Sliders, AVerticalSliderGrowsUpwards) {
+  Slider& pitch = Get<Slider>("pitch");  // 0 to 1, 400 high
+  Tap(At(pitch.GetNode(), {0, 100}));
+  EXPECT_NEAR(pitch.Value(), 0.75f, 0.01f);
+  EXPECT_NEAR(pitch.GetNode().Find("fill")->LayoutIfAny()->anchor_max.y, 0.75f, 0.01f);
+}
+
 TEST_F(Sliders, AGrabbedKnobDoesNotJumpToTheFinger) {
   Node& node = volume.GetNode();               // 600 wide, at 5: the knob's centre is the slider's
   Drag(At(node, {30, 0}), At(node, {90, 0}));  // held right of its centre, moved by a tenth
