@@ -198,6 +198,26 @@ TEST_F(InputFields, TypedTextIsShownAsTyped) {
   EXPECT_EQ(password.ShownText(), "••••");
 }
 
+TEST_F(InputFields, LongTextShowsTheWindowAroundTheCaret) {
+  std::string text;
+  for (char c = 'a'; c <= 'z'; ++c) text += std::string(3, c);  // far wider than the box
+  user.SetCharacterLimit(0);
+  user.SetText(text);
+  user.Focus();
+  host.Frame(kFrame);
+  auto shown = [&] { return user.GetNode().Find("area/text")->GetComponent<Label>()->Text(); };
+  ASSERT_LT(shown().size(), text.size());
+  EXPECT_EQ(text.substr(text.size() - shown().size()), shown());  // the end, where the caret is
+  Keys({"Home"});
+  EXPECT_EQ(text.substr(0, shown().size()), shown());
+  for (int i = 0; i < 40; ++i) Keys({"Right"});
+  std::string window = shown();
+  size_t start = text.find(window);
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_LE(start, 40u);
+  EXPECT_GE(start + window.size(), 40u);
+}
+
 TEST_F(InputFields, TabMovesToTheNextShownFieldAndEndsTheEdit) {
   Record(user, "user");
   Record(password, "password");
