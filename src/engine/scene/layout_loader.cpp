@@ -128,6 +128,11 @@ void LayoutLoader::AddElement(std::string kind, Builder build) {
   elements_[std::move(kind)] = std::move(build);
 }
 void LayoutLoader::AddAttribute(std::string name, Builder apply) {
+  for (auto& [known, old] : attributes_)
+    if (known == name) {
+      old = std::move(apply);
+      return;
+    }
   attributes_.emplace_back(std::move(name), std::move(apply));
 }
 void LayoutLoader::AddStyle(std::string name, Attributes attributes) {
