@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/register_layout.h"
 
@@ -24,6 +25,7 @@ struct LayoutFixture : ::testing::Test {
     runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<engine::Scene>(name); });
     scene = &runtime.LoadSceneNow("Test");
     engine::RegisterLayoutWidgets(loader, engine::ComponentRegistry::Global());
+    engine::ComponentRegistry::Global().Add<engine::Image>();  // the views' viewports carry one
     loader.AddElement("node", [](engine::ElementContext&) {});
     root = std::filesystem::path(::testing::TempDir()) /
            ("layout_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
