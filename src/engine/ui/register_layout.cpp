@@ -34,7 +34,7 @@ struct Axes {
   bool horizontal = false, vertical = false;
 };
 
-// "width", "height", "both" or "none" (also "horizontal", "vertical").
+// "width", "height", "both" or "none"; for fit, "horizontal" and "vertical" read better.
 Axes ReadAxes(ElementContext& context, std::string_view attribute, Axes fallback) {
   const std::string* value = context.Get(attribute);
   if (!value) return fallback;
@@ -42,7 +42,9 @@ Axes ReadAxes(ElementContext& context, std::string_view attribute, Axes fallback
   if (*value == "height" || *value == "vertical") return {false, true};
   if (*value == "both") return {true, true};
   if (*value == "none") return {};
-  context.Fail(fmt::format("{}=\"{}\" is not width, height, both or none", std::string(attribute), *value));
+  bool fit = attribute == "fit";
+  context.Fail(fmt::format("{}=\"{}\" is not {}, {}, both or none", std::string(attribute), *value,
+                           fit ? "horizontal" : "width", fit ? "vertical" : "height"));
 }
 
 void ReadGroup(ElementContext& context, LayoutGroup& group) {
