@@ -1,1 +1,111 @@
-# Asset steps are added by assets/CMakeLists.txt.
+# The asset step: assets/ holds only sources, and the build mirrors it into
+# ${CMAKE_BINARY_DIR}/assets beside bin/, where the engine looks for it
+# (<directory of the executable>/../assets). One command a file, so a change
+# rebuilds just that file and a new file is picked up at the next build:
+#   *.svg                  -> *.png at the picture's own size (design pixels)
+#   sounds/**/*.synth      -> *.wav through qc-synth (tools/synth)
+#   anything else          -> copied as it is
+# The fonts come from their Debian packages into assets/fonts/.
+
+find_program(QC_RSVG_CONVERT rsvg-convert)
+if(NOT QC_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert is missing: install librsvg2-bin (see packages.txt)")
+endif()
+
+set(QC_ASSETS_OUTPUT ${CMAKE_BINARY_DIR}/assets)
+set(QC_RECIPE_EXTENSION synth)
+
+# Font file -> the package that installs it.
+set(QC_FONTS
+  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Regular.otf fonts-league-spartan
+  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-SemiBold.otf fonts-league-spartan
+  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf fonts-league-spartan
+  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf fonts-league-spartan
+  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf fonts-league-spartan
+  # What players type may be in any script; this covers far more than the title face.
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf fonts-dejavu-core
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf fonts-dejavu-core)
+
+# qc_asset_tree(TARGET SOURCE dir OUTPUT dir): the custom commands for every
+# file below SOURCE (its CMakeLists.txt aside), gathered under TARGET.
+function(qc_asset_tree target)
+  cmake_parse_arguments(ARG "" "SOURCE;OUTPUT" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE} ${ARG_SOURCE}/*)
+  list(REMOVE_ITEM sources CMakeLists.txt)
+  set(outputs)
+  foreach(relative IN LISTS sources)
+    set(input ${ARG_SOURCE}/${relative})
+    get_filename_component(folder ${relative} DIRECTORY)
+    get_filename_component(extension ${relative} LAST_EXT)
+    string(REGEX REPLACE "\\.[^./]*$" "" stem ${relative})
+    if(extension STREQUAL ".svg")
+      set(output ${ARG_OUTPUT}/${stem}.png)
+      add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT}/${folder}
+        COMMAND ${QC_RSVG_CONVERT} --format=png --output=${output} ${input}
+        DEPENDS ${input}
+        COMMENT "Drawing ${relative}"
+        VERBATIM)
+    elseif(extension STREQUAL ".${QC_RECIPE_EXTENSION}" AND relative MATCHES "^sounds/")
+      set(output ${ARG_OUTPUT}/${stem}.wav)
+      add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT}/${folder}
+        COMMAND $<TARGET_FILE:qc-synth> ${input} ${output}
+        DEPENDS ${input} qc-synth
+        COMMENT "Playing ${relative}"
+        VERBATIM)
+    else()
+      set(output ${ARG_OUTPUT}/${relative})
+      add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E copy ${input} ${output}
+        DEPENDS ${input}
+        COMMENT "Copying ${relative}"
+        VERBATIM)
+    endif()
+    list(APPEND outputs ${output})
+  endforeach()
+
+  list(LENGTH QC_FONTS font_words)
+  math(EXPR last "${font_words} - 1")
+  foreach(index RANGE 0 ${last} 2)
+    math(EXPR package_index "${index} + 1")
+    list(GET QC_FONTS ${index} font)
+    list(GET QC_FONTS ${package_index} package)
+    if(NOT EXISTS ${font})
+      message(FATAL_ERROR "${font} is missing: install ${package} (see packages.txt)")
+    endif()
+    get_filename_component(name ${font} NAME)
+    set(output ${ARG_OUTPUT}/fonts/${name})
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E copy ${font} ${output}
+      DEPENDS ${font}
+      COMMENT "Copying font ${name}"
+      VERBATIM)
+    list(APPEND outputs ${output})
+  endforeach()
+
+  # Adding or removing a source re-runs this at the next build (the globs are
+  # CONFIGURE_DEPENDS): drop what no source makes any more, so that a picture
+  # renamed in assets/ cannot go on being found under its old name. Only the
+  # folders that the step writes are swept; CMake's own files stay.
+  set(swept fonts)
+  foreach(relative IN LISTS sources)
+    string(REGEX MATCH "^[^/]+/" top ${relative})
+    if(top)
+      string(REGEX REPLACE "/$" "" top ${top})
+      list(APPEND swept ${top})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES swept)
+  foreach(folder IN LISTS swept)
+    file(GLOB_RECURSE built ${ARG_OUTPUT}/${folder}/*)
+    foreach(file IN LISTS built)
+      if(NOT file IN_LIST outputs)
+        message(STATUS "Removing ${file}: no asset source makes it now")
+        file(REMOVE ${file})
+      endif()
+    endforeach()
+  endforeach()
+
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

@@ -33,6 +33,7 @@ class Component : public Object {
   ~Component() override = default;
 
   Node& GetNode() const { return *node_; }
+  bool HasNode() const { return node_ != nullptr; }
   Handle<Node> NodeHandle() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -72,7 +72,7 @@ const std::string* ElementContext::Get(std::string_view name) {
   return nullptr;
 }
 
-std::string ElementContext::Text(std::string_view name, std::string fallback) {
+std::string ElementContext::Text(std::string_view name, const std::string& fallback) {
   auto* value = Get(name);
   return value ? *value : fallback;
 }
@@ -443,8 +443,14 @@ std::vector<std::string> LayoutLoader::LayoutFiles() const {
     fs::path dir = fs::path(asset_root_) / folder;
     if (!fs::exists(dir)) continue;
     for (auto& entry : fs::recursive_directory_iterator(dir))
-      if (entry.is_regular_file() && entry.path().extension() == ".xml")
+      if (entry.is_regular_file() && entry.path().extension() == ".xml") {
+        // Data files live beside layouts: the theme and the slices.
+        pugi::xml_document doc;
+        doc.load_file(entry.path().c_str());
+        std::string_view root = doc.document_element().name();
+        if (root == "theme" || root == "slices") continue;
         files.push_back(fs::relative(entry.path(), asset_root_).string());
+      }
   }
   std::sort(files.begin(), files.end());
   return files;

@@ -42,7 +42,7 @@ class ElementContext {
   LayoutLoader& Loader() const { return loader_; }
   // An attribute of the element or its style, or nullptr. Reading marks it used.
   const std::string* Get(std::string_view name);
-  std::string Text(std::string_view name, std::string fallback = {});
+  std::string Text(std::string_view name, const std::string& fallback = {});
   float Number(std::string_view name, float fallback);
   Vec2 Pair(std::string_view name, Vec2 fallback);
   Color Colour(std::string_view name, Color fallback);

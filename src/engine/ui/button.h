@@ -16,6 +16,9 @@ class Button : public Component, public PointerTarget {
  public:
   QC_COMPONENT(Button)
   using Listener = std::function<void()>;
+  Button() = default;
+  // A copy keeps the looks and the layout's binding, not the listeners.
+  Button(const Button& other);
 
   // Returns an id for RemoveListener.
   int AddListener(Listener listener);
@@ -28,6 +31,8 @@ class Button : public Component, public PointerTarget {
   // Pictures of the states, by asset path; empty keeps the normal one.
   void SetStatePictures(std::string normal, std::string pressed, std::string disabled);
   void SetClickSound(std::string sound) { click_sound_ = std::move(sound); }
+  // "Component.Method" to call on a click, looked up on this node and above.
+  void SetOnClick(std::string call) { on_click_ = std::move(call); }
   // Plays interface sounds; the application installs its audio here.
   static void SetSoundPlayer(std::function<void(const std::string&)> play);
 

@@ -24,16 +24,34 @@ class Label : public Graphic {
   const std::string& Text() const { return text_; }  // as set, "@KEY" included
   // The text shown: the term's text for a key.
   std::string ShownText() const;
-  void SetFont(std::string font) { font_ = std::move(font); Changed(); }
-  void SetSize(float size) { size_ = size; Changed(); }
+  void SetFont(std::string font) {
+    font_ = std::move(font);
+    Changed();
+  }
+  void SetSize(float size) {
+    size_ = size;
+    Changed();
+  }
   float Size() const { return size_; }
-  void SetBold(bool bold) { bold_ = bold; Changed(); }
+  void SetBold(bool bold) {
+    bold_ = bold;
+    Changed();
+  }
   void SetAlign(Align align, VerticalAlign vertical = VerticalAlign::Middle);
-  void SetWrap(bool wrap) { wrap_ = wrap; Changed(); }
+  void SetWrap(bool wrap) {
+    wrap_ = wrap;
+    Changed();
+  }
   // Shrinks the size (down to `min_size`) until the text fits its rectangle.
-  void SetAutoSize(float min_size) { min_size_ = min_size; Changed(); }
+  void SetAutoSize(float min_size) {
+    min_size_ = min_size;
+    Changed();
+  }
   void SetOutline(bool on, Color color = Color::Hex(0x1B1638), float width = 3);
-  void SetRich(bool rich) { rich_ = rich; Changed(); }
+  void SetRich(bool rich) {
+    rich_ = rich;
+    Changed();
+  }
   // Width and height the text needs, unwrapped or wrapped at `width`, in design pixels.
   Vec2 PreferredSize(float width = 0) const;
 
@@ -47,8 +65,11 @@ class Label : public Graphic {
 
   void Draw(DrawList& list, const Affine& world, Color tint) override;
   bool HitTest(Vec2 local) const override;
+  // Whether the text ran past its rectangle when last drawn (clipped or overlapping).
+  bool Overflowed() const { return overflowed_; }
 
  private:
+  bool overflowed_ = false;
   void Changed();
   std::string text_;
   std::string font_ = "regular";

@@ -1,0 +1,21 @@
+#include "app/game_setup.h"
+
+#include "engine/render/font_cache.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/layout_loader.h"
+#include "engine/ui/widgets.h"
+
+namespace app {
+
+void SetUpGame() {
+  auto& loader = engine::LayoutLoader::Global();
+  auto& registry = engine::ComponentRegistry::Global();
+  engine::RegisterWidgets(loader, registry);
+  loader.LoadTheme("ui/theme.xml");
+  auto& fonts = engine::FontCache::Global();
+  fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
+  fonts.SetFont("bold", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf");
+  fonts.SetFont("black", "fonts/LeagueSpartan-Black.otf", "fonts/DejaVuSans-Bold.ttf");
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// Fonts of the theme by name ("regular", "bold", "black"), each a file in
+// assets/fonts with a fallback font for letters it lacks (what players type).
+// Glyphs are drawn once a size and packed into atlas pages, so a screen's
+// text draws in one or two batches. Sizes are in pixels of the window.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+namespace engine {
+
+class Texture;
+
+struct Glyph {
+  Texture* texture = nullptr;  // nullptr: nothing to draw (a space)
+  Rect uv;
+  Vec2 size;          // pixels of the drawn glyph, placed at the pen and the line's top
+  float advance = 0;  // pixels
+  int face = 0;       // which face drew it, for kerning
+};
+
+class FontCache {
+ public:
+  static FontCache& Global();
+  ~FontCache();
+
+  // Binds a font name to files below the asset root (or absolute paths).
+  void SetFont(std::string name, std::string file, std::string fallback_file);
+  bool HasFont(std::string_view name) const;
+
+  // The glyph of a letter at a pixel size, with an outline of `outline` pixels.
+  const Glyph* GetGlyph(std::string_view font, int pixels, int outline, char32_t letter);
+  float LineHeight(std::string_view font, int pixels);
+  float Ascent(std::string_view font, int pixels);
+  float Kerning(std::string_view font, int pixels, const Glyph& left, char32_t left_letter,
+                char32_t right_letter);
+  // Frees the glyph textures when their renderer goes.
+  void DropTextures();
+
+ private:
+  struct Face;
+  struct Page;
+  Face* GetFace(std::string_view font, int pixels, int outline, bool fallback);
+  std::unordered_map<std::string, std::pair<std::string, std::string>> files_;
+  std::unordered_map<std::string, std::unique_ptr<Face>> faces_;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+  std::vector<std::unique_ptr<Page>> pages_;
+  int face_ids_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/font_cache.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/services/log.h"
+
+namespace engine {
+namespace {
+
+Renderer* current = nullptr;
+
+}  // namespace
+
+struct Renderer::Native {
+  SDL_Renderer* renderer = nullptr;
+  bool software = false;
+  SDL_Surface* surface = nullptr;  // off-screen target
+  SDL_Window* window = nullptr;
+};
+
+Renderer::Renderer(void* window, int width, int height, bool vsync)
+    : native_(std::make_unique<Native>()), width_(width), height_(height) {
+  if (window) {
+    native_->window = static_cast<SDL_Window*>(window);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    native_->renderer = SDL_CreateRenderer(native_->window, -1, flags);
+    if (!native_->renderer)
+      native_->renderer = SDL_CreateRenderer(native_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (native_->renderer) SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
+  } else {
+    native_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (native_->surface) native_->renderer = SDL_CreateSoftwareRenderer(native_->surface);
+  }
+  if (!native_->renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(native_->renderer, &info) == 0)
+    native_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_BLEND);
+  sprites_ = std::make_unique<SpriteCache>(*this);
+  current = this;
+}
+
+Renderer::~Renderer() {
+  FontCache::Global().DropTextures();
+  sprites_.reset();
+  for (auto& texture : textures_) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture->Native()));
+  if (native_->renderer) SDL_DestroyRenderer(native_->renderer);
+  if (native_->surface) SDL_FreeSurface(native_->surface);
+  if (current == this) current = nullptr;
+}
+
+Renderer& Renderer::Current() {
+  if (!current) throw std::logic_error("no renderer");
+  return *current;
+}
+bool Renderer::Exists() { return current != nullptr; }
+
+void Renderer::Resize(int width, int height) {
+  if (native_->window) {
+    SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
+    return;
+  }
+  if (width == width_ && height == height_) return;
+  // An off-screen renderer draws on one surface and keeps its textures on
+  // it: the driver and tests choose the size at start.
+  Log::Warning("Renderer", "an off-screen renderer keeps its first size ({}x{})", width_, height_);
+}
+
+Texture& Renderer::CreateTexture(int width, int height, const void* pixels) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (pixels) SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+  textures_.push_back(std::make_unique<Texture>(texture, width, height));
+  return *textures_.back();
+}
+
+void Renderer::UpdateTexture(Texture& texture, int x, int y, int width, int height, const void* pixels,
+                             int pitch) {
+  SDL_Rect area{x, y, width, height};
+  SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.Native()), &area, pixels, pitch);
+}
+
+Texture& Renderer::White() {
+  if (!white_) {
+    // 4x4, so linear filtering at the edges stays white.
+    std::vector<uint32_t> pixels(16, 0xFFFFFFFFu);
+    white_ = &CreateTexture(4, 4, pixels.data());
+  }
+  return *white_;
+}
+
+void Renderer::Clear(Color color) {
+  if (native_->window) SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
+  SDL_SetRenderDrawColor(native_->renderer, static_cast<Uint8>(color.r * 255),
+                         static_cast<Uint8>(color.g * 255), static_cast<Uint8>(color.b * 255), 255);
+  SDL_RenderSetClipRect(native_->renderer, nullptr);
+  SDL_RenderClear(native_->renderer);
+  draw_calls_ = 0;
+}
+
+void Renderer::Draw(const DrawList& list) {
+  static_assert(sizeof(Vertex) == 20, "Vertex must match the geometry layout");
+  Rect current_clip{-1, -1, -1, -1};
+  for (const auto& batch : list.Batches()) {
+    if (!(batch.clip == current_clip)) {
+      current_clip = batch.clip;
+      if (batch.clip.width <= 0) {
+        SDL_RenderSetClipRect(native_->renderer, nullptr);
+      } else {
+        SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
+                   static_cast<int>(batch.clip.width + 0.5f), static_cast<int>(batch.clip.height + 0.5f)};
+        SDL_RenderSetClipRect(native_->renderer, &r);
+      }
+    }
+    Texture* texture = batch.texture ? batch.texture : &White();
+    auto* native = static_cast<SDL_Texture*>(texture->Native());
+    SDL_SetTextureBlendMode(native, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Vertex* v = batch.vertices.data();
+    if (native_->software) {
+      DrawQuadsByCopy(batch, native);
+      if (batch.opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+      ++draw_calls_;
+      continue;
+    }
+    SDL_RenderGeometryRaw(native_->renderer, native, &v->x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
+    if (batch.opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    ++draw_calls_;
+  }
+  SDL_RenderSetClipRect(native_->renderer, nullptr);
+}
+
+void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
+  // The software rasteriser leaves seams along a quad's diagonal and samples
+  // past texture edges; axis-aligned quads (nearly all of them) are copied
+  // as rectangles instead, which is exact.
+  auto* texture = static_cast<SDL_Texture*>(raw);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+    const Vertex* v = &batch.vertices[q];
+    bool aligned = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x;
+    if (!aligned) {
+      static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometryRaw(native_->renderer, texture, &v->x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
+                            4, kQuad, 6, sizeof(int));
+      continue;
+    }
+    float left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
+    float top = std::min(v[0].y, v[2].y), bottom = std::max(v[0].y, v[2].y);
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
+    float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
+    SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
+                 std::max(1, static_cast<int>((u1 - u0) * tw + 0.5f)),
+                 std::max(1, static_cast<int>((v1 - v0) * th + 0.5f))};
+    SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((v[0].x > v[1].x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                          (v[0].y < v[2].y ? SDL_FLIP_VERTICAL : 0));
+    SDL_SetTextureColorMod(texture, v->r, v->g, v->b);
+    SDL_SetTextureAlphaMod(texture, v->a);
+    SDL_RenderCopyExF(native_->renderer, texture, &src, &dst, 0, nullptr, flip);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void Renderer::Present() { SDL_RenderPresent(native_->renderer); }
+
+std::vector<uint8_t> Renderer::ReadPixels() const {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
+  SDL_RenderReadPixels(native_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width_ * 4);
+  return pixels;
+}
+
+bool Renderer::SavePng(const std::string& path) const {
+  auto pixels = ReadPixels();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
+                                                            SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return false;
+  bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Pictures by asset path without extension ("ui/button_gold"), loaded on
+// first use and packed into shared atlas pages so that a screen draws in a
+// few batches. Large pictures get a texture of their own. Nine-slice borders
+// come from ui/slices.xml.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+namespace engine {
+
+class Renderer;
+class Texture;
+
+struct Sprite {
+  Texture* texture = nullptr;
+  Rect uv;      // in the texture, 0-1, y down
+  Vec2 size;    // pixels
+  Rect border;  // nine-slice insets in pixels: x left, y top, width right, height bottom
+  bool sliced = false;
+};
+
+class SpriteCache {
+ public:
+  explicit SpriteCache(Renderer& renderer);
+  ~SpriteCache();
+
+  // The picture, or nullptr when the file is missing or broken (logged once).
+  const Sprite* Get(std::string_view path);
+  // Whether the picture's file exists, without loading it.
+  static bool Exists(std::string_view path);
+  // A picture from encoded bytes (PNG or JPEG), under a name of the caller's.
+  const Sprite* FromBytes(const std::string& name, const std::vector<uint8_t>& bytes);
+  size_t Loaded() const { return sprites_.size(); }
+
+ private:
+  const Sprite* Add(const std::string& key, void* surface);
+  void LoadSlices();
+  struct Page;
+  Renderer& renderer_;
+  std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
+  std::unordered_map<std::string, Rect> slices_;
+  std::vector<std::unique_ptr<Page>> pages_;
+  bool slices_loaded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/display.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+Display::Display(Renderer& renderer) : renderer_(renderer) {}
+
+std::vector<Node*> Display::Layers() {
+  struct Layer {
+    Node* node;
+    int order;
+    int index;
+  };
+  std::vector<Layer> layers;
+  Runtime& runtime = Runtime::Current();
+  int index = 0;
+  auto add_scene = [&](Scene& scene) {
+    for (const auto& root : scene.Root().Children()) {
+      Canvas* canvas = root->GetComponent<Canvas>();
+      // World objects (no canvas) draw below every canvas.
+      layers.push_back({root.get(), canvas ? canvas->SortOrder() : -1000000, index++});
+    }
+  };
+  for (const auto& scene : runtime.Scenes()) add_scene(*scene);
+  add_scene(runtime.Persistent());
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  std::vector<Node*> nodes;
+  for (auto& layer : layers) nodes.push_back(layer.node);
+  return nodes;
+}
+
+void Display::Frame() {
+  int width = renderer_.Width(), height = renderer_.Height();
+  Input::SetScreenSize(width, height);
+  view_.width = width;
+  view_.height = height;
+  view_.center = {};
+  view_.pixels_per_unit = Canvas::kPixelsPerUnit * Canvas::ScaleFor(width, height);
+  for (Canvas* canvas : Runtime::Current().FindAll<Canvas>()) canvas->Fit(width, height);
+
+  list_.Reset(view_);
+  draw_order_.clear();
+  for (Node* layer : Layers())
+    if (layer->ActiveInHierarchy()) DrawNode(*layer, {}, Color::White());
+  renderer_.Clear(background);
+  renderer_.Draw(list_);
+  renderer_.Present();
+}
+
+void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
+  if (!node.ActiveInHierarchy()) return;
+  Vec2 scale = node.Scale();
+  if (scale.x == 0 || scale.y == 0) return;  // collapsed: alive, not drawn
+  Affine world = parent * node.LocalMatrix();
+  draw_order_.push_back(&node);
+  for (const auto& component : node.Components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic && graphic->Enabled()) graphic->Draw(list_, world, tint);
+  }
+  for (const auto& child : node.Children()) DrawNode(*child, world, tint);
+}
+
+}  // namespace engine

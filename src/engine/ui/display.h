@@ -1,0 +1,36 @@
+#pragma once
+// Draws the loaded scenes into the renderer: canvases in sort order, each
+// tree in hierarchy order, skipping inactive and collapsed (scale 0) nodes,
+// with group alpha and clipping. Also maps window pixels to world units for
+// input. The window or the driver calls `Frame` once a frame.
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+
+class Display {
+ public:
+  explicit Display(Renderer& renderer);
+  // Fits the canvases to the renderer's size and draws everything.
+  void Frame();
+  const View& GetView() const { return view_; }
+  // The nodes drawn last frame, back to front, for hit testing.
+  const std::vector<Node*>& DrawOrder() const { return draw_order_; }
+  // Top-level nodes in drawing order (canvases by sort order).
+  static std::vector<Node*> Layers();
+  int LastQuadCount() const { return list_.QuadCount(); }
+  Color background = Color::Hex(0x1B1638);
+
+ private:
+  void DrawNode(Node& node, const Affine& parent, Color tint);
+  Renderer& renderer_;
+  DrawList list_;
+  View view_;
+  std::vector<Node*> draw_order_;
+};
+
+}  // namespace engine

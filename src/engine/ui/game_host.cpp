@@ -1,0 +1,175 @@
+#include "engine/ui/game_host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layout_loader.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/services/log.h"
+#include "engine/ui/display.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+
+GameHost::GameHost(HostOptions options) : options_(std::move(options)) {}
+
+GameHost::~GameHost() {
+  if (runtime_) runtime_->Quit();
+  events_.reset();
+  display_.reset();
+  runtime_.reset();
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  IMG_Quit();
+  SDL_Quit();
+}
+
+std::string GameHost::DefaultAssetRoot() {
+  std::error_code error;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "assets";
+  return (exe.parent_path().parent_path() / "assets").string();
+}
+
+bool GameHost::Open(std::string* error) {
+  if (!options_.window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  std::string root = options_.asset_root.empty() ? DefaultAssetRoot() : options_.asset_root;
+  if (const char* override_root = std::getenv("QC_ASSETS")) root = override_root;
+  LayoutLoader::Global().SetAssetRoot(root);
+  try {
+    if (options_.window) {
+      SDL_Window* window =
+          SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (!window) {
+        *error = std::string("no window: ") + SDL_GetError();
+        return false;
+      }
+      window_ = window;
+      SDL_SetWindowMinimumSize(window, 640, 360);
+      renderer_ = std::make_unique<Renderer>(window, options_.width, options_.height, options_.vsync);
+      SDL_StartTextInput();
+      Input::SetPlatform({[] {
+                            char* text = SDL_GetClipboardText();
+                            std::string copy = text ? text : "";
+                            SDL_free(text);
+                            return copy;
+                          },
+                          [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                          [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }});
+    } else {
+      renderer_ = std::make_unique<Renderer>(nullptr, options_.width, options_.height, false);
+    }
+  } catch (const std::exception& failure) {
+    *error = failure.what();
+    return false;
+  }
+  runtime_ = std::make_unique<Runtime>();
+  display_ = std::make_unique<Display>(*renderer_);
+  events_ = std::make_unique<EventSystem>(*display_);
+  runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
+  runtime_->AddDrawHook([this] {
+    if (!minimised_) display_->Frame();
+  });
+  Input::SetScreenSize(renderer_->Width(), renderer_->Height());
+  return true;
+}
+
+void GameHost::PumpEvents() {
+  if (!window_) return;
+  SDL_Event event;
+  int width = renderer_->Width(), height = renderer_->Height();
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: runtime_->Quit(); break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          minimised_ = true;
+          runtime_->Pause(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+          if (minimised_) runtime_->Pause(false);
+          minimised_ = false;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat)
+          Input::PressKey(SDL_GetKeyName(event.key.keysym.sym));
+        else if (event.key.keysym.sym == SDLK_BACKSPACE || event.key.keysym.sym == SDLK_LEFT ||
+                 event.key.keysym.sym == SDLK_RIGHT || event.key.keysym.sym == SDLK_DELETE) {
+          // Held editing keys repeat as fresh presses.
+          Input::ReleaseKey(SDL_GetKeyName(event.key.keysym.sym));
+          Input::PressKey(SDL_GetKeyName(event.key.keysym.sym));
+        }
+        break;
+      case SDL_KEYUP: Input::ReleaseKey(SDL_GetKeyName(event.key.keysym.sym)); break;
+      case SDL_TEXTINPUT:
+        Input::AddText(event.text.text);
+        Input::SetComposition("");
+        break;
+      case SDL_TEXTEDITING: Input::SetComposition(event.edit.text); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          events_->PointerDown(0, {float(event.button.x), float(event.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          events_->PointerUp(0, {float(event.button.x), float(event.button.y)});
+        break;
+      case SDL_MOUSEMOTION: events_->PointerMove(0, {float(event.motion.x), float(event.motion.y)}); break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        events_->Scroll({float(x), float(y)}, event.wheel.preciseY);
+        break;
+      }
+      case SDL_FINGERDOWN:
+        events_->PointerDown(1 + static_cast<int>(event.tfinger.fingerId),
+                             {event.tfinger.x * width, event.tfinger.y * height});
+        break;
+      case SDL_FINGERMOTION:
+        events_->PointerMove(1 + static_cast<int>(event.tfinger.fingerId),
+                             {event.tfinger.x * width, event.tfinger.y * height});
+        break;
+      case SDL_FINGERUP:
+        events_->PointerUp(1 + static_cast<int>(event.tfinger.fingerId),
+                           {event.tfinger.x * width, event.tfinger.y * height});
+        break;
+      default: break;
+    }
+  }
+}
+
+void GameHost::Frame(double seconds) {
+  PumpEvents();
+  runtime_->Step(seconds);
+  Input::BeginFrame();  // this frame's presses and text have been seen
+}
+
+int GameHost::Run() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!runtime_->QuitRequested()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double seconds = (now - last) / frequency;
+    last = now;
+    Frame(std::min(seconds, 0.1));
+    if (minimised_) SDL_Delay(50);  // nothing is drawn: do not spin
+  }
+  return 0;
+}
+
+}  // namespace engine

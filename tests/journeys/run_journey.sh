@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one journey: a driver script whose first line may be
+#   # options: --scene Gallery --size 1280x720
+# Fails when any command fails or an unexpected error is logged. Shots go to
+# the folder in QC_SHOTS (default: a temporary one).
+set -euo pipefail
+driver=$(realpath "$1") script=$(realpath "$2")
+options=$(sed -n '1s/^# options://p' "$script")
+shots=${QC_SHOTS:-$(mktemp -d)}
+mkdir -p "$shots"
+cd "$shots"
+# shellcheck disable=SC2086
+"$driver" $options < "$script" > answers.jsonl
+if grep -q '"ok":false' answers.jsonl; then
+  grep '"ok":false' answers.jsonl >&2
+  exit 1
+fi
+echo "journey $(basename "$script"): $(wc -l < answers.jsonl) commands passed"
