@@ -23,7 +23,7 @@ void PageView::SetParts(Node& viewport, Node& content) {
 
 bool PageView::Resolve() const {
   if (links_.viewport && links_.content) return true;
-  if (!NodeHandle()) return false;  // not attached yet
+  if (!HasNode()) return false;
   Node& node = GetNode();
   Node* viewport = node.Find("viewport");
   if (!viewport) viewport = &node;

@@ -48,7 +48,7 @@ void ScrollView::SetParts(Node& viewport, Node& content, ScrollBar* bar) {
 
 bool ScrollView::Resolve() const {
   if (links_.viewport && links_.content) return true;
-  if (!NodeHandle()) return false;  // not attached yet
+  if (!HasNode()) return false;
   Node& node = GetNode();
   Node* viewport = node.Find("viewport");
   if (!viewport) viewport = &node;

@@ -1,5 +1,5 @@
 #pragma once
-// A runtime with one scene, a 1000 x 1000 screen node, the layout widgets
+// A runtime with one scene, a 1000 x 1000 screen node, the widgets
 // registered, and the layout pass run from the late hook whenever something
 // marked it dirty, as the application does. `Load` builds a layout from XML
 // text written to a scratch asset folder.
@@ -14,9 +14,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/register_layout.h"
+#include "engine/ui/widgets.h"
 
 namespace testing_support {
 
@@ -24,9 +24,8 @@ struct LayoutFixture : ::testing::Test {
   LayoutFixture() {
     runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<engine::Scene>(name); });
     scene = &runtime.LoadSceneNow("Test");
+    engine::RegisterWidgets(loader, engine::ComponentRegistry::Global());
     engine::RegisterLayoutWidgets(loader, engine::ComponentRegistry::Global());
-    engine::ComponentRegistry::Global().Add<engine::Image>();  // the views' viewports carry one
-    loader.AddElement("node", [](engine::ElementContext&) {});
     root = std::filesystem::path(::testing::TempDir()) /
            ("layout_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root / "ui");
