@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/render/sprite_cache.h"
 #include "engine/scene/parse.h"
 #include "engine/ui/column_layout.h"
 #include "engine/ui/fit_content.h"
@@ -91,6 +92,14 @@ void ReadGrid(ElementContext& context, GridLayout& grid) {
   if (rows) grid.SetConstraint(GridLayout::Constraint::kRows, WholeNumber(context, "rows"));
 }
 
+// A picture of the theme by asset path, checked at load.
+std::string Picture(ElementContext& context, std::string_view attribute, const std::string& fallback) {
+  std::string path = context.Text(attribute, fallback);
+  if (!SpriteCache::Exists(path))
+    context.Fail(fmt::format("{}: picture '{}' does not exist", std::string(attribute), path));
+  return path;
+}
+
 // A clipped viewport filling the node, which also catches presses between
 // the rows, so that a drag can start anywhere in the view.
 Node& AddViewport(Node& node) {
@@ -153,13 +162,13 @@ void BuildScroll(ElementContext& context) {
     place.pivot = bar_vertical ? Vec2{1, 0.5f} : Vec2{0.5f, 0};
     place.size_delta = bar_vertical ? Vec2{kBarThickness, 0} : Vec2{0, kBarThickness};
     auto& track_image = track.AddComponent<Image>();
-    track_image.SetSprite(context.Text("track", "ui/scroll_track"));
+    track_image.SetSprite(Picture(context, "track", "ui/scroll_track"));
     track_image.SetMode(Image::Mode::Sliced);
     bar = &track.AddComponent<ScrollBar>();
     bar->SetVertical(bar_vertical);
     Node& handle = track.AddChild("handle");
     auto& handle_image = handle.AddComponent<Image>();
-    handle_image.SetSprite(context.Text("handle", "ui/scroll_handle"));
+    handle_image.SetSprite(Picture(context, "handle", "ui/scroll_handle"));
     handle_image.SetMode(Image::Mode::Sliced);
     handle_image.SetRaycastTarget(false);  // the track takes the presses
     // Leave the bar its room beside the view.
@@ -191,7 +200,7 @@ void BuildDots(ElementContext& context) {
   std::string pages = context.Text("pages");
   if (pages.empty()) context.Fail("<dots> needs pages=\"name of the pages\"");
   dots.SetPagesName(pages);
-  dots.SetPictures(context.Text("on", "ui/dot_on"), context.Text("off", "ui/dot_off"));
+  dots.SetPictures(Picture(context, "on", "ui/dot_on"), Picture(context, "off", "ui/dot_off"));
   dots.SetDotSize(context.Pair("dot", {24, 24}));
 }
 

@@ -36,11 +36,17 @@ TEST_F(LayoutElementsTest, AnyElementCarriesClipFitAndLayoutSizes) {
 
 TEST_F(LayoutElementsTest, AMistakenValueFailsWithTheFileAndLine) {
   const char* mistakes[] = {
-      R"(<row align="middle"/>)",        R"(<column control="sideways"/>)",
-      R"(<grid columns="2" rows="2"/>)", R"(<grid columns="0"/>)",
-      R"(<scroll direction="up"/>)",     R"(<scroll layout="table"/>)",
-      R"(<node fit="diagonal"/>)",       R"(<dots/>)",
-      R"(<row spacing="wide"/>)",        R"(<column padding="1 2 3"/>)",
+      R"(<row align="middle"/>)",
+      R"(<column control="sideways"/>)",
+      R"(<grid columns="2" rows="2"/>)",
+      R"(<grid columns="0"/>)",
+      R"(<scroll direction="up"/>)",
+      R"(<scroll layout="table"/>)",
+      R"(<node fit="diagonal"/>)",
+      R"(<dots/>)",
+      R"(<row spacing="wide"/>)",
+      R"(<column padding="1 2 3"/>)",
+      R"(<dots pages="p" on="ui/missing"/>)",
   };
   for (const char* xml : mistakes) {
     try {

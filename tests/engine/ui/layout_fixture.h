@@ -29,6 +29,9 @@ struct LayoutFixture : ::testing::Test {
     root = std::filesystem::path(::testing::TempDir()) /
            ("layout_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root / "ui");
+    // The theme's pictures that the layout widgets name; only their being there counts.
+    for (const char* picture : {"scroll_track", "scroll_handle", "dot_on", "dot_off"})
+      std::ofstream(root / "ui" / (std::string(picture) + ".png"));
     previous_root = loader.AssetRoot();
     loader.SetAssetRoot(root.string());
     runtime.AddLateHook([this] {
