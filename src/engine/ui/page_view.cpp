@@ -124,7 +124,8 @@ void PageView::OnBeginDrag(const PointerEvent& event) {
   dragging_ = true;
   sliding_ = false;
   drag_pointer_ = event.pointer;
-  drag_start_pointer_ = matrix.Inverse().Apply(event.world).x;
+  // From where the finger went down, so that the page stays under it.
+  drag_start_pointer_ = matrix.Inverse().Apply(event.press_world).x;
   drag_start_x_ = last_x_ = ContentX();
   velocity_ = 0;
 }

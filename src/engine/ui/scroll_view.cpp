@@ -208,7 +208,8 @@ void ScrollView::OnPointerDown(const PointerEvent&) { velocity_ = {}; }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!Resolve()) return;
-  auto pointer = ToLocal(*links_.viewport, event.world);
+  // From where the finger went down, so that the content stays under it.
+  auto pointer = ToLocal(*links_.viewport, event.press_world);
   if (!pointer) return;
   Remember();
   dragging_ = true;

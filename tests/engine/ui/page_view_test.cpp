@@ -37,7 +37,7 @@ struct PageViewTest : LayoutFixture {
   }
   static PointerEvent At(float x) {
     PointerEvent event;
-    event.world = {x, 0};
+    event.world = event.press_world = {x, 0};
     return event;
   }
 };

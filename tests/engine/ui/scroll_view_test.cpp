@@ -26,7 +26,7 @@ struct ScrollViewTest : LayoutFixture {
   }
   static PointerEvent At(Vec2 world) {
     PointerEvent event;
-    event.world = world;
+    event.world = event.press_world = world;
     return event;
   }
   // How far the content has moved up from resting at the top.
