@@ -66,12 +66,12 @@ void LayoutPass::RunNow(Node& node) {
 AxisSizes LayoutPass::Sizes(const Node& node, Axis axis) {
   AxisSizes sizes;
   auto* element = Enabled<LayoutElement>(node);
-  if (auto* group = Enabled<LayoutGroup>(node)) {
-    sizes = group->Measured(axis);
-  } else if (auto* label = Enabled<Label>(node)) {
+  if (auto* label = Enabled<Label>(node)) {
     // Heights are asked after widths are set, so wrapped text wraps at its width.
     Vec2 preferred = axis == Axis::kHorizontal ? label->PreferredSize() : label->PreferredSize(node.Size().x);
     sizes.preferred = Along(preferred, axis);
+  } else if (auto* group = Enabled<LayoutGroup>(node)) {
+    sizes = group->Measured(axis);
   } else {
     sizes.preferred = Along(element ? element->AuthoredSize() : node.Size(), axis);
   }

@@ -25,7 +25,8 @@ class LayoutPass {
   static void RunNow(Node& node);
 
   // What a node asks for along an axis: its layout element's values where
-  // set, else its text's size, else its group's measure, else its rectangle.
+  // set, else its text's size, else its group's measure, else its rectangle
+  // (with a layout element: the rectangle as first measured, see there).
   // Inside a pass a group's measure is the one just taken.
   static AxisSizes Sizes(const Node& node, Axis axis);
   // The preferred width and height of `node`, measuring its tree now.
