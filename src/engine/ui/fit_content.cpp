@@ -6,10 +6,8 @@
 namespace engine {
 
 void FitContent::SetFit(bool horizontal, bool vertical) {
-  if (horizontal_ == horizontal && vertical_ == vertical) return;
-  horizontal_ = horizontal;
-  vertical_ = vertical;
-  LayoutPass::MarkDirty();
+  LayoutPass::Change(horizontal_, horizontal);
+  LayoutPass::Change(vertical_, vertical);
 }
 
 void FitContent::Bind(Binder& binder) {

@@ -15,17 +15,9 @@ float Span(int cells, float cell, float spacing) {
 }
 }  // namespace
 
-void GridLayout::SetCellSize(Vec2 size) {
-  if (cell_ == size) return;
-  cell_ = size;
-  LayoutPass::MarkDirty();
-}
+void GridLayout::SetCellSize(Vec2 size) { LayoutPass::Change(cell_, size); }
 
-void GridLayout::SetSpacing(Vec2 spacing) {
-  if (spacing_ == spacing) return;
-  spacing_ = spacing;
-  LayoutPass::MarkDirty();
-}
+void GridLayout::SetSpacing(Vec2 spacing) { LayoutPass::Change(spacing_, spacing); }
 
 void GridLayout::SetConstraint(Constraint constraint, int count) {
   count = std::max(1, count);

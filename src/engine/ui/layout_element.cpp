@@ -6,29 +6,13 @@
 
 namespace engine {
 
-void LayoutElement::SetMinimum(Vec2 size) {
-  if (minimum_ == size) return;
-  minimum_ = size;
-  LayoutPass::MarkDirty();
-}
+void LayoutElement::SetMinimum(Vec2 size) { LayoutPass::Change(minimum_, size); }
 
-void LayoutElement::SetPreferred(Vec2 size) {
-  if (preferred_ == size) return;
-  preferred_ = size;
-  LayoutPass::MarkDirty();
-}
+void LayoutElement::SetPreferred(Vec2 size) { LayoutPass::Change(preferred_, size); }
 
-void LayoutElement::SetFlexible(Vec2 weights) {
-  if (flexible_ == weights) return;
-  flexible_ = weights;
-  LayoutPass::MarkDirty();
-}
+void LayoutElement::SetFlexible(Vec2 weights) { LayoutPass::Change(flexible_, weights); }
 
-void LayoutElement::SetIgnoreLayout(bool ignore) {
-  if (ignore_layout_ == ignore) return;
-  ignore_layout_ = ignore;
-  LayoutPass::MarkDirty();
-}
+void LayoutElement::SetIgnoreLayout(bool ignore) { LayoutPass::Change(ignore_layout_, ignore); }
 
 Vec2 LayoutElement::AuthoredSize() const {
   if (!authored_) authored_ = GetNode().Size();
@@ -40,7 +24,7 @@ void LayoutElement::Bind(Binder& binder) {
   binder.Field("ignore-layout", ignore_layout_);
 }
 
-void LayoutElement::OnEnable() { GetNode().MarkLayoutDirty(); }
-void LayoutElement::OnDisable() { GetNode().MarkLayoutDirty(); }
+void LayoutElement::OnEnable() { LayoutPass::MarkDirty(); }
+void LayoutElement::OnDisable() { LayoutPass::MarkDirty(); }
 
 }  // namespace engine

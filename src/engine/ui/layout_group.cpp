@@ -11,23 +11,11 @@ namespace engine {
 void LayoutGroup::OnEnable() { LayoutPass::MarkDirty(); }
 void LayoutGroup::OnDisable() { LayoutPass::MarkDirty(); }
 
-void LayoutGroup::SetPadding(Padding padding) {
-  if (padding_ == padding) return;
-  padding_ = padding;
-  LayoutPass::MarkDirty();
-}
+void LayoutGroup::SetPadding(Padding padding) { LayoutPass::Change(padding_, padding); }
 
-void LayoutGroup::SetChildAlignment(Vec2 alignment) {
-  if (alignment_ == alignment) return;
-  alignment_ = alignment;
-  LayoutPass::MarkDirty();
-}
+void LayoutGroup::SetChildAlignment(Vec2 alignment) { LayoutPass::Change(alignment_, alignment); }
 
-void LayoutGroup::SetReversed(bool reversed) {
-  if (reversed_ == reversed) return;
-  reversed_ = reversed;
-  LayoutPass::MarkDirty();
-}
+void LayoutGroup::SetReversed(bool reversed) { LayoutPass::Change(reversed_, reversed); }
 
 std::vector<Node*> LayoutGroup::FlowChildren() const {
   std::vector<Node*> children;

@@ -39,6 +39,13 @@ class LayoutPass {
   static void Resize(Node& node, Axis axis, float size);
   // Asks for a pass at the end of this frame (a layout setting changed).
   static void MarkDirty();
+  // Sets a layout setting, asking for a pass only when that changes it.
+  template <typename T>
+  static void Change(T& setting, const T& value) {
+    if (setting == value) return;
+    setting = value;
+    MarkDirty();
+  }
 };
 
 }  // namespace engine

@@ -7,24 +7,16 @@
 
 namespace engine {
 
-void LinearLayout::SetSpacing(float spacing) {
-  if (spacing_ == spacing) return;
-  spacing_ = spacing;
-  LayoutPass::MarkDirty();
-}
+void LinearLayout::SetSpacing(float spacing) { LayoutPass::Change(spacing_, spacing); }
 
 void LinearLayout::SetControlSize(bool width, bool height) {
-  if (control_[0] == width && control_[1] == height) return;
-  control_[0] = width;
-  control_[1] = height;
-  LayoutPass::MarkDirty();
+  LayoutPass::Change(control_[0], width);
+  LayoutPass::Change(control_[1], height);
 }
 
 void LinearLayout::SetExpandChildren(bool width, bool height) {
-  if (expand_[0] == width && expand_[1] == height) return;
-  expand_[0] = width;
-  expand_[1] = height;
-  LayoutPass::MarkDirty();
+  LayoutPass::Change(expand_[0], width);
+  LayoutPass::Change(expand_[1], height);
 }
 
 AxisSizes LinearLayout::ChildSizes(const Node& child, Axis axis) const {

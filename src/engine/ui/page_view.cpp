@@ -16,57 +16,49 @@ constexpr float kVelocityBlend = 10;  // how quickly the drag speed follows the 
 }  // namespace
 
 void PageView::SetParts(Node& viewport, Node& content) {
-  links_.viewport = &viewport;
-  links_.content = &content;
-  links_.laid_count = -1;
+  parts_.viewport = &viewport;
+  parts_.content = &content;
+  laid_count_ = -1;
 }
 
 bool PageView::Resolve() const {
-  if (links_.viewport && links_.content) return true;
-  if (!HasNode()) return false;
-  Node& node = GetNode();
-  Node* viewport = node.Find("viewport");
-  if (!viewport) viewport = &node;
-  Node* content = viewport->Find("content");
-  if (!content) return false;
-  links_.viewport = viewport;
-  links_.content = content;
-  links_.laid_count = -1;
-  return true;
+  return parts_.viewport && parts_.content ? true : HasNode() && parts_.Find(GetNode());
 }
 
-Node* PageView::Viewport() const { return Resolve() ? links_.viewport.Get() : nullptr; }
-Node* PageView::Content() const { return Resolve() ? links_.content.Get() : nullptr; }
+Node* PageView::Viewport() const { return Resolve() ? parts_.viewport.Get() : nullptr; }
+Node* PageView::Content() const { return Resolve() ? parts_.content.Get() : nullptr; }
 
 void PageView::Bind(Binder&) {
-  links_ = Links();
+  // A clone: find the parts of this copy and lay its pages out.
+  parts_ = {};
+  laid_count_ = -1;
   Resolve();
 }
 
 std::vector<Node*> PageView::Pages() const {
   std::vector<Node*> pages;
   if (!Resolve()) return pages;
-  for (const auto& child : links_.content->Children())
+  for (const auto& child : parts_.content->Children())
     if (child->ActiveSelf() && !child->DestroyPending()) pages.push_back(child.get());
   return pages;
 }
 
 int PageView::PageCount() const { return static_cast<int>(Pages().size()); }
 
-float PageView::PageWidth() const { return Resolve() ? links_.viewport->Size().x : 0; }
+float PageView::PageWidth() const { return Resolve() ? parts_.viewport->Size().x : 0; }
 
-float PageView::ContentX() const { return links_.content->AnchoredPosition().x; }
+float PageView::ContentX() const { return parts_.content->AnchoredPosition().x; }
 
 void PageView::SetContentX(float x) {
   // Sliding moves the content only; the pages keep their sizes.
-  links_.content->Layout().anchored_position.x = x;
+  parts_.content->Layout().anchored_position.x = x;
 }
 
 void PageView::Relayout() {
   if (!Resolve()) return;
   auto pages = Pages();
-  Vec2 view = links_.viewport->Size();
-  Node& content = *links_.content;
+  Vec2 view = parts_.viewport->Size();
+  Node& content = *parts_.content;
   RectLayout& layout = content.Layout();
   layout.anchor_min = layout.anchor_max = layout.pivot = {0, 1};
   layout.size_delta = {view.x * static_cast<float>(pages.size()), view.y};
@@ -79,8 +71,8 @@ void PageView::Relayout() {
   sliding_ = false;
   SetContentX(-view.x * static_cast<float>(page_));
   last_x_ = ContentX();
-  links_.laid_width = view.x;
-  links_.laid_count = static_cast<int>(pages.size());
+  laid_width_ = view.x;
+  laid_count_ = static_cast<int>(pages.size());
   // What is inside the pages lays out again at their new size.
   LayoutPass::MarkDirty();
 }
@@ -88,7 +80,7 @@ void PageView::Relayout() {
 void PageView::GoToPage(int page, bool animate) {
   int count = PageCount();
   if (count == 0) return;
-  if (links_.laid_count != count || links_.laid_width != PageWidth()) Relayout();
+  if (laid_count_ != count || laid_width_ != PageWidth()) Relayout();
   page = std::clamp(page, 0, count - 1);
   bool changed = page != page_;
   page_ = page;
@@ -102,24 +94,15 @@ void PageView::GoToPage(int page, bool animate) {
     sliding_ = false;
     SetContentX(target);
   }
-  if (!changed) return;
-  auto listeners = links_.listeners;  // a listener may add or remove listeners
-  for (auto& entry : listeners) entry.call(page_);
+  if (changed) listeners_.Call(page_);
 }
 
-int PageView::AddListener(Listener listener) {
-  int id = links_.next_id++;
-  links_.listeners.push_back({id, std::move(listener)});
-  return id;
-}
-
-void PageView::RemoveListener(int id) {
-  std::erase_if(links_.listeners, [id](const Links::Entry& entry) { return entry.id == id; });
-}
+int PageView::AddListener(Listener listener) { return listeners_.Add(std::move(listener)); }
+void PageView::RemoveListener(int id) { listeners_.Remove(id); }
 
 void PageView::OnBeginDrag(const PointerEvent& event) {
   if (!Resolve()) return;
-  Affine matrix = links_.viewport->WorldMatrix();
+  Affine matrix = parts_.viewport->WorldMatrix();
   if (matrix.Determinant() == 0) return;
   dragging_ = true;
   sliding_ = false;
@@ -132,7 +115,7 @@ void PageView::OnBeginDrag(const PointerEvent& event) {
 
 void PageView::OnDrag(const PointerEvent& event) {
   if (!dragging_ || event.pointer != drag_pointer_ || !Resolve()) return;
-  Affine matrix = links_.viewport->WorldMatrix();
+  Affine matrix = parts_.viewport->WorldMatrix();
   if (matrix.Determinant() == 0) return;
   float x = drag_start_x_ + matrix.Inverse().Apply(event.world).x - drag_start_pointer_;
   // Past the first or last page the content follows less and less.
@@ -161,7 +144,7 @@ void PageView::OnEnable() {
 
 void PageView::LateUpdate() {
   if (!Resolve()) return;
-  if (links_.laid_count != PageCount() || links_.laid_width != PageWidth()) Relayout();
+  if (laid_count_ != PageCount() || laid_width_ != PageWidth()) Relayout();
   float dt = Clock::Current().UnscaledDeltaTime();
   if (dragging_ && dt > 0) {
     velocity_ = Lerp(velocity_, (ContentX() - last_x_) / dt, std::min(1.0f, dt * kVelocityBlend));

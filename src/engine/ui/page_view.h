@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/handle.h"
+#include "engine/ui/listener_list.h"
 #include "engine/ui/pointer_target.h"
+#include "engine/ui/view_parts.h"
 
 namespace engine {
 
@@ -62,22 +63,10 @@ class PageView : public Component, public PointerTarget {
   float ContentX() const;
   void SetContentX(float x);
 
-  // Links to this view's own tree and its listeners; a copy finds its own.
-  struct Links {
-    Links() = default;
-    Links(const Links&) {}
-    Links& operator=(const Links&) { return *this; }
-    Handle<Node> viewport, content;
-    struct Entry {
-      int id;
-      Listener call;
-    };
-    std::vector<Entry> listeners;
-    int next_id = 1;
-    float laid_width = -1;  // what the pages were last sized for
-    int laid_count = -1;
-  };
-  mutable Links links_;
+  mutable ViewParts parts_;
+  ListenerList<int> listeners_;
+  float laid_width_ = -1;  // what the pages were last sized for
+  int laid_count_ = -1;
   int page_ = 0;
   float swipe_threshold_ = 0.25f;
   float flick_speed_ = 600;

@@ -41,43 +41,39 @@ void ScrollView::SetInertia(bool inertia, float deceleration_rate) {
 }
 
 void ScrollView::SetParts(Node& viewport, Node& content, ScrollBar* bar) {
-  links_.viewport = &viewport;
-  links_.content = &content;
-  links_.bar = bar;
+  parts_.viewport = &viewport;
+  parts_.content = &content;
+  bar_ = bar;
 }
 
 bool ScrollView::Resolve() const {
-  if (links_.viewport && links_.content) return true;
-  if (!HasNode()) return false;
-  Node& node = GetNode();
-  Node* viewport = node.Find("viewport");
-  if (!viewport) viewport = &node;
-  Node* content = viewport->Find("content");
-  if (!content) return false;
-  links_.viewport = viewport;
-  links_.content = content;
-  if (Node* bar = node.Find("scrollbar")) links_.bar = bar->GetComponent<ScrollBar>();
+  if (parts_.viewport && parts_.content) return true;
+  if (!HasNode() || !parts_.Find(GetNode())) return false;
+  if (Node* bar = GetNode().Find("scrollbar")) bar_ = bar->GetComponent<ScrollBar>();
   return true;
 }
 
-Node* ScrollView::Viewport() const { return Resolve() ? links_.viewport.Get() : nullptr; }
-Node* ScrollView::Content() const { return Resolve() ? links_.content.Get() : nullptr; }
+Node* ScrollView::Viewport() const { return Resolve() ? parts_.viewport.Get() : nullptr; }
+Node* ScrollView::Content() const { return Resolve() ? parts_.content.Get() : nullptr; }
 
 void ScrollView::Bind(Binder&) {
-  links_ = Links();
+  // A clone: find the parts of this copy.
+  parts_ = {};
+  bar_ = nullptr;
+  reported_.reset();
   Resolve();
 }
 
 std::optional<ScrollView::Bounds> ScrollView::Measure() const {
   if (!Resolve()) return std::nullopt;
-  const Node& content = *links_.content;
+  const Node& content = *parts_.content;
   Rect local = content.LocalRect();
   Vec2 scale = content.Scale(), at = content.LocalPosition();
   Rect placed{at.x + local.x * scale.x, at.y + local.y * scale.y, local.width * std::fabs(scale.x),
               local.height * std::fabs(scale.y)};
   if (scale.x < 0) placed.x -= placed.width;
   if (scale.y < 0) placed.y -= placed.height;
-  return Bounds{links_.viewport->LocalRect(), placed};
+  return Bounds{parts_.viewport->LocalRect(), placed};
 }
 
 Vec2 ScrollView::Overshoot(const Bounds& bounds) const {
@@ -101,12 +97,12 @@ Vec2 ScrollView::Overshoot(const Bounds& bounds) const {
   return offset;
 }
 
-Vec2 ScrollView::ContentPosition() const { return links_.content->AnchoredPosition(); }
+Vec2 ScrollView::ContentPosition() const { return parts_.content->AnchoredPosition(); }
 
 void ScrollView::SetContentPosition(Vec2 position) {
   // Written straight to the rectangle: moving the content changes no sizes,
   // so it needs no layout pass.
-  links_.content->Layout().anchored_position = position;
+  parts_.content->Layout().anchored_position = position;
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -156,52 +152,39 @@ void ScrollView::SetVerticalPosition(float position) {
 }
 
 void ScrollView::ScrollToTop() {
-  if (Resolve()) LayoutPass::RunNow(*links_.content);
+  if (Resolve()) LayoutPass::RunNow(*parts_.content);
   SetVerticalPosition(1);
 }
 
 void ScrollView::ScrollToBottom() {
-  if (Resolve()) LayoutPass::RunNow(*links_.content);
+  if (Resolve()) LayoutPass::RunNow(*parts_.content);
   SetVerticalPosition(0);
 }
 
-int ScrollView::AddListener(Listener listener) {
-  int id = links_.next_id++;
-  links_.listeners.push_back({id, std::move(listener)});
-  return id;
-}
-
-void ScrollView::RemoveListener(int id) {
-  std::erase_if(links_.listeners, [id](const Links::Entry& entry) { return entry.id == id; });
-}
+int ScrollView::AddListener(Listener listener) { return listeners_.Add(std::move(listener)); }
+void ScrollView::RemoveListener(int id) { listeners_.Remove(id); }
 
 void ScrollView::Remember() {
-  if (!links_.reported && Resolve()) links_.reported = NormalizedPosition();
+  if (!reported_ && Resolve()) reported_ = NormalizedPosition();
 }
 
 void ScrollView::Notify() {
   if (!Resolve()) return;
   Vec2 now = NormalizedPosition();
-  if (!links_.reported) {
-    links_.reported = now;
-    return;
-  }
-  if (*links_.reported == now) return;
-  links_.reported = now;
-  // A copy: a listener may add or remove listeners.
-  auto listeners = links_.listeners;
-  for (auto& entry : listeners) entry.call(now);
+  bool changed = reported_ && *reported_ != now;
+  reported_ = now;
+  if (changed) listeners_.Call(now);
 }
 
 void ScrollView::ShowBar() {
-  if (!links_.bar) return;
+  if (!bar_) return;
   auto bounds = Measure();
   if (!bounds) return;
-  Axis axis = links_.bar->Vertical() ? Axis::kVertical : Axis::kHorizontal;
+  Axis axis = bar_->Vertical() ? Axis::kVertical : Axis::kHorizontal;
   float content = Along(Extent(bounds->content), axis);
   float view = Along(Extent(bounds->view), axis);
   float size = content > 0 ? std::clamp(view / content, 0.0f, 1.0f) : 1;
-  links_.bar->Show(std::clamp(Along(NormalizedPosition(), axis), 0.0f, 1.0f), size);
+  bar_->Show(std::clamp(Along(NormalizedPosition(), axis), 0.0f, 1.0f), size);
 }
 
 void ScrollView::OnPointerDown(const PointerEvent&) { velocity_ = {}; }
@@ -209,7 +192,7 @@ void ScrollView::OnPointerDown(const PointerEvent&) { velocity_ = {}; }
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!Resolve()) return;
   // From where the finger went down, so that the content stays under it.
-  auto pointer = ToLocal(*links_.viewport, event.press_world);
+  auto pointer = ToLocal(*parts_.viewport, event.press_world);
   if (!pointer) return;
   Remember();
   dragging_ = true;
@@ -222,7 +205,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging_ || event.pointer != drag_pointer_ || !Resolve()) return;
-  auto pointer = ToLocal(*links_.viewport, event.world);
+  auto pointer = ToLocal(*parts_.viewport, event.world);
   if (!pointer) return;
   Vec2 moved = *pointer - drag_start_pointer_;
   if (!horizontal_) moved.x = 0;

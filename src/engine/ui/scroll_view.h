@@ -13,13 +13,14 @@
 // axes.
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/math.h"
 #include "engine/ui/layout_axis.h"
+#include "engine/ui/listener_list.h"
 #include "engine/ui/pointer_target.h"
+#include "engine/ui/view_parts.h"
 
 namespace engine {
 
@@ -95,22 +96,10 @@ class ScrollView : public Component, public PointerTarget {
   void Notify();
   void ShowBar();
 
-  // Links to this view's own tree and its listeners; a copy finds its own.
-  struct Links {
-    Links() = default;
-    Links(const Links&) {}
-    Links& operator=(const Links&) { return *this; }
-    Handle<Node> viewport, content;
-    Handle<ScrollBar> bar;
-    struct Entry {
-      int id;
-      Listener call;
-    };
-    std::vector<Entry> listeners;
-    int next_id = 1;
-    std::optional<Vec2> reported;  // the position listeners last heard of
-  };
-  mutable Links links_;
+  mutable ViewParts parts_;
+  mutable Handle<ScrollBar> bar_;
+  ListenerList<Vec2> listeners_;
+  std::optional<Vec2> reported_;  // the position listeners last heard of
   bool horizontal_ = false;
   bool vertical_ = true;
   Movement movement_ = Movement::kElastic;
