@@ -271,14 +271,13 @@ void ScrollView::LateUpdate() {
         speed = 0;
       }
     }
-    if (next != position) {
-      SetContentPosition(next);
-      if (movement_ == Movement::kClamped) {
-        Vec2 clamp = Overshoot(*Measure());
-        if (clamp.x != 0) velocity_.x = 0;
-        if (clamp.y != 0) velocity_.y = 0;
-        SetContentPosition(next + clamp);
-      }
+    SetContentPosition(next);
+    // Clamped content never shows past its ends, also when it shrinks.
+    if (movement_ == Movement::kClamped) {
+      Vec2 clamp = Overshoot(*Measure());
+      if (clamp.x != 0) velocity_.x = 0;
+      if (clamp.y != 0) velocity_.y = 0;
+      SetContentPosition(next + clamp);
     }
   }
   last_position_ = ContentPosition();

@@ -99,6 +99,22 @@ TEST_F(ScrollViewTest, DragFollowsThePointerAndAnEndPulledPastSpringsBack) {
   EXPECT_NEAR(view.VerticalPosition(), 1, 0.0001);
 }
 
+TEST_F(ScrollViewTest, AClampedViewNeverShowsPastItsEnds) {
+  ScrollView& view = List(10, R"(movement="clamped")");
+  view.OnBeginDrag(At({0, 0}));
+  view.OnDrag(At({0, -100}));
+  EXPECT_EQ(Scrolled(view), 0);
+  view.OnDrag(At({0, 2000}));
+  EXPECT_EQ(Scrolled(view), 700);
+  view.OnEndDrag(At({0, 2000}));
+
+  // Rows taken away at the bottom: the view keeps to the new end.
+  for (int i = 9; i >= 5; --i) view.Content()->Find("row" + std::to_string(i))->DestroyNow();
+  Frames(2);
+  EXPECT_EQ(Scrolled(view), 200);
+  EXPECT_EQ(view.VerticalPosition(), 0);
+}
+
 TEST_F(ScrollViewTest, AFlickCoastsAndStopsInsideTheBounds) {
   ScrollView& view = List(30);
   view.OnBeginDrag(At({0, 0}));
