@@ -164,13 +164,16 @@ void BuildScroll(ElementContext& context) {
     auto& track_image = track.AddComponent<Image>();
     track_image.SetSprite(Picture(context, "track", "ui/scroll_track"));
     track_image.SetMode(Image::Mode::Sliced);
+    // An indicator, as on phones: a bar this thin is too narrow to press
+    // (88 pixels at the least), and a wider one would cover the rows.
+    track_image.SetRaycastTarget(false);
     bar = &track.AddComponent<ScrollBar>();
     bar->SetVertical(bar_vertical);
     Node& handle = track.AddChild("handle");
     auto& handle_image = handle.AddComponent<Image>();
     handle_image.SetSprite(Picture(context, "handle", "ui/scroll_handle"));
     handle_image.SetMode(Image::Mode::Sliced);
-    handle_image.SetRaycastTarget(false);  // the track takes the presses
+    handle_image.SetRaycastTarget(false);
     // Leave the bar its room beside the view.
     viewport.Layout().size_delta = bar_vertical ? Vec2{-kBarThickness, 0} : Vec2{0, -kBarThickness};
     viewport.Layout().pivot = bar_vertical ? Vec2{0, 0.5f} : Vec2{0.5f, 1};

@@ -1,8 +1,9 @@
 #pragma once
 // The bar beside a scroll view: a track (this node) with a child "handle"
 // whose length shows how much of the content is in view and whose place
-// shows the scroll position. Pressing or dragging along the track scrolls
-// the enclosing ScrollView.
+// shows the scroll position. Where the track catches the pointer (a bar
+// built wide enough to press), pressing or dragging along it scrolls the
+// enclosing ScrollView; the <scroll> element's bar only shows.
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_target.h"
 
