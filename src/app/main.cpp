@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "quillcrest: --size wants WIDTHxHEIGHT, not '{}'\n", size);
     return 2;
   }
+  options.profile = profile;
   engine::GameHost host(options);
   std::string error;
   if (!host.Open(&error)) {

@@ -151,6 +151,7 @@ float FontCache::Kerning(std::string_view font, int pixels, const Glyph& left, c
 }
 
 void FontCache::DropTextures() {
+  ++generation_;
   glyphs_.clear();
   pages_.clear();
 }

@@ -40,6 +40,8 @@ class FontCache {
                 char32_t right_letter);
   // Frees the glyph textures when their renderer goes.
   void DropTextures();
+  // Changes whenever glyphs are dropped, so that laid-out text is laid out again.
+  int Generation() const { return generation_; }
 
  private:
   struct Face;
@@ -50,6 +52,7 @@ class FontCache {
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::vector<std::unique_ptr<Page>> pages_;
   int face_ids_ = 0;
+  int generation_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
   Vec2 scale = node.Scale();
   if (scale.x == 0 || scale.y == 0) return;  // collapsed: alive, not drawn
   Affine world = parent * node.LocalMatrix();
+  if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+    tint = tint.WithAlpha(tint.a * group->Alpha());
+    if (tint.a <= 0) return;  // faded out: not drawn, and not hit either
+  }
   draw_order_.push_back(&node);
   for (const auto& component : node.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());

@@ -6,14 +6,24 @@
 
 #include <filesystem>
 
+#include "engine/anim/tweens.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/http_get.h"
+#include "engine/services/localisation.h"
 #include "engine/services/log.h"
+#include "engine/services/main_thread_queue.h"
+#include "engine/services/paths.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 
 namespace engine {
 
@@ -25,16 +35,12 @@ GameHost::~GameHost() {
   display_.reset();
   runtime_.reset();
   renderer_.reset();
+  Preferences::ClosePlayer();
+  HttpGet::Shutdown();
+  AudioMixer::Close();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   IMG_Quit();
   SDL_Quit();
-}
-
-std::string GameHost::DefaultAssetRoot() {
-  std::error_code error;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "assets";
-  return (exe.parent_path().parent_path() / "assets").string();
 }
 
 bool GameHost::Open(std::string* error) {
@@ -46,9 +52,16 @@ bool GameHost::Open(std::string* error) {
     return false;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  std::string root = options_.asset_root.empty() ? DefaultAssetRoot() : options_.asset_root;
-  if (const char* override_root = std::getenv("QC_ASSETS")) root = override_root;
-  LayoutLoader::Global().SetAssetRoot(root);
+  MainThreadQueue::MarkMainThread();
+  if (!options_.asset_root.empty()) Paths::SetAssetsFolder(options_.asset_root);
+  if (!options_.profile.empty()) Paths::SetPlayerFolder(options_.profile);
+  LayoutLoader::Global().SetAssetRoot(Paths::AssetsFolder().string());
+  AudioMixer::Open();
+  Button::SetSoundPlayer([](const std::string& sound) {
+    if (auto clip = AudioClip::Load(sound)) AudioMixer::PlayOneShot(clip, 1.0f);
+  });
+  Label::SetTermLookup([](std::string_view key) { return Localisation::Game().Term(key); });
+  Label::SetTermCheck([](std::string_view key) { return Localisation::Game().HasTerm(key); });
   try {
     if (options_.window) {
       SDL_Window* window =
@@ -81,6 +94,8 @@ bool GameHost::Open(std::string* error) {
   display_ = std::make_unique<Display>(*renderer_);
   events_ = std::make_unique<EventSystem>(*display_);
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
+  runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });
+  runtime_->AddLateHook([] { Tweens::StepFrame(); });
   runtime_->AddDrawHook([this] {
     if (!minimised_) display_->Frame();
   });
@@ -94,11 +109,15 @@ void GameHost::PumpEvents() {
   int width = renderer_->Width(), height = renderer_->Height();
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
-      case SDL_QUIT: runtime_->Quit(); break;
+      case SDL_QUIT:
+        runtime_->Quit();
+        Preferences::Player().Save();
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           minimised_ = true;
           runtime_->Pause(true);
+          Preferences::Player().Save();
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                    event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
           if (minimised_) runtime_->Pause(false);

@@ -21,6 +21,7 @@ struct HostOptions {
   int width = 1280, height = 720;
   bool vsync = true;
   std::string asset_root;  // default: the assets folder beside the executable
+  std::string profile;     // the player's folder; default under the XDG data folder
 };
 
 class GameHost {
@@ -42,7 +43,6 @@ class GameHost {
   Renderer& GetRenderer() { return *renderer_; }
   Display& GetDisplay() { return *display_; }
   EventSystem& Events() { return *events_; }
-  static std::string DefaultAssetRoot();
 
  private:
   void PumpEvents();

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/render/draw_list.h"
@@ -77,6 +79,16 @@ Vec2 Label::PreferredSize(float width) const {
 
 bool Label::HitTest(Vec2 local) const { return GetNode().LocalRect().Contains(local); }
 
+const TextBlock& Label::LaidOut(const std::string& shown, const TextStyle& style) {
+  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}", FontCache::Global().Generation(), style.font,
+                                style.pixels, style.rich, style.wrap, style.width, shown);
+  if (key != layout_key_) {
+    layout_ = LayOutText(shown, style);
+    layout_key_ = std::move(key);
+  }
+  return layout_;
+}
+
 void Label::Draw(DrawList& list, const Affine& world, Color tint) {
   std::string shown = ShownText();
   overflowed_ = false;
@@ -91,10 +103,11 @@ void Label::Draw(DrawList& list, const Affine& world, Color tint) {
   style.width = rect.width * ppu;
   style.color = color_;
   float size = size_;
-  TextBlock block;
+  const TextBlock* laid_out = nullptr;
   for (;;) {
     style.pixels = std::max(1, static_cast<int>(size * ppu + 0.5f));
-    block = LayOutText(shown, style);
+    laid_out = &LaidOut(shown, style);
+    const TextBlock& block = *laid_out;
     // A line's height includes the font's leading, so a block may be a few
     // pixels taller than its box without the letters leaving it.
     bool fits = block.size.x <= rect.width * ppu + 1 && block.size.y <= rect.height * ppu * 1.25f + 1;
@@ -102,6 +115,7 @@ void Label::Draw(DrawList& list, const Affine& world, Color tint) {
     if (fits || min_size_ <= 0 || size <= min_size_) break;
     size = std::max(min_size_, size * 0.9f);
   }
+  const TextBlock& block = *laid_out;
   // Place the block inside the rectangle, in local units with y up.
   float block_height = block.size.y / ppu;
   float top = vertical_ == VerticalAlign::Top      ? rect.y + rect.height

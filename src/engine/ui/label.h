@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
 
@@ -69,7 +70,11 @@ class Label : public Graphic {
   bool Overflowed() const { return overflowed_; }
 
  private:
+  // The text laid out at the last draw, kept while nothing that shapes it changes.
+  const TextBlock& LaidOut(const std::string& shown, const TextStyle& style);
   bool overflowed_ = false;
+  std::string layout_key_;
+  TextBlock layout_;
   void Changed();
   std::string text_;
   std::string font_ = "regular";
