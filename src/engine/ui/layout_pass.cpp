@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/fit_content.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_element.h"
@@ -41,6 +42,12 @@ void RunAxes(Node& root) {
 }
 
 }  // namespace
+
+void LayoutPass::RunIfDirty(Runtime& runtime) {
+  if (!runtime.TakeLayoutDirty()) return;
+  for (const auto& scene : runtime.Scenes()) Run(scene->Root());
+  Run(runtime.Persistent().Root());
+}
 
 void LayoutPass::Run(Node& root) {
   // A scene's root is a plain container without a rectangle; its children

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes and places the children of layout groups (row, column, grid) and the
-// nodes that fit their content. The runtime's late hook calls `Run` for each
-// scene root in a frame where something marked the layout dirty; code that
+// nodes that fit their content. The runtime's late hook calls `RunIfDirty`,
+// which lays out the scenes in a frame where something changed; code that
 // needs the result at once (a chat that scrolls to its newest line right
 // after adding it) calls `RunNow`.
 //
@@ -16,8 +16,13 @@
 
 namespace engine {
 
+class Runtime;
+
 class LayoutPass {
  public:
+  // The late hook's work: when something marked the layout dirty since the
+  // last call, lays out every loaded scene and the persistent one.
+  static void RunIfDirty(Runtime& runtime);
   // Lays out the tree below `root`; `root` keeps its own place.
   static void Run(Node& root);
   // Lays out `node` now, starting from the outermost group whose sizes depend

@@ -35,9 +35,12 @@ struct LayoutFixture : ::testing::Test {
     previous_root = loader.AssetRoot();
     loader.SetAssetRoot(root.string());
     runtime.AddLateHook([this] {
-      if (!runtime.TakeLayoutDirty()) return;
-      ++passes;
-      engine::LayoutPass::Run(scene->Root());
+      // Counts the frames in which the pass runs: those that marked it dirty.
+      if (runtime.TakeLayoutDirty()) {
+        ++passes;
+        runtime.MarkLayoutDirty();
+      }
+      engine::LayoutPass::RunIfDirty(runtime);
     });
     screen = &scene->Root().AddChild("screen");
     screen->SetSize({1000, 1000});

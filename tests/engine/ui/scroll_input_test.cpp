@@ -31,9 +31,7 @@ struct ScrollInput : ::testing::Test {
     Runtime& runtime = host.GetRuntime();
     runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
     Scene& scene = runtime.LoadSceneNow("Test");
-    runtime.AddLateHook([&runtime, &scene] {
-      if (runtime.TakeLayoutDirty()) LayoutPass::Run(scene.Root());
-    });
+    runtime.AddLateHook([&runtime] { LayoutPass::RunIfDirty(runtime); });
     // Ten rows of 100 in a view 300 high, centred on the canvas.
     std::string rows;
     for (int i = 0; i < 10; ++i) rows += fmt::format(R"(<button name="row{}" size="600 100" sound=""/>)", i);
