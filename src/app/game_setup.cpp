@@ -6,6 +6,7 @@
 #include "engine/scene/layout_loader.h"
 #include "engine/services/localisation.h"
 #include "engine/ui/register_controls.h"
+#include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void SetUpGame() {
   engine::RegisterWidgets(loader, registry);
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
+  engine::RegisterLayoutWidgets(loader, registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

@@ -4,6 +4,7 @@
 #include "engine/services/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/clip.h"
 #include "engine/ui/display.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_target.h"
@@ -59,7 +60,7 @@ Node* EventSystem::HitTest(Vec2 screen) const {
     for (Node* up = node; up && !passes; up = up->Parent())
       if (auto* group = up->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksPointer())
         passes = true;
-    if (passes) continue;
+    if (passes || !InsideMasks(*node, world)) continue;
     for (const auto& c : node->Components()) {
       auto* graphic = dynamic_cast<Graphic*>(c.get());
       if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget()) continue;

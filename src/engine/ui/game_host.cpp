@@ -25,6 +25,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_pass.h"
 
 namespace engine {
 
@@ -98,6 +99,12 @@ bool GameHost::Open(std::string* error) {
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
   runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });
   runtime_->AddLateHook([] { Tweens::StepFrame(); });
+  // Canvases take the window's shape before the layout pass, so a resize is
+  // laid out in the same frame.
+  runtime_->AddLateHook([this] {
+    display_->FitCanvases();
+    LayoutPass::RunIfDirty(*runtime_);
+  });
   runtime_->AddDrawHook([this] {
     if (!minimised_) display_->Frame();
   });
