@@ -80,6 +80,7 @@ TEST(ControlsJourney, EveryControlAnswersTheDriver) {
       "until \"Signed in with 6 letters\" 1",
       "tap #country",
       "wheel \"Country 0\" -6",
+      "shot " QC_SHOTS "/controls-list.png",
       "tap \"Country 9\"",
       "until \"Chose Country 9\" 1",
   };

@@ -59,6 +59,9 @@ class Dropdown : public Component, public PointerTarget {
   void SetListPictures(std::string list, std::string selected_row);
   const std::string& ListPicture() const { return list_picture_; }
   const std::string& SelectedRowPicture() const { return selected_picture_; }
+  // What a row plays when chosen, by asset path; empty for silence.
+  void SetClickSound(std::string sound) { click_sound_ = std::move(sound); }
+  const std::string& ClickSound() const { return click_sound_; }
   // A method called with the new index as text on every change.
   void SetOnChange(LayoutCall call) { on_change_ = std::move(call); }
 
@@ -79,6 +82,7 @@ class Dropdown : public Component, public PointerTarget {
   int visible_rows_ = 6;
   bool interactable_ = true;
   std::string list_picture_ = "ui/dropdown_list", selected_picture_ = "ui/dropdown_item_selected";
+  std::string click_sound_ = "sounds/ui/click";
   LayoutCall on_change_;
   Listeners<int> listeners_;
   Uncopied<Handle<Node>> popup_;  // the open list's node

@@ -2,8 +2,12 @@
 // The open list of a Dropdown. It lives on a node that covers the whole
 // screen (so that a press outside the list reaches it and closes the list),
 // with the list panel placed below the dropdown, or above it when there is
-// more room there. It shows a window of `VisibleRows` options and scrolls by
-// whole rows; the dropdown makes it and destroys it.
+// more room there. The panel is a ScrollView of one row an option, at most
+// `VisibleRows` in view; a drag or the wheel (a row a step) scrolls it and a
+// click on a row chooses it. The dropdown makes it and destroys it.
+//
+// Parts: "panel" holding "viewport" (which clips) with "content" and its
+// rows "row0", "row1", ...; and "scrollbar" when not every row fits.
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/uncopied.h"
@@ -11,6 +15,7 @@
 namespace engine {
 
 class Dropdown;
+class ScrollView;
 
 class DropdownList : public Component, public PointerTarget {
  public:
@@ -20,30 +25,23 @@ class DropdownList : public Component, public PointerTarget {
   void Open(Dropdown& owner);
   // Shows the owner's options again (after they changed while open).
   void Refresh();
-  // The option index at a world point, or -1 when it is on no row.
-  int OptionAt(Vec2 world) const;
-  // The first option shown; scrolling moves it.
-  int FirstShown() const { return first_; }
-  // How many rows show at once.
-  int ShownRows() const { return RowCount(); }
-  void ScrollTo(int first);
+  ScrollView* View() const;
+  // How many rows fit in view at once.
+  int ShownRows() const { return rows_; }
 
-  uint32_t PointerKinds() const override { return kDown | kClick | kBeginDrag | kDrag | kScroll; }
+  uint32_t PointerKinds() const override { return kDown; }
+  // A press outside the panel closes the list.
   void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerClick(const PointerEvent& event) override;
-  void OnBeginDrag(const PointerEvent&) override { drag_ = 0; }
-  void OnDrag(const PointerEvent& event) override;
-  void OnScroll(const PointerEvent& event) override;
 
  private:
-  int RowCount() const;
+  void MakeRows();
+  void Choose(int option);
 
   Uncopied<Handle<Dropdown>> owner_;
   Uncopied<Handle<Node>> panel_;
-  int first_ = 0;
-  int rows_ = 0;          // rows made, fewer than asked when the screen has no room
   float row_height_ = 0;  // local units of the panel
-  float drag_ = 0;        // drag not yet turned into whole rows, local units
+  float row_width_ = 0;
+  int rows_ = 0;
 };
 
 }  // namespace engine

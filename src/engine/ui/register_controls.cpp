@@ -1,6 +1,7 @@
 #include "engine/ui/register_controls.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/render/sprite_cache.h"
@@ -174,6 +175,10 @@ void BuildDropdown(ElementContext& context) {
   std::string list = Picture(context, "list", "ui/dropdown_list");
   std::string selected = Picture(context, "selected", "ui/dropdown_item_selected");
   dropdown.SetListPictures(list, selected);
+  std::string sound = context.Text("sound", "sounds/ui/click");
+  if (!sound.empty() && !std::filesystem::exists(context.Loader().AssetPath(sound + ".wav")))
+    context.Fail("sound '" + sound + "' does not exist");
+  dropdown.SetClickSound(sound);
   auto options = SplitOptions(context.Text("options"));
   for (auto& option : options) CheckTerm(context, option);
   dropdown.AddOptions(options);

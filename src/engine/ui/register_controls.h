@@ -10,7 +10,7 @@
 //           track="ui/slider_track" fill="ui/slider_fill" knob="ui/slider_knob" knob-size="76 80"/>
 //   <bar value="0.3" track="ui/bar_track" fill="ui/bar_fill" fill-color="green"/>
 //   <dropdown options="A|B|C" value="0" rows="6" sprite="ui/dropdown"
-//             list="ui/dropdown_list" selected="ui/dropdown_item_selected"/>
+//             list="ui/dropdown_list" selected="ui/dropdown_item_selected" sound="sounds/ui/click"/>
 //   <input placeholder="@LOGIN_NAME" password="true" limit="24"
 //          content="standard|integer|alphanumeric|email" sprite="ui/field" focused="ui/field_focused"/>
 //   <tooltip text="@HINT" sprite="ui/tooltip" max-width="640"/>

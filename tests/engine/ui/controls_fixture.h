@@ -36,7 +36,7 @@ struct Controls : ::testing::Test {
     loader.AddStyle("toggle", {{"box-off", ""}, {"box-on", ""}, {"check", ""}, {"knob", ""}});
     loader.AddStyle("slider", {{"track", ""}, {"fill", ""}, {"knob", ""}});
     loader.AddStyle("bar", {{"track", ""}, {"fill", ""}});
-    loader.AddStyle("dropdown", {{"sprite", ""}, {"list", ""}, {"selected", ""}});
+    loader.AddStyle("dropdown", {{"sprite", ""}, {"list", ""}, {"selected", ""}, {"sound", ""}});
     loader.AddStyle("input", {{"sprite", ""}, {"focused", ""}});
     loader.AddStyle("tooltip", {{"sprite", ""}});
     const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

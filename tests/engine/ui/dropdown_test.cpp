@@ -6,6 +6,7 @@
 #include "engine/ui/controls_fixture.h"
 #include "engine/ui/dropdown_list.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 
 using namespace engine;
 
@@ -22,11 +23,9 @@ struct Dropdowns : testing_support::Controls {
     Node* node = canvas->FindDescendant("language_list");
     return node && node->ActiveInHierarchy() ? node->GetComponent<DropdownList>() : nullptr;
   }
-  // The design position of the row that shows an option.
+  // The design position of the row of an option.
   Vec2 Row(int option) {
-    DropdownList* list = List();
-    Node& row = *list->GetNode().Find("panel/row" + std::to_string(option - list->FirstShown()));
-    return At(row);
+    return At(*List()->GetNode().Find("panel/viewport/content/row" + std::to_string(option)));
   }
 };
 
@@ -74,17 +73,31 @@ TEST_F(Dropdowns, ALongListScrollsByDragAndWheel) {
   Tap(At(language.GetNode()));
   DropdownList* list = List();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->FirstShown(), 0);
+  ScrollView& view = *list->View();
+  EXPECT_FLOAT_EQ(view.VerticalPosition(), 1);  // the top
   Node& panel = *list->GetNode().Find("panel");
-  float row = 104;                                         // the dropdown's height
-  Drag(At(panel, {0, -row}), At(panel, {0, 2.5f * row}));  // up by three rows and a half
-  EXPECT_EQ(list->FirstShown(), 3);
+  float row = 104;  // the dropdown's height
+  Drag(At(panel, {0, -row}), At(panel, {0, row}));
+  for (int i = 0; i < 60; ++i) host.Frame(kFrame);  // the flick runs out
+  EXPECT_LT(view.VerticalPosition(), 1);
+  EXPECT_TRUE(language.IsExpanded());             // scrolling is not a choice
   host.Events().Scroll(Screen(At(panel)), -100);  // far down: stops at the end
-  EXPECT_EQ(list->FirstShown() + list->ShownRows(), 46);
-  EXPECT_TRUE(language.IsExpanded());  // scrolling is not a choice
+  host.Frame(kFrame);
+  EXPECT_FLOAT_EQ(view.VerticalPosition(), 0);
   Tap(Row(45));
   EXPECT_EQ(language.Value(), 45);
   EXPECT_EQ(changes, (std::vector<int>{45}));
+}
+
+TEST_F(Dropdowns, OpensWithTheChosenOptionInView) {
+  language.ClearOptions();
+  for (int i = 0; i < 46; ++i) language.AddOption("Country " + std::to_string(i));
+  language.SetValueWithoutNotify(30);
+  Tap(At(language.GetNode()));
+  Tap(Row(30));  // a row scrolled out of view could not be pressed
+  EXPECT_FALSE(language.IsExpanded());
+  EXPECT_TRUE(changes.empty());  // it was the value already
+  EXPECT_EQ(language.Value(), 30);
 }
 
 }  // namespace
