@@ -1,0 +1,48 @@
+#pragma once
+// Writes a record body: numbers little-endian, texts as a seven-bit length and
+// UTF-8, counts as int32, nested blocks as an int32 length and their bytes.
+// Vector blocks are the one big-endian part (see Protocols).
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "network/wire/value.h"
+
+namespace wire {
+
+class ByteWriter {
+ public:
+  void WriteByte(std::uint8_t value) { bytes_.push_back(value); }
+  void WriteBool(bool value) { bytes_.push_back(value ? 1 : 0); }
+  void WriteInt16(std::int16_t value) { WriteLittle(value); }
+  void WriteInt32(std::int32_t value) { WriteLittle(value); }
+  void WriteInt64(std::int64_t value) { WriteLittle(value); }
+  void WriteFloat(float value) { WriteLittle(value); }
+  // Seven-bit length (low groups first), then the UTF-8 bytes; no terminator.
+  void WriteText(std::string_view text);
+  void WriteBigEndianFloat(float value);
+  void WriteRaw(ByteView bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+
+  // A nested block: BeginBlock writes a length placeholder, EndBlock fills it
+  // with the number of bytes written since.
+  std::size_t BeginBlock();
+  void EndBlock(std::size_t block);
+
+  std::size_t size() const { return bytes_.size(); }
+  Bytes Take() { return std::move(bytes_); }
+
+ private:
+  template <class T>
+  void WriteLittle(T value) {
+    // Every machine we build for is little-endian; the copy is the wire order.
+    static_assert(std::endian::native == std::endian::little);
+    std::uint8_t raw[sizeof(T)];
+    std::memcpy(raw, &value, sizeof(T));
+    bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+  }
+
+  Bytes bytes_;
+};
+
+}  // namespace wire
