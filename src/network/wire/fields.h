@@ -5,7 +5,7 @@
 //     QC_RECORD(Pet, 65)
 //     std::int16_t PetId = 0;
 //     wire::Text PetName;
-//     QC_RECORD_FIELDS(QC_R(PetId) QC_R(PetName))
+//     QC_RECORD_FIELDS(QC_R(PetId), QC_R(PetName))
 //   };
 //
 // A record lists its fields in wire order; a message lists (key, member) pairs
@@ -33,25 +33,23 @@ enum FieldFlag : std::uint8_t {
 #define QC_RECORD_FIELDS(...)                             \
   template <class Self, class Visit>                      \
   static void Fields(Self& self, Visit&& visit) {         \
-    (void)self;                                           \
-    (void)visit;                                          \
-    __VA_ARGS__                                           \
+    (__VA_ARGS__);                                        \
   }
 #define QC_FIELDS(...)                                    \
   template <class Self, class Visit>                      \
   static void Fields(Self& self, Visit&& visit) {         \
     Base::Fields(self, visit);                            \
-    __VA_ARGS__                                           \
+    (__VA_ARGS__);                                        \
   }
 // A record field.
-#define QC_R(member) visit(std::uint8_t{0}, #member, self.member, ::wire::kPlain);
-#define QC_R_EMPTY(member) visit(std::uint8_t{0}, #member, self.member, ::wire::kEmptyOnWrite);
+#define QC_R(member) visit(std::uint8_t{0}, #member, self.member, ::wire::kPlain)
+#define QC_R_EMPTY(member) visit(std::uint8_t{0}, #member, self.member, ::wire::kEmptyOnWrite)
 // A message field under its one-byte key.
-#define QC_F(key, member) visit(std::uint8_t{key}, #member, self.member, ::wire::kPlain);
-#define QC_SECRET(key, member) visit(std::uint8_t{key}, #member, self.member, ::wire::kSecret);
+#define QC_F(key, member) visit(std::uint8_t{key}, #member, self.member, ::wire::kPlain)
+#define QC_SECRET(key, member) visit(std::uint8_t{key}, #member, self.member, ::wire::kSecret)
 // A text form in an order of its own (only where it differs from the wire order).
 #define QC_TEXT_FIELDS(...)                               \
   template <class Self, class Visit>                      \
   static void TextFields(Self& self, Visit&& visit) {     \
-    __VA_ARGS__                                           \
+    (__VA_ARGS__);                                        \
   }

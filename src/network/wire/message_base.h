@@ -65,7 +65,7 @@ class MessageBase {
   bool Came(std::uint8_t key) const { return (came_[key / 64] >> (key % 64)) & 1U; }
   void NoteCame(std::uint8_t key) { came_[key / 64] |= std::uint64_t{1} << (key % 64); }
 
-  QC_RECORD_FIELDS(QC_F(0, Flag) QC_F(1, OpCode) QC_F(2, SenderId) QC_F(5, CodeRun))
+  QC_RECORD_FIELDS(QC_F(0, Flag), QC_F(1, OpCode), QC_F(2, SenderId), QC_F(5, CodeRun))
 
  private:
   std::array<std::uint64_t, 4> came_{};
@@ -86,7 +86,7 @@ class ResponseBase : public MessageBase {
   std::int16_t ErrorCode = 0;
   wire::Text ErrorMsg;
 
-  QC_FIELDS(QC_F(3, ErrorCode) QC_F(4, ErrorMsg))
+  QC_FIELDS(QC_F(3, ErrorCode), QC_F(4, ErrorMsg))
 };
 
 class PushBase : public MessageBase {

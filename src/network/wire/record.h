@@ -7,7 +7,7 @@
 //     QC_RECORD(TopCate, 21)
 //     std::uint8_t Id = 0;
 //     wire::Text Name;
-//     QC_RECORD_FIELDS(QC_R(Id) QC_R(Name))
+//     QC_RECORD_FIELDS(QC_R(Id), QC_R(Name))
 //   };
 //
 // and defined in its family's .cpp with QC_DEFINE_RECORD(TopCate).

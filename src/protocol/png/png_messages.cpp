@@ -6,13 +6,16 @@
 namespace GameProtocol::PNG {
 namespace {
 constexpr std::string_view kNamespace = "GameProtocol.PNG";
-}
+}  // namespace
 
-#define QC_PNG_MESSAGES(X) X(PNG0_Request) X(PNG0_Response)
-QC_PNG_MESSAGES(QC_DEFINE_MESSAGE)
+QC_DEFINE_MESSAGE(PNG0_Request)
+QC_DEFINE_MESSAGE(PNG0_Response)
+}  // namespace GameProtocol::PNG
+
+namespace GameProtocol::PNG {
 
 const protocol::Family& CatalogueFamily() {
-  static const protocol::Family family{"PNG", {QC_PNG_MESSAGES(QC_INFO)}, {}};
+  static const protocol::Family family{"PNG", {&PNG0_Request::Describe(), &PNG0_Response::Describe()}, {}};
   return family;
 }
 
