@@ -191,32 +191,32 @@ struct ATH9_Request : RequestBase {
 };
 
 // The lobby's badge counters; the push carries the same eighteen.
-#define QC_ATH9_COUNTERS                                                                                  \
-  std::int16_t UnReadNumberChat = 0;                                                                      \
-  std::int16_t UnReadNumberAnnounceSystem = 0;                                                            \
-  std::int16_t UnReadNumberAnnouncePerson = 0;                                                            \
-  std::int16_t UnReadNumberLuckyWheel = 0;                                                                \
-  std::int32_t TimeToFreeLucky = 0; /* until the next free lucky-wheel draw */                            \
-  std::int16_t UnReadNumberDailyEvent = 0;                                                                \
-  std::int16_t UnReadNumberEvent = 0;                                                                     \
-  std::int16_t UnReadNumberMission = 0;                                                                   \
-  std::int16_t NumberInviteFriend = 0;                                                                    \
-  std::int16_t UnReadNumberChatFriend = 0;                                                                \
-  bool ActiveCashout = false;                                                                             \
-  std::int16_t ActiveGuid = 0; /* tutorial state */                                                       \
-  wire::Text Message;                                                                                     \
-  std::int16_t EventTaskCanExchange = 0;                                                                  \
-  std::int16_t CanRevFirstCashInMission = 0;                                                              \
-  std::int16_t UnReadNumberDailyLoginBox = 0;                                                             \
-  std::int16_t UnReadNumberMisionDaily = 0;                                                               \
-  std::int16_t UnReadNumberActiveGift = 0;                                                                \
-  QC_FIELDS(QC_F(53, UnReadNumberChat), QC_F(61, UnReadNumberAnnounceSystem),                             \
-            QC_F(54, UnReadNumberAnnouncePerson), QC_F(55, UnReadNumberLuckyWheel),                       \
-            QC_F(67, TimeToFreeLucky) QC_F(56, UnReadNumberDailyEvent), QC_F(57, UnReadNumberEvent),      \
-            QC_F(58, UnReadNumberMission) QC_F(59, NumberInviteFriend), QC_F(60, UnReadNumberChatFriend), \
-            QC_F(62, ActiveCashout) QC_F(63, ActiveGuid), QC_F(33, Message),                              \
-            QC_F(68, EventTaskCanExchange) QC_F(69, CanRevFirstCashInMission),                            \
-            QC_F(70, UnReadNumberDailyLoginBox) QC_F(71, UnReadNumberMisionDaily),                        \
+#define QC_ATH9_COUNTERS                                                                                   \
+  std::int16_t UnReadNumberChat = 0;                                                                       \
+  std::int16_t UnReadNumberAnnounceSystem = 0;                                                             \
+  std::int16_t UnReadNumberAnnouncePerson = 0;                                                             \
+  std::int16_t UnReadNumberLuckyWheel = 0;                                                                 \
+  std::int32_t TimeToFreeLucky = 0; /* until the next free lucky-wheel draw */                             \
+  std::int16_t UnReadNumberDailyEvent = 0;                                                                 \
+  std::int16_t UnReadNumberEvent = 0;                                                                      \
+  std::int16_t UnReadNumberMission = 0;                                                                    \
+  std::int16_t NumberInviteFriend = 0;                                                                     \
+  std::int16_t UnReadNumberChatFriend = 0;                                                                 \
+  bool ActiveCashout = false;                                                                              \
+  std::int16_t ActiveGuid = 0; /* tutorial state */                                                        \
+  wire::Text Message;                                                                                      \
+  std::int16_t EventTaskCanExchange = 0;                                                                   \
+  std::int16_t CanRevFirstCashInMission = 0;                                                               \
+  std::int16_t UnReadNumberDailyLoginBox = 0;                                                              \
+  std::int16_t UnReadNumberMisionDaily = 0;                                                                \
+  std::int16_t UnReadNumberActiveGift = 0;                                                                 \
+  QC_FIELDS(QC_F(53, UnReadNumberChat), QC_F(61, UnReadNumberAnnounceSystem),                              \
+            QC_F(54, UnReadNumberAnnouncePerson), QC_F(55, UnReadNumberLuckyWheel),                        \
+            QC_F(67, TimeToFreeLucky), QC_F(56, UnReadNumberDailyEvent), QC_F(57, UnReadNumberEvent),      \
+            QC_F(58, UnReadNumberMission), QC_F(59, NumberInviteFriend), QC_F(60, UnReadNumberChatFriend), \
+            QC_F(62, ActiveCashout), QC_F(63, ActiveGuid), QC_F(33, Message),                              \
+            QC_F(68, EventTaskCanExchange), QC_F(69, CanRevFirstCashInMission),                            \
+            QC_F(70, UnReadNumberDailyLoginBox), QC_F(71, UnReadNumberMisionDaily),                        \
             QC_F(72, UnReadNumberActiveGift))
 
 struct ATH9_Response : ResponseBase {
