@@ -16,11 +16,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wire {
 
 // A text that may be absent; absent and empty differ on the wire of a table.
 using Text = std::optional<std::string>;
+// A message's array or list property, absent when its key did not come.
+template <class T>
+using Array = std::optional<std::vector<T>>;
+// A message's single record property, absent when its key did not come.
+template <class T>
+using Maybe = std::optional<T>;
 
 enum FieldFlag : std::uint8_t {
   kPlain = 0,
