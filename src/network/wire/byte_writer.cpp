@@ -1,5 +1,6 @@
 #include "network/wire/byte_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -13,26 +14,37 @@ void ByteWriter::WriteText(std::string_view text) {
   }
   auto length = static_cast<std::uint32_t>(text.size());
   while (length >= 0x80) {
-    bytes_.push_back(static_cast<std::uint8_t>(length | 0x80));
+    WriteByte(static_cast<std::uint8_t>(length | 0x80));
     length >>= 7;
   }
-  bytes_.push_back(static_cast<std::uint8_t>(length));
-  bytes_.insert(bytes_.end(), text.begin(), text.end());
+  WriteByte(static_cast<std::uint8_t>(length));
+  Put(text.data(), text.size());
 }
 
 void ByteWriter::WriteBigEndianFloat(float value) {
   auto bits = std::bit_cast<std::uint32_t>(value);
-  for (int shift = 24; shift >= 0; shift -= 8) bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8) WriteByte(static_cast<std::uint8_t>(bits >> shift));
+}
+
+void ByteWriter::Grow(std::size_t count) {
+  // Small records are the common case: start at 128 bytes, then double.
+  bytes_.resize(std::max<std::size_t>({size_ + count, bytes_.size() * 2, 128}));
+}
+
+Bytes ByteWriter::Take() {
+  bytes_.resize(size_);
+  size_ = 0;
+  return std::move(bytes_);
 }
 
 std::size_t ByteWriter::BeginBlock() {
-  std::size_t at = bytes_.size();
+  std::size_t at = size_;
   WriteInt32(0);
   return at;
 }
 
 void ByteWriter::EndBlock(std::size_t block) {
-  auto length = static_cast<std::int32_t>(bytes_.size() - block - sizeof(std::int32_t));
+  auto length = static_cast<std::int32_t>(size_ - block - sizeof(std::int32_t));
   std::memcpy(bytes_.data() + block, &length, sizeof(length));
 }
 

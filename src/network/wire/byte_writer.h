@@ -13,8 +13,8 @@ namespace wire {
 
 class ByteWriter {
  public:
-  void WriteByte(std::uint8_t value) { bytes_.push_back(value); }
-  void WriteBool(bool value) { bytes_.push_back(value ? 1 : 0); }
+  void WriteByte(std::uint8_t value) { Put(&value, 1); }
+  void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
   void WriteInt16(std::int16_t value) { WriteLittle(value); }
   void WriteInt32(std::int32_t value) { WriteLittle(value); }
   void WriteInt64(std::int64_t value) { WriteLittle(value); }
@@ -22,27 +22,33 @@ class ByteWriter {
   // Seven-bit length (low groups first), then the UTF-8 bytes; no terminator.
   void WriteText(std::string_view text);
   void WriteBigEndianFloat(float value);
-  void WriteRaw(ByteView bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+  void WriteRaw(ByteView bytes) { Put(bytes.data(), bytes.size()); }
 
   // A nested block: BeginBlock writes a length placeholder, EndBlock fills it
   // with the number of bytes written since.
   std::size_t BeginBlock();
   void EndBlock(std::size_t block);
 
-  std::size_t size() const { return bytes_.size(); }
-  Bytes Take() { return std::move(bytes_); }
+  std::size_t size() const { return size_; }
+  Bytes Take();
 
  private:
   template <class T>
   void WriteLittle(T value) {
     // Every machine we build for is little-endian; the copy is the wire order.
     static_assert(std::endian::native == std::endian::little);
-    std::uint8_t raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+    Put(&value, sizeof(T));
   }
+  void Put(const void* data, std::size_t count) {
+    if (size_ + count > bytes_.size()) Grow(count);
+    if (count > 0) std::memcpy(bytes_.data() + size_, data, count);
+    size_ += count;
+  }
+  // Out of line: keeps the vector's growth out of every inlined write.
+  void Grow(std::size_t count);
 
-  Bytes bytes_;
+  Bytes bytes_;       // capacity in use as storage; the first size_ bytes are written
+  std::size_t size_ = 0;
 };
 
 }  // namespace wire
