@@ -15,9 +15,16 @@ std::string SanitizeUtf8(const std::uint8_t* data, std::size_t size) {
   std::size_t at = 0;
   while (at < size) {
     std::uint8_t lead = data[at];
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     bool valid = length > 0 && at + length <= size;
-    std::uint32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    std::uint32_t code = length == 1   ? lead
+                         : length == 2 ? (lead & 0x1F)
+                         : length == 3 ? (lead & 0x0F)
+                                       : (lead & 0x07);
     for (std::size_t i = 1; valid && i < length; ++i) {
       valid = (data[at + i] & 0xC0) == 0x80;
       code = (code << 6) | (data[at + i] & 0x3F);
@@ -41,15 +48,8 @@ std::string SanitizeUtf8(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 void ByteReader::Fail(std::size_t count, const char* what) const {
-  throw EndOfDataError(fmt::format("{} needs {} bytes at offset {}, {} left", what, count, position_, remaining()));
-}
-
-float ByteReader::ReadBigEndianFloat() {
-  Need(4, "float32");
-  std::uint32_t bits = 0;
-  for (int i = 0; i < 4; ++i) bits = (bits << 8) | bytes_[position_ + i];
-  position_ += 4;
-  return std::bit_cast<float>(bits);
+  throw EndOfDataError(
+      fmt::format("{} needs {} bytes at offset {}, {} left", what, count, position_, remaining()));
 }
 
 std::string ByteReader::ReadText() {

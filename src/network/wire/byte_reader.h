@@ -3,6 +3,7 @@
 // and throws EndOfDataError when they run out; a count is checked against the
 // bytes left before anything is allocated for it. The reader does not own the
 // bytes it reads.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,7 +24,9 @@ class ByteReader {
   std::int32_t ReadInt32() { return ReadLittle<std::int32_t>("int32"); }
   std::int64_t ReadInt64() { return ReadLittle<std::int64_t>("int64"); }
   float ReadFloat() { return ReadLittle<float>("float32"); }
-  float ReadBigEndianFloat();
+  float ReadBigEndianFloat() {
+    return std::bit_cast<float>(__builtin_bswap32(ReadLittle<std::uint32_t>("float32")));
+  }
   // Seven-bit length (at most five groups, at most 2^31-1), then UTF-8;
   // invalid sequences become the replacement character.
   std::string ReadText();

@@ -21,11 +21,6 @@ void ByteWriter::WriteText(std::string_view text) {
   Put(text.data(), text.size());
 }
 
-void ByteWriter::WriteBigEndianFloat(float value) {
-  auto bits = std::bit_cast<std::uint32_t>(value);
-  for (int shift = 24; shift >= 0; shift -= 8) WriteByte(static_cast<std::uint8_t>(bits >> shift));
-}
-
 void ByteWriter::Grow(std::size_t count) {
   // Small records are the common case: start at 128 bytes, then double.
   bytes_.resize(std::max<std::size_t>({size_ + count, bytes_.size() * 2, 128}));

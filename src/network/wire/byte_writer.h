@@ -21,7 +21,10 @@ class ByteWriter {
   void WriteFloat(float value) { WriteLittle(value); }
   // Seven-bit length (low groups first), then the UTF-8 bytes; no terminator.
   void WriteText(std::string_view text);
-  void WriteBigEndianFloat(float value);
+  void WriteBigEndianFloat(float value) {
+    std::uint32_t bits = __builtin_bswap32(std::bit_cast<std::uint32_t>(value));
+    Put(&bits, sizeof(bits));
+  }
   void WriteRaw(ByteView bytes) { Put(bytes.data(), bytes.size()); }
 
   // A nested block: BeginBlock writes a length placeholder, EndBlock fills it
@@ -47,7 +50,7 @@ class ByteWriter {
   // Out of line: keeps the vector's growth out of every inlined write.
   void Grow(std::size_t count);
 
-  Bytes bytes_;       // capacity in use as storage; the first size_ bytes are written
+  Bytes bytes_;  // capacity in use as storage; the first size_ bytes are written
   std::size_t size_ = 0;
 };
 
