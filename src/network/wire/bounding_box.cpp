@@ -16,9 +16,7 @@ BoundingBox BoundingBox::CreateFromPoints(std::span<const Vector> points) {
   return box;
 }
 
-bool BoundingBox::Contains(Vector p) const {
-  return Contains2D(p) && Min.Z <= p.Z && p.Z <= Max.Z;
-}
+bool BoundingBox::Contains(Vector p) const { return Contains2D(p) && Min.Z <= p.Z && p.Z <= Max.Z; }
 
 bool BoundingBox::Contains2D(Vector p) const {
   return Min.X <= p.X && p.X <= Max.X && Min.Y <= p.Y && p.Y <= Max.Y;

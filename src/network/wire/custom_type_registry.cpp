@@ -19,7 +19,8 @@ bool CustomTypeRegistry::Register(Entry entry) {
 }
 
 const CustomTypeRegistry::Entry* CustomTypeRegistry::Find(std::uint8_t code) const {
-  auto found = std::find_if(entries_.begin(), entries_.end(), [code](const Entry& e) { return e.code == code; });
+  auto found =
+      std::find_if(entries_.begin(), entries_.end(), [code](const Entry& e) { return e.code == code; });
   return found == entries_.end() ? nullptr : &*found;
 }
 

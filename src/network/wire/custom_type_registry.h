@@ -15,8 +15,8 @@ class CustomTypeRegistry {
  public:
   struct Entry {
     std::uint8_t code = 0;
-    std::string type_name;                         // "GameProtocol.SBI.Game"
-    Bytes (*reencode)(ByteView body) = nullptr;     // strict decode, then encode again
+    std::string type_name;                             // "GameProtocol.SBI.Game"
+    Bytes (*reencode)(ByteView body) = nullptr;        // strict decode, then encode again
     std::string (*describe)(ByteView body) = nullptr;  // text form of the decoded value
   };
 

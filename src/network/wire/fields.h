@@ -37,16 +37,16 @@ enum FieldFlag : std::uint8_t {
 
 }  // namespace wire
 
-#define QC_RECORD_FIELDS(...)                             \
-  template <class Self, class Visit>                      \
-  static void Fields(Self& self, Visit&& visit) {         \
-    (__VA_ARGS__);                                        \
+#define QC_RECORD_FIELDS(...)                     \
+  template <class Self, class Visit>              \
+  static void Fields(Self& self, Visit&& visit) { \
+    (__VA_ARGS__);                                \
   }
-#define QC_FIELDS(...)                                    \
-  template <class Self, class Visit>                      \
-  static void Fields(Self& self, Visit&& visit) {         \
-    Base::Fields(self, visit);                            \
-    (__VA_ARGS__);                                        \
+#define QC_FIELDS(...)                            \
+  template <class Self, class Visit>              \
+  static void Fields(Self& self, Visit&& visit) { \
+    Base::Fields(self, visit);                    \
+    (__VA_ARGS__);                                \
   }
 // A record field.
 #define QC_R(member) visit(std::uint8_t{0}, #member, self.member, ::wire::kPlain)
@@ -55,8 +55,8 @@ enum FieldFlag : std::uint8_t {
 #define QC_F(key, member) visit(std::uint8_t{key}, #member, self.member, ::wire::kPlain)
 #define QC_SECRET(key, member) visit(std::uint8_t{key}, #member, self.member, ::wire::kSecret)
 // A text form in an order of its own (only where it differs from the wire order).
-#define QC_TEXT_FIELDS(...)                               \
-  template <class Self, class Visit>                      \
-  static void TextFields(Self& self, Visit&& visit) {     \
-    (__VA_ARGS__);                                        \
+#define QC_TEXT_FIELDS(...)                           \
+  template <class Self, class Visit>                  \
+  static void TextFields(Self& self, Visit&& visit) { \
+    (__VA_ARGS__);                                    \
   }

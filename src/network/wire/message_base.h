@@ -31,11 +31,24 @@ class Table;
 namespace GameProtocol::Protocol {
 
 enum class ParameterCodes : std::uint8_t {
-  Flag = 0, OpCode = 1, SenderId = 2, ErrorCode = 3, ErrorMsg = 4, CodeRun = 5, LocalTime = 6, JsonContent = 7,
+  Flag = 0,
+  OpCode = 1,
+  SenderId = 2,
+  ErrorCode = 3,
+  ErrorMsg = 4,
+  CodeRun = 5,
+  LocalTime = 6,
+  JsonContent = 7,
 };
 
 // Values of ResponseBase::ErrorCode.
-enum class ReturnCode : std::int16_t { OK = 0, ERROR = -1, CANCEL_CASHIN = 2, OUT_OF_MONEY = 5, TABLE_ERROR = 13 };
+enum class ReturnCode : std::int16_t {
+  OK = 0,
+  ERROR = -1,
+  CANCEL_CASHIN = 2,
+  OUT_OF_MONEY = 5,
+  TABLE_ERROR = 13
+};
 
 class MessageBase {
  public:
@@ -108,19 +121,19 @@ bool Came(const M& message, const T& member) {
 
 }  // namespace GameProtocol::Protocol
 
-#define QC_MESSAGE(Name, BaseClass, opcode, run_code)                           \
- public:                                                                        \
-  using Base = BaseClass;                                                       \
-  static constexpr std::uint8_t kOpCode = opcode;                               \
-  static constexpr std::string_view kCodeRun = run_code;                        \
-  static constexpr std::string_view kName = #Name;                              \
-  Name() { Name::SetOpcode(); }                                                 \
-  explicit Name(const ::wire::Table& table);                                    \
-  void SetOpcode() override {                                                   \
-    OpCode = kOpCode;                                                           \
-    CodeRun = kCodeRun;                                                         \
-  }                                                                             \
-  ::wire::Table ToDictionary() const override;                                  \
-  void LoadFromDict(const ::wire::Table& table) override;                       \
-  const ::wire::MessageInfo& Info() const override { return Describe(); }      \
+#define QC_MESSAGE(Name, BaseClass, opcode, run_code)                     \
+ public:                                                                  \
+  using Base = BaseClass;                                                 \
+  static constexpr std::uint8_t kOpCode = opcode;                         \
+  static constexpr std::string_view kCodeRun = run_code;                  \
+  static constexpr std::string_view kName = #Name;                        \
+  Name() { Name::SetOpcode(); }                                           \
+  explicit Name(const ::wire::Table& table);                              \
+  void SetOpcode() override {                                             \
+    OpCode = kOpCode;                                                     \
+    CodeRun = kCodeRun;                                                   \
+  }                                                                       \
+  ::wire::Table ToDictionary() const override;                            \
+  void LoadFromDict(const ::wire::Table& table) override;                 \
+  const ::wire::MessageInfo& Info() const override { return Describe(); } \
   static const ::wire::MessageInfo& Describe();

@@ -25,8 +25,7 @@ inline Value ToValue(const TarvicHive::Model::Vector& value) {
   return Custom{0, GameServer::Common::Protocols::SerializeVector(value)};
 }
 template <class T>
-  requires(!IsRecord<T>)
-Value ToValue(const std::optional<std::vector<T>>& value) {
+requires(!IsRecord<T>) Value ToValue(const std::optional<std::vector<T>>& value) {
   return value ? Value(*value) : Value();
 }
 template <IsRecord R>
@@ -42,7 +41,8 @@ Value ToValue(const std::optional<std::vector<R>>& value) {
   return array;
 }
 
-[[noreturn]] inline void WrongType(std::uint8_t key, std::string_view name, std::string_view wanted, const Value& got) {
+[[noreturn]] inline void WrongType(std::uint8_t key, std::string_view name, std::string_view wanted,
+                                   const Value& got) {
   throw WrongTypeError(fmt::format("key {} ({}) wants {}, got {}", key, name, wanted, got.TypeName()));
 }
 
@@ -54,7 +54,7 @@ const T& Expect(const Value& value, std::uint8_t key, std::string_view name, std
 }
 
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void FromValue(const Value& value, T& field, std::uint8_t key, std::string_view name) {
   field = Expect<T>(value, key, name, Value(T{}).TypeName());
 }
@@ -65,17 +65,19 @@ inline void FromValue(const Value& value, Text& field, std::uint8_t key, std::st
   field = Expect<std::string>(value, key, name, "text");
 }
 inline void FromValue(const Value& value, Value& field, std::uint8_t, std::string_view) { field = value; }
-inline const Custom& ExpectCustom(const Value& value, std::uint8_t code, std::uint8_t key, std::string_view name) {
+inline const Custom& ExpectCustom(const Value& value, std::uint8_t code, std::uint8_t key,
+                                  std::string_view name) {
   const Custom* custom = value.As<Custom>();
   if (!custom || custom->code != code) WrongType(key, name, fmt::format("custom {}", code), value);
   return *custom;
 }
-inline void FromValue(const Value& value, TarvicHive::Model::Vector& field, std::uint8_t key, std::string_view name) {
+inline void FromValue(const Value& value, TarvicHive::Model::Vector& field, std::uint8_t key,
+                      std::string_view name) {
   field = GameServer::Common::Protocols::DeserializeVector(ExpectCustom(value, 0, key, name).body);
 }
 template <class T>
-  requires(!IsRecord<T>)
-void FromValue(const Value& value, std::optional<std::vector<T>>& field, std::uint8_t key, std::string_view name) {
+requires(!IsRecord<T>) void FromValue(const Value& value, std::optional<std::vector<T>>& field,
+                                      std::uint8_t key, std::string_view name) {
   field = Expect<std::vector<T>>(value, key, name, Value(std::vector<T>{}).TypeName());
 }
 template <IsRecord R>
@@ -83,9 +85,11 @@ void FromValue(const Value& value, std::optional<R>& field, std::uint8_t key, st
   field = RecordCodec<R>::Deserialize(ExpectCustom(value, R::RegisterType, key, name).body);
 }
 template <IsRecord R>
-void FromValue(const Value& value, std::optional<std::vector<R>>& field, std::uint8_t key, std::string_view name) {
+void FromValue(const Value& value, std::optional<std::vector<R>>& field, std::uint8_t key,
+               std::string_view name) {
   const CustomArray* array = value.As<CustomArray>();
-  if (!array || array->code != R::RegisterType) WrongType(key, name, fmt::format("custom {}[]", R::RegisterType), value);
+  if (!array || array->code != R::RegisterType)
+    WrongType(key, name, fmt::format("custom {}[]", R::RegisterType), value);
   std::vector<R> elements;
   elements.reserve(array->bodies.size());
   for (const Bytes& body : array->bodies) elements.push_back(RecordCodec<R>::Deserialize(body));
@@ -120,12 +124,15 @@ struct MessageCodec {
   static const MessageInfo& Info(std::string_view name_space) {
     static const MessageInfo info = [&] {
       MessageInfo made;
-      made.full_name = name_space.empty() ? std::string(M::kName) : fmt::format("{}.{}", name_space, M::kName);
+      made.full_name =
+          name_space.empty() ? std::string(M::kName) : fmt::format("{}.{}", name_space, M::kName);
       made.kind = M::kKind;
       made.opcode = M::kOpCode;
       made.run_code = M::kCodeRun;
       made.fields = DescribeFields(M{});
-      made.make = []() -> std::unique_ptr<GameProtocol::Protocol::MessageBase> { return std::make_unique<M>(); };
+      made.make = []() -> std::unique_ptr<GameProtocol::Protocol::MessageBase> {
+        return std::make_unique<M>();
+      };
       made.from_table = [](const Table& table) -> std::unique_ptr<GameProtocol::Protocol::MessageBase> {
         return std::make_unique<M>(table);
       };
@@ -139,8 +146,8 @@ struct MessageCodec {
 
 // Defines the declarations of QC_MESSAGE; `kNamespace` names the class's
 // namespace in the enclosing scope ("GameProtocol.ATH").
-#define QC_DEFINE_MESSAGE(Name)                                                                          \
+#define QC_DEFINE_MESSAGE(Name)                                                                            \
   Name::Name(const ::wire::Table& table) : Name() { ::wire::MessageCodec<Name>::Construct(*this, table); } \
-  ::wire::Table Name::ToDictionary() const { return ::wire::MessageCodec<Name>::ToTable(*this); }         \
-  void Name::LoadFromDict(const ::wire::Table& table) { ::wire::MessageCodec<Name>::Load(*this, table); } \
+  ::wire::Table Name::ToDictionary() const { return ::wire::MessageCodec<Name>::ToTable(*this); }          \
+  void Name::LoadFromDict(const ::wire::Table& table) { ::wire::MessageCodec<Name>::Load(*this, table); }  \
   const ::wire::MessageInfo& Name::Describe() { return ::wire::MessageCodec<Name>::Info(kNamespace); }

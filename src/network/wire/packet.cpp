@@ -11,7 +11,7 @@
 namespace Network {
 namespace {
 
-constexpr const char* kBaseKeyNames[] = {"Flag", "OpCode", "SenderId", "ErrorCode",
+constexpr const char* kBaseKeyNames[] = {"Flag",     "OpCode",  "SenderId",  "ErrorCode",
                                          "ErrorMsg", "CodeRun", "LocalTime", "JsonContent"};
 constexpr std::string_view kMask = "***";
 
@@ -25,7 +25,8 @@ std::string Join(const std::vector<T>& values, bool quote) {
   return text + "]";
 }
 
-std::string Describe(std::uint8_t code, const wire::Bytes& body, const wire::CustomTypeRegistry& custom_types) {
+std::string Describe(std::uint8_t code, const wire::Bytes& body,
+                     const wire::CustomTypeRegistry& custom_types) {
   const auto* entry = custom_types.Find(code);
   if (!entry) throw std::runtime_error(fmt::format("custom type {} is not registered", code));
   return entry->describe(body);
@@ -39,15 +40,20 @@ struct Dumper {
   std::string operator()(bool value) const { return value ? "True" : "False"; }
   std::string operator()(std::uint8_t value) const { return std::to_string(value); }
   template <class T>
-    requires std::is_arithmetic_v<T>
-  std::string operator()(T value) const {
-    return fmt::format("{}", value);
-  }
+  requires std::is_arithmetic_v<T> std::string operator()(T value) const { return fmt::format("{}", value); }
   std::string operator()(const std::string& text) const { return fmt::format("\"{}\"", text); }
-  std::string operator()(const std::vector<std::int16_t>& values) const { return Packet::ArrayToString(values); }
-  std::string operator()(const std::vector<std::int32_t>& values) const { return Packet::ArrayToString(values); }
-  std::string operator()(const std::vector<std::string>& values) const { return Packet::ArrayToString(values); }
-  std::string operator()(const wire::Custom& custom) const { return Describe(custom.code, custom.body, custom_types); }
+  std::string operator()(const std::vector<std::int16_t>& values) const {
+    return Packet::ArrayToString(values);
+  }
+  std::string operator()(const std::vector<std::int32_t>& values) const {
+    return Packet::ArrayToString(values);
+  }
+  std::string operator()(const std::vector<std::string>& values) const {
+    return Packet::ArrayToString(values);
+  }
+  std::string operator()(const wire::Custom& custom) const {
+    return Describe(custom.code, custom.body, custom_types);
+  }
   std::string operator()(const wire::CustomArray& array) const {
     std::string text = "[";
     for (std::size_t i = 0; i < array.bodies.size(); ++i) {
@@ -74,7 +80,8 @@ std::string Packet::DictToString2(const wire::Table& table, const wire::PacketVo
     if (!code) throw std::runtime_error("the table has no run code (key 5)");
     run_code = std::visit(Dumper{vocabulary, custom_types}, code->storage());
     if (const auto* text = code->As<std::string>()) run_code = *text;
-    if (run_code.size() < 3) throw std::runtime_error(fmt::format("run code \"{}\" is shorter than 3", run_code));
+    if (run_code.size() < 3)
+      throw std::runtime_error(fmt::format("run code \"{}\" is shorter than 3", run_code));
     std::string family = run_code.substr(0, 3);
     std::string text = "{";
     for (const auto& [key, value] : table) {

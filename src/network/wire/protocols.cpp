@@ -13,7 +13,8 @@ constexpr std::size_t kVectorSize = 12;
 constexpr std::size_t kBoxSize = 24;
 
 void Require(wire::ByteView data, std::size_t size, const char* what) {
-  if (data.size() < size) throw wire::EndOfDataError(std::string(what) + " needs " + std::to_string(size) + " bytes");
+  if (data.size() < size)
+    throw wire::EndOfDataError(std::string(what) + " needs " + std::to_string(size) + " bytes");
 }
 
 void PutVector(const TarvicHive::Model::Vector& v, std::uint8_t* destination) {
@@ -31,7 +32,8 @@ TarvicHive::Model::Vector GetVector(const std::uint8_t* data) {
 
 void Protocols::SerializeFloat(float x, std::uint8_t* destination, std::size_t offset) {
   auto bits = std::bit_cast<std::uint32_t>(x);
-  for (std::size_t i = 0; i < 4; ++i) destination[offset + i] = static_cast<std::uint8_t>(bits >> (24 - 8 * i));
+  for (std::size_t i = 0; i < 4; ++i)
+    destination[offset + i] = static_cast<std::uint8_t>(bits >> (24 - 8 * i));
 }
 
 float Protocols::DeserializeFloat(const std::uint8_t* data, std::size_t offset) {

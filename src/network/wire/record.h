@@ -17,15 +17,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "network/wire/bytes.h"
 #include "network/wire/fields.h"
 #include "network/wire/type_info.h"
-#include "network/wire/value.h"
 
-#define QC_RECORD(Name, code)                                   \
-  static constexpr std::uint8_t RegisterType = code;            \
-  static constexpr std::string_view kName = #Name;              \
-  static ::wire::Bytes Serialize(const Name& record);           \
-  static ::wire::Bytes Serialize(Name& record);                 \
-  static Name Desserialize(::wire::ByteView bytes);             \
-  static const ::wire::RecordInfo& Describe();                  \
+#define QC_RECORD(Name, code)                         \
+  static constexpr std::uint8_t RegisterType = code;  \
+  static constexpr std::string_view kName = #Name;    \
+  static ::wire::Bytes Serialize(const Name& record); \
+  static ::wire::Bytes Serialize(Name& record);       \
+  static Name Desserialize(::wire::ByteView bytes);   \
+  static const ::wire::RecordInfo& Describe();        \
   bool operator==(const Name&) const = default;

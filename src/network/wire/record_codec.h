@@ -35,7 +35,9 @@ inline void WriteField(ByteWriter& writer, std::int64_t value) { writer.WriteInt
 inline void WriteField(ByteWriter& writer, float value) { writer.WriteFloat(value); }
 inline void WriteField(ByteWriter& writer, const std::string& value) { writer.WriteText(value); }
 // An absent text is written as the empty text.
-inline void WriteField(ByteWriter& writer, const Text& value) { writer.WriteText(value ? *value : std::string_view{}); }
+inline void WriteField(ByteWriter& writer, const Text& value) {
+  writer.WriteText(value ? *value : std::string_view{});
+}
 inline void WriteField(ByteWriter& writer, const TarvicHive::Model::Vector& value) {
   writer.WriteInt32(12);
   writer.WriteBigEndianFloat(value.X);
@@ -100,10 +102,7 @@ inline std::string TextOf(const std::string& value) { return fmt::format("\"{}\"
 inline std::string TextOf(bool value) { return value ? "True" : "False"; }
 inline std::string TextOf(std::uint8_t value) { return std::to_string(value); }
 template <class T>
-  requires std::is_arithmetic_v<T>
-std::string TextOf(T value) {
-  return fmt::format("{}", value);
-}
+requires std::is_arithmetic_v<T> std::string TextOf(T value) { return fmt::format("{}", value); }
 template <class T>
 std::string TextOf(const std::vector<T>& values) {
   std::string text = "[";
@@ -119,7 +118,9 @@ struct RecordCodec {
     });
   }
   static void Read(ByteReader& reader, R& record) {
-    R::Fields(record, [&reader](std::uint8_t, std::string_view, auto& field, FieldFlag) { ReadField(reader, field); });
+    R::Fields(record, [&reader](std::uint8_t, std::string_view, auto& field, FieldFlag) {
+      ReadField(reader, field);
+    });
   }
   static Bytes Serialize(const R& record) {
     ByteWriter writer;
@@ -163,22 +164,79 @@ struct FieldDescription {
   static constexpr FieldKind kind = FieldKind::Any;
   static const RecordInfo* Record() { return nullptr; }
 };
-template <> struct FieldDescription<std::uint8_t> { static constexpr FieldKind kind = FieldKind::Byte; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<bool> { static constexpr FieldKind kind = FieldKind::Bool; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<std::int16_t> { static constexpr FieldKind kind = FieldKind::Int16; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<std::int32_t> { static constexpr FieldKind kind = FieldKind::Int32; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<std::int64_t> { static constexpr FieldKind kind = FieldKind::Int64; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<float> { static constexpr FieldKind kind = FieldKind::Float32; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<std::string> { static constexpr FieldKind kind = FieldKind::Text; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<Text> { static constexpr FieldKind kind = FieldKind::Text; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<TarvicHive::Model::Vector> { static constexpr FieldKind kind = FieldKind::Vector; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<std::vector<std::int16_t>> { static constexpr FieldKind kind = FieldKind::Int16Array; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<std::vector<std::int32_t>> { static constexpr FieldKind kind = FieldKind::Int32Array; static const RecordInfo* Record() { return nullptr; } };
-template <> struct FieldDescription<std::vector<std::string>> { static constexpr FieldKind kind = FieldKind::TextArray; static const RecordInfo* Record() { return nullptr; } };
-template <IsRecord R> struct FieldDescription<R> { static constexpr FieldKind kind = FieldKind::Record; static const RecordInfo* Record() { return &R::Describe(); } };
-template <IsRecord R> struct FieldDescription<std::vector<R>> { static constexpr FieldKind kind = FieldKind::RecordArray; static const RecordInfo* Record() { return &R::Describe(); } };
+template <>
+struct FieldDescription<std::uint8_t> {
+  static constexpr FieldKind kind = FieldKind::Byte;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<bool> {
+  static constexpr FieldKind kind = FieldKind::Bool;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<std::int16_t> {
+  static constexpr FieldKind kind = FieldKind::Int16;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<std::int32_t> {
+  static constexpr FieldKind kind = FieldKind::Int32;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<std::int64_t> {
+  static constexpr FieldKind kind = FieldKind::Int64;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<float> {
+  static constexpr FieldKind kind = FieldKind::Float32;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<std::string> {
+  static constexpr FieldKind kind = FieldKind::Text;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<Text> {
+  static constexpr FieldKind kind = FieldKind::Text;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<TarvicHive::Model::Vector> {
+  static constexpr FieldKind kind = FieldKind::Vector;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<std::vector<std::int16_t>> {
+  static constexpr FieldKind kind = FieldKind::Int16Array;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<std::vector<std::int32_t>> {
+  static constexpr FieldKind kind = FieldKind::Int32Array;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <>
+struct FieldDescription<std::vector<std::string>> {
+  static constexpr FieldKind kind = FieldKind::TextArray;
+  static const RecordInfo* Record() { return nullptr; }
+};
+template <IsRecord R>
+struct FieldDescription<R> {
+  static constexpr FieldKind kind = FieldKind::Record;
+  static const RecordInfo* Record() { return &R::Describe(); }
+};
+template <IsRecord R>
+struct FieldDescription<std::vector<R>> {
+  static constexpr FieldKind kind = FieldKind::RecordArray;
+  static const RecordInfo* Record() { return &R::Describe(); }
+};
 // A message's absent-able properties describe as what they hold.
-template <class T> struct FieldDescription<std::optional<T>> : FieldDescription<T> {};
+template <class T>
+struct FieldDescription<std::optional<T>> : FieldDescription<T> {};
 
 template <class S>
 std::vector<FieldInfo> DescribeFields(const S& sample) {
@@ -215,11 +273,11 @@ const RecordInfo& RecordCodec<R>::Info(std::string_view name_space) {
 
 // Defines the declarations of QC_RECORD; `kNamespace` names the record's
 // namespace in the enclosing scope ("GameProtocol.LOB.Entiies").
-#define QC_DEFINE_RECORD(Name)                                                                        \
+#define QC_DEFINE_RECORD(Name)                                                                               \
   ::wire::Bytes Name::Serialize(const Name& record) { return ::wire::RecordCodec<Name>::Serialize(record); } \
-  ::wire::Bytes Name::Serialize(Name& record) {                                                       \
-    ::wire::RecordCodec<Name>::FillEmptyTexts(record);                                                \
-    return ::wire::RecordCodec<Name>::Serialize(record);                                              \
-  }                                                                                                   \
-  Name Name::Desserialize(::wire::ByteView bytes) { return ::wire::RecordCodec<Name>::Deserialize(bytes); } \
+  ::wire::Bytes Name::Serialize(Name& record) {                                                              \
+    ::wire::RecordCodec<Name>::FillEmptyTexts(record);                                                       \
+    return ::wire::RecordCodec<Name>::Serialize(record);                                                     \
+  }                                                                                                          \
+  Name Name::Desserialize(::wire::ByteView bytes) { return ::wire::RecordCodec<Name>::Deserialize(bytes); }  \
   const ::wire::RecordInfo& Name::Describe() { return ::wire::RecordCodec<Name>::Info(kNamespace); }

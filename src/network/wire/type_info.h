@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "network/wire/bytes.h"
 #include "network/wire/fields.h"
-#include "network/wire/value.h"
 
 namespace GameProtocol::Protocol {
 class MessageBase;
@@ -17,9 +17,23 @@ class MessageBase;
 
 namespace wire {
 
+class Table;
+
 enum class FieldKind : std::uint8_t {
-  Byte, Bool, Int16, Int32, Int64, Float32, Text,
-  Int16Array, Int32Array, TextArray, Vector, Record, RecordArray, Any,
+  Byte,
+  Bool,
+  Int16,
+  Int32,
+  Int64,
+  Float32,
+  Text,
+  Int16Array,
+  Int32Array,
+  TextArray,
+  Vector,
+  Record,
+  RecordArray,
+  Any,
 };
 
 struct RecordInfo;
@@ -35,9 +49,9 @@ struct FieldInfo {
 struct RecordInfo {
   std::string full_name;  // "GameProtocol.SBI.Game"
   std::uint8_t code = 0;
-  std::vector<FieldInfo> fields;  // wire order
-  Bytes (*reencode)(ByteView body) = nullptr;          // decode, then encode again
-  std::string (*describe)(ByteView body) = nullptr;   // the decoded record's text form
+  std::vector<FieldInfo> fields;                     // wire order
+  Bytes (*reencode)(ByteView body) = nullptr;        // decode, then encode again
+  std::string (*describe)(ByteView body) = nullptr;  // the decoded record's text form
 };
 
 enum class MessageKind : std::uint8_t { Request, Response, Push };

@@ -6,17 +6,15 @@
 // them strictly). A nested table is shared and immutable.
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "network/wire/bytes.h"
+
 namespace wire {
 
 class Table;
-
-using Bytes = std::vector<std::uint8_t>;
-using ByteView = std::span<const std::uint8_t>;
 
 // A value of a registered custom wire type: its code and its body bytes.
 struct Custom {
@@ -42,9 +40,10 @@ class Value {
 
   Value() = default;
   template <class T>
-    requires std::is_constructible_v<Storage, T&&> && (!std::is_same_v<std::decay_t<T>, Value>) &&
-             (!std::is_same_v<std::decay_t<T>, const char*>)
-  Value(T&& value) : storage_(std::forward<T>(value)) {}  // NOLINT(google-explicit-constructor)
+  requires std::is_constructible_v<Storage, T&&> &&
+      (!std::is_same_v<std::decay_t<T>, Value>)&&(!std::is_same_v<std::decay_t<T>, const char*>)
+          Value(T&& value)
+      : storage_(std::forward<T>(value)) {}                 // NOLINT(google-explicit-constructor)
   Value(const char* text) : storage_(std::string(text)) {}  // NOLINT(google-explicit-constructor)
 
   bool IsNull() const { return std::holds_alternative<Null>(storage_); }
