@@ -111,7 +111,8 @@ TEST(Catalogue, AValueOfAnotherTypeFailsTheMessage) {
       if (field.kind == wire::FieldKind::Any) continue;
       wire::Table table;
       table.Set(field.key, sampler.WrongValue(field));
-      EXPECT_THROW(message->from_table(table), wire::WrongTypeError) << message->full_name << "." << field.name;
+      EXPECT_THROW(message->from_table(table), wire::WrongTypeError)
+          << message->full_name << "." << field.name;
     }
   }
 }

@@ -47,7 +47,8 @@ TEST(MessageTable, NullAndEmptyTextsDiffer) {
 }
 
 TEST(MessageTable, AResponseKeepsItsOwnOpcodeAndKind) {
-  wire::Table table{{0, std::uint8_t{1}}, {1, std::uint8_t{9}}, {3, std::int16_t{2}}, {4, "no money"}, {5, "XXX9"}};
+  wire::Table table{
+      {0, std::uint8_t{1}}, {1, std::uint8_t{9}}, {3, std::int16_t{2}}, {4, "no money"}, {5, "XXX9"}};
   G::ATH::ATH1_Response response(table);
   EXPECT_EQ(response.ErrorCode, 2);
   EXPECT_EQ(response.ErrorMsg, "no money");
@@ -89,7 +90,8 @@ TEST(MessageTable, OneKeyCanBeARecordInOneClassAndAnArrayInAnother) {
   G::LOB::LOB52_Response one(wire::Table{{52, single}});
   EXPECT_EQ(one.Events->Id, 4);
   EXPECT_THROW(G::LOB::LOB50_Response(wire::Table{{52, single}}), wire::WrongTypeError);
-  G::LOB::LOB50_Response many(wire::Table{{52, wire::CustomArray{16, {G::LOB::Entiies::Event::Serialize(event)}}}});
+  G::LOB::LOB50_Response many(
+      wire::Table{{52, wire::CustomArray{16, {G::LOB::Entiies::Event::Serialize(event)}}}});
   EXPECT_EQ(many.Events->at(0).Id, 4);
 }
 
@@ -106,7 +108,8 @@ TEST(MessageTable, KeysAreTheWireKeysWhateverTheirNames) {
   G::LOB::LOB21_ReadChat_Request read;
   read.Ids = 77;
   EXPECT_EQ(*read.ToDictionary().Find(71), wire::Value(std::int64_t{77}));
-  wire::Table profile{{10, "fox"}, {11, std::int64_t{3}}, {13, std::int32_t{4}}, {26, "Gold"}, {30, std::uint8_t{2}}};
+  wire::Table profile{
+      {10, "fox"}, {11, std::int64_t{3}}, {13, std::int32_t{4}}, {26, "Gold"}, {30, std::uint8_t{2}}};
   G::ACC::ProfileResponse card(profile);
   G::ACC::ACC0_Response older(profile);
   EXPECT_EQ(card.Nickname, older.Nickname);

@@ -16,7 +16,9 @@ class PacketDump : public ::testing::Test {
     protocol::RegisterPacketVocabulary(vocabulary_);
     protocol::RegisterCustomObjects(custom_types_);
   }
-  std::string Dump(const wire::Table& table) { return Network::Packet::DictToString2(table, vocabulary_, custom_types_); }
+  std::string Dump(const wire::Table& table) {
+    return Network::Packet::DictToString2(table, vocabulary_, custom_types_);
+  }
 
   wire::PacketVocabulary vocabulary_;
   wire::CustomTypeRegistry custom_types_;
@@ -24,7 +26,7 @@ class PacketDump : public ::testing::Test {
 
 TEST_F(PacketDump, NamesBaseAndFamilyKeys) {
   wire::Table table{{0, std::uint8_t{0}}, {1, std::uint8_t{71}}, {2, std::int32_t{17}}, {3, std::int16_t{0}},
-                    {4, wire::Value()},    {5, "SEA1"},              {11, std::int32_t{3}}};
+                    {4, wire::Value()},   {5, "SEA1"},           {11, std::int32_t{3}}};
   EXPECT_EQ(Dump(table),
             "{Flag: 0, OpCode: 71, SenderId: 17, ErrorCode: 0, ErrorMsg: null, CodeRun: \"SEA1\", Num: 3}");
   EXPECT_EQ(Dump(wire::Table{{5, "PNG0"}, {8, true}, {10, std::int32_t{5}}, {99, 1.5F}}),
@@ -40,10 +42,11 @@ TEST_F(PacketDump, PrintsArraysAndRecords) {
                     {16, std::vector<std::int32_t>{1, 2, 3}},
                     {20, wire::CustomArray{31, {GameProtocol::SBI::Game::Serialize(game)}}},
                     {21, std::vector<std::int32_t>{}}};
-  EXPECT_EQ(Dump(table),
-            "{CodeRun: \"ANN10\", Message: [\"a\", \"b\"], Ruby: [1, 2, 3], "
-            "20: [{RoomId: 7,RoomName: \"abc\",IsPassword: False,Mode: 0,Blind: 0,TotalPlayer: 0,MaxPlayer: 0}], "
-            "21: []}");
+  EXPECT_EQ(
+      Dump(table),
+      "{CodeRun: \"ANN10\", Message: [\"a\", \"b\"], Ruby: [1, 2, 3], "
+      "20: [{RoomId: 7,RoomName: \"abc\",IsPassword: False,Mode: 0,Blind: 0,TotalPlayer: 0,MaxPlayer: 0}], "
+      "21: []}");
 }
 
 TEST_F(PacketDump, FailsSoftly) {
@@ -63,7 +66,8 @@ TEST_F(PacketDump, MasksPasswordsTokensAndSessions) {
   std::string text = Dump(login.ToDictionary());
   EXPECT_NE(text.find("Username: \"fox\""), std::string::npos) << text;
   EXPECT_NE(text.find("Password: ***"), std::string::npos) << text;
-  for (const char* secret : {"hunter2", "t0ken", "s3ssion"}) EXPECT_EQ(text.find(secret), std::string::npos) << text;
+  for (const char* secret : {"hunter2", "t0ken", "s3ssion"})
+    EXPECT_EQ(text.find(secret), std::string::npos) << text;
   GameProtocol::ATH::ATH5_TryUser_Response quick;
   quick.Password = "guest-pass";
   EXPECT_EQ(Dump(quick.ToDictionary()).find("guest-pass"), std::string::npos);

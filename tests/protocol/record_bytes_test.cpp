@@ -187,7 +187,8 @@ TEST(RecordBytes, AbsentTextsAreWrittenEmptyAndSomeRecordsKeepTheEmptyText) {
   ASSERT_FALSE(pet.Description);
   G::PET::Entities::Pet::Serialize(pet);
   EXPECT_EQ(pet.Description, std::string());
-  EXPECT_EQ(G::PET::Entities::Pet::Desserialize(G::PET::Entities::Pet::Serialize(pet)).Description, std::string());
+  EXPECT_EQ(G::PET::Entities::Pet::Desserialize(G::PET::Entities::Pet::Serialize(pet)).Description,
+            std::string());
 
   G::SBI::Player player;
   G::SBI::Player::Serialize(player);
@@ -196,7 +197,8 @@ TEST(RecordBytes, AbsentTextsAreWrittenEmptyAndSomeRecordsKeepTheEmptyText) {
   G::LOB::Entiies::Chat chat;  // the chat record does not store it back
   G::LOB::Entiies::Chat::Serialize(chat);
   EXPECT_FALSE(chat.FriendName);
-  EXPECT_EQ(G::LOB::Entiies::Chat::Desserialize(G::LOB::Entiies::Chat::Serialize(chat)).FriendName, std::string());
+  EXPECT_EQ(G::LOB::Entiies::Chat::Desserialize(G::LOB::Entiies::Chat::Serialize(chat)).FriendName,
+            std::string());
 }
 
 TEST(RecordBytes, DefaultsOfTheConstructors) {

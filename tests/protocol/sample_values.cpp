@@ -7,7 +7,8 @@
 namespace protocol_testing {
 
 std::string Sampler::Text() {
-  static const char* const kPieces[] = {"a", "Zido", " ", "\xE1\xBA\xBF" /* ế */, "9", "\xF0\x9F\xA6\x8A", "-"};
+  static const char* const kPieces[] = {"a", "Zido", " ", "\xE1\xBA\xBF" /* ế */, "9", "\xF0\x9F\xA6\x8A",
+                                        "-"};
   std::string text;
   for (std::uint32_t i = Next() % 5; i > 0; --i) text += kPieces[Next() % std::size(kPieces)];
   return text;
@@ -77,8 +78,10 @@ wire::Value Sampler::FieldValue(const wire::FieldInfo& field) {
     case wire::FieldKind::Int64: return (std::int64_t{Next()} << 32) | Next();
     case wire::FieldKind::Float32: return std::bit_cast<float>(Next());
     case wire::FieldKind::Text: return Text();
-    case wire::FieldKind::Int16Array: return std::vector<std::int16_t>(Count(0), static_cast<std::int16_t>(Next()));
-    case wire::FieldKind::Int32Array: return std::vector<std::int32_t>(Count(0), static_cast<std::int32_t>(Next()));
+    case wire::FieldKind::Int16Array:
+      return std::vector<std::int16_t>(Count(0), static_cast<std::int16_t>(Next()));
+    case wire::FieldKind::Int32Array:
+      return std::vector<std::int32_t>(Count(0), static_cast<std::int32_t>(Next()));
     case wire::FieldKind::TextArray: return std::vector<std::string>(Count(0), Text());
     case wire::FieldKind::Vector: {
       wire::ByteWriter writer;
@@ -103,7 +106,8 @@ wire::Value Sampler::WrongValue(const wire::FieldInfo& field) {
     case wire::FieldKind::Byte: return true;
     case wire::FieldKind::Int32Array: return std::vector<std::int16_t>{};
     case wire::FieldKind::Record:
-    case wire::FieldKind::RecordArray: return wire::Custom{static_cast<std::uint8_t>(field.record->code + 1), {}};
+    case wire::FieldKind::RecordArray:
+      return wire::Custom{static_cast<std::uint8_t>(field.record->code + 1), {}};
     case wire::FieldKind::Int64: return "text";
     default: return std::int64_t{1};
   }

@@ -61,12 +61,15 @@ TEST(ByteReader, RefusesBadTextLengths) {
       {0x03, 'a', 'b'},                      // cut short
       {0x80},                                // length cut short
   };
-  for (const wire::Bytes& bytes : cases) EXPECT_THROW(wire::ByteReader(bytes).ReadText(), wire::EndOfDataError);
+  for (const wire::Bytes& bytes : cases)
+    EXPECT_THROW(wire::ByteReader(bytes).ReadText(), wire::EndOfDataError);
 }
 
 TEST(ByteReader, ReplacesInvalidUtf8) {
   wire::Bytes bytes{5, 'a', 0xC3, 'b', 0xE1, 0xBA};
-  EXPECT_EQ(wire::ByteReader(bytes).ReadText(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(wire::ByteReader(bytes).ReadText(),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD");
   wire::Bytes valid{3, 0xE1, 0xBA, 0xBF};
   EXPECT_EQ(wire::ByteReader(valid).ReadText(), "\xE1\xBA\xBF");
 }
