@@ -37,6 +37,8 @@ enum FieldFlag : std::uint8_t {
 
 }  // namespace wire
 
+// Names of types and members cannot take parentheses in these macros.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QC_RECORD_FIELDS(...)                     \
   template <class Self, class Visit>              \
   static void Fields(Self& self, Visit&& visit) { \
@@ -60,3 +62,4 @@ enum FieldFlag : std::uint8_t {
   static void TextFields(Self& self, Visit&& visit) { \
     (__VA_ARGS__);                                    \
   }
+// NOLINTEND(bugprone-macro-parentheses)

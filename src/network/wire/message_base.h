@@ -121,6 +121,8 @@ bool Came(const M& message, const T& member) {
 
 }  // namespace GameProtocol::Protocol
 
+// Names of types and members cannot take parentheses in these macros.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QC_MESSAGE(Name, BaseClass, opcode, run_code)                     \
  public:                                                                  \
   using Base = BaseClass;                                                 \
@@ -137,3 +139,4 @@ bool Came(const M& message, const T& member) {
   void LoadFromDict(const ::wire::Table& table) override;                 \
   const ::wire::MessageInfo& Info() const override { return Describe(); } \
   static const ::wire::MessageInfo& Describe();
+// NOLINTEND(bugprone-macro-parentheses)

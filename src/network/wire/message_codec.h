@@ -146,8 +146,11 @@ struct MessageCodec {
 
 // Defines the declarations of QC_MESSAGE; `kNamespace` names the class's
 // namespace in the enclosing scope ("GameProtocol.ATH").
+// Names of types and members cannot take parentheses in these macros.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QC_DEFINE_MESSAGE(Name)                                                                            \
   Name::Name(const ::wire::Table& table) : Name() { ::wire::MessageCodec<Name>::Construct(*this, table); } \
   ::wire::Table Name::ToDictionary() const { return ::wire::MessageCodec<Name>::ToTable(*this); }          \
   void Name::LoadFromDict(const ::wire::Table& table) { ::wire::MessageCodec<Name>::Load(*this, table); }  \
   const ::wire::MessageInfo& Name::Describe() { return ::wire::MessageCodec<Name>::Info(kNamespace); }
+// NOLINTEND(bugprone-macro-parentheses)

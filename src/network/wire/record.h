@@ -21,6 +21,8 @@
 #include "network/wire/fields.h"
 #include "network/wire/type_info.h"
 
+// Names of types and members cannot take parentheses in these macros.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QC_RECORD(Name, code)                         \
   static constexpr std::uint8_t RegisterType = code;  \
   static constexpr std::string_view kName = #Name;    \
@@ -29,3 +31,4 @@
   static Name Desserialize(::wire::ByteView bytes);   \
   static const ::wire::RecordInfo& Describe();        \
   bool operator==(const Name&) const = default;
+// NOLINTEND(bugprone-macro-parentheses)

@@ -273,6 +273,8 @@ const RecordInfo& RecordCodec<R>::Info(std::string_view name_space) {
 
 // Defines the declarations of QC_RECORD; `kNamespace` names the record's
 // namespace in the enclosing scope ("GameProtocol.LOB.Entiies").
+// Names of types and members cannot take parentheses in these macros.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QC_DEFINE_RECORD(Name)                                                                               \
   ::wire::Bytes Name::Serialize(const Name& record) { return ::wire::RecordCodec<Name>::Serialize(record); } \
   ::wire::Bytes Name::Serialize(Name& record) {                                                              \
@@ -281,3 +283,4 @@ const RecordInfo& RecordCodec<R>::Info(std::string_view name_space) {
   }                                                                                                          \
   Name Name::Desserialize(::wire::ByteView bytes) { return ::wire::RecordCodec<Name>::Deserialize(bytes); }  \
   const ::wire::RecordInfo& Name::Describe() { return ::wire::RecordCodec<Name>::Info(kNamespace); }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -38,12 +39,16 @@ class Value {
                                std::string, std::vector<std::int16_t>, std::vector<std::int32_t>,
                                std::vector<std::string>, Custom, CustomArray, NestedTable>;
 
-  Value() = default;
+  // Whether a T converts to a value implicitly: one of Storage's alternatives.
   template <class T>
-  requires std::is_constructible_v<Storage, T&&> &&
-      (!std::is_same_v<std::decay_t<T>, Value>)&&(!std::is_same_v<std::decay_t<T>, const char*>)
-          Value(T&& value)
-      : storage_(std::forward<T>(value)) {}                 // NOLINT(google-explicit-constructor)
+  static constexpr bool kHolds =
+      std::is_constructible_v<Storage, T&&> && !std::is_same_v<std::decay_t<T>, Value> &&
+      !std::is_same_v<std::decay_t<T>, const char*>;
+
+  Value() = default;
+  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): kHolds excludes Value itself
+  template <class T, class = std::enable_if_t<kHolds<T>>>
+  Value(T&& value) : storage_(std::forward<T>(value)) {}    // NOLINT(google-explicit-constructor)
   Value(const char* text) : storage_(std::string(text)) {}  // NOLINT(google-explicit-constructor)
 
   bool IsNull() const { return std::holds_alternative<Null>(storage_); }

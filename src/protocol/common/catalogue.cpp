@@ -9,6 +9,7 @@
 #include "network/wire/custom_type_registry.h"
 #include "network/wire/packet_vocabulary.h"
 #include "network/wire/protocols.h"
+#include "network/wire/vector.h"
 #include "protocol/acc/acc_records.h"
 #include "protocol/act/act_messages.h"
 #include "protocol/ann/ann_messages.h"
@@ -68,8 +69,6 @@ namespace protocol {
 namespace {
 
 using GameServer::Common::Protocols;
-using TarvicHive::Model::BoundingBox;
-using TarvicHive::Model::Vector;
 
 template <class R>
 wire::CustomTypeRegistry::Entry EntryOf() {
