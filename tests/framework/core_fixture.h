@@ -1,0 +1,40 @@
+#pragma once
+// A runtime with one empty scene "Test", for tests of the framework's core;
+// the process-wide bus is emptied when the test ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "framework/core/broadcast_receiver.h"
+
+namespace testing_support {
+
+class CoreFixture : public ::testing::Test {
+ protected:
+  CoreFixture() {
+    runtime_.SetSceneFactory([](const std::string& name) { return std::make_unique<engine::Scene>(name); });
+    scene_ = &runtime_.LoadSceneNow("Test");
+  }
+  ~CoreFixture() override {
+    framework::BroadcastReceiver::Instance().ClearMessengers();
+  }
+
+  // A node of the test scene with one component.
+  template <typename T, typename... Args>
+  T& Make(const std::string& name, Args&&... args) {
+    return scene_->Root().AddChild(name).AddComponent<T>(std::forward<Args>(args)...);
+  }
+  void Frame(double seconds = 0.02) { runtime_.Step(seconds); }
+  void Frames(int count, double seconds = 0.02) {
+    for (int i = 0; i < count; ++i) runtime_.Step(seconds);
+  }
+
+  engine::Runtime runtime_;
+  engine::Scene* scene_ = nullptr;
+};
+
+}  // namespace testing_support
