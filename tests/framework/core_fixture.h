@@ -1,6 +1,6 @@
 #pragma once
 // A runtime with one empty scene "Test", for tests of the framework's core;
-// the process-wide bus is emptied when the test ends.
+// the process-wide bus, store and network link are emptied when the test ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "framework/core/broadcast_receiver.h"
+#include "framework/core/data_dispatcher.h"
+#include "framework/core/network_link.h"
 
 namespace testing_support {
 
@@ -21,6 +23,8 @@ class CoreFixture : public ::testing::Test {
   }
   ~CoreFixture() override {
     framework::BroadcastReceiver::Instance().ClearMessengers();
+    framework::DataDispatcher::Instance().Clear();
+    framework::NetworkLink::SetCurrent(nullptr);
   }
 
   // A node of the test scene with one component.
