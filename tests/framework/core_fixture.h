@@ -1,6 +1,6 @@
 #pragma once
 // A runtime with one empty scene "Test", for tests of the framework's core;
-// the process-wide bus, store and network link are emptied when the test ends.
+// the process-wide bus, store, links and seams are emptied when the test ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,8 @@
 #include "framework/core/broadcast_receiver.h"
 #include "framework/core/data_dispatcher.h"
 #include "framework/core/network_link.h"
+#include "framework/core/screen_registry.h"
+#include "framework/core/stored_login.h"
 
 namespace testing_support {
 
@@ -25,6 +27,8 @@ class CoreFixture : public ::testing::Test {
     framework::BroadcastReceiver::Instance().ClearMessengers();
     framework::DataDispatcher::Instance().Clear();
     framework::NetworkLink::SetCurrent(nullptr);
+    framework::ScreenRegistry::SetLive(nullptr);
+    framework::StoredLogin::SetCheck(nullptr);
   }
 
   // A node of the test scene with one component.
