@@ -23,7 +23,9 @@ struct BalanceUpdate {
   std::int64_t ruby = kKeep;
   std::int64_t gem = kKeep;
 
-  static std::int64_t Merge(std::int64_t current, std::int64_t reported) { return reported >= 0 ? reported : current; }
+  static std::int64_t Merge(std::int64_t current, std::int64_t reported) {
+    return reported >= 0 ? reported : current;
+  }
   Balances AppliedTo(const Balances& current) const {
     return {Merge(current.coin, coin), Merge(current.ruby, ruby), Merge(current.gem, gem)};
   }

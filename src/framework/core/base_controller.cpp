@@ -41,7 +41,8 @@ void BaseController::HandleMessage(MessageCode code, MessageType type, const std
 
 void BaseController::RegisterEventHandlePush(std::uint8_t op_code, DlgHandlePush handler) {
   if (!PushHandlers.emplace(op_code, std::move(handler)).second)
-    throw std::logic_error("a push handler for operation " + std::to_string(op_code) + " is already registered");
+    throw std::logic_error("a push handler for operation " + std::to_string(op_code) +
+                           " is already registered");
 }
 
 void BaseController::UnRegisterEventHandlePush(std::uint8_t op_code) { PushHandlers.erase(op_code); }

@@ -45,7 +45,8 @@ class BaseController : public engine::Object,
   // Without a handler for the code the routine ends at once; with one it runs
   // the handler's routine to its end, then waits one more frame.
   engine::Routine HandlePush(std::uint8_t op_code, wire::Table data) override;
-  void HandleMessage(MessageCode code, MessageType type, const std::any& message, const std::any& extra) final;
+  void HandleMessage(MessageCode code, MessageType type, const std::any& message,
+                     const std::any& extra) final;
 
   // One handler a code: a second for the same code throws std::logic_error.
   void RegisterEventHandlePush(std::uint8_t op_code, DlgHandlePush handler);
@@ -59,7 +60,8 @@ class BaseController : public engine::Object,
   virtual void UnregisterPushHandlers() {}
   virtual void RegisterMessengers() {}
   virtual void UnregisterMessengers() {}
-  virtual void HandleAppMessage(MessageType /*type*/, const std::any& /*message*/, const std::any& /*extra*/) {}
+  virtual void HandleAppMessage(MessageType /*type*/, const std::any& /*message*/,
+                                const std::any& /*extra*/) {}
   virtual void HandleNetworkMessage(MessageType /*type*/, const std::any& /*message*/) {}
 
   // This controller as a bus receiver.

@@ -35,14 +35,16 @@ void BroadcastReceiver::BroadcastMessage(MessageCode code, MessageType type, con
   // A snapshot, so that receivers may subscribe and unsubscribe meanwhile.
   const std::vector<std::weak_ptr<Messenger>> snapshot = channel->second;
   for (const auto& entry : snapshot)
-    if (std::shared_ptr<Messenger> messenger = entry.lock()) messenger->HandleMessage(code, type, message, extra);
+    if (std::shared_ptr<Messenger> messenger = entry.lock())
+      messenger->HandleMessage(code, type, message, extra);
 }
 
 int BroadcastReceiver::CountMessengers(MessageCode code) const {
   auto channel = messengers_.find(code);
   if (channel == messengers_.end()) return 0;
-  return static_cast<int>(std::count_if(channel->second.begin(), channel->second.end(),
-                                        [](const std::weak_ptr<Messenger>& entry) { return !entry.expired(); }));
+  return static_cast<int>(
+      std::count_if(channel->second.begin(), channel->second.end(),
+                    [](const std::weak_ptr<Messenger>& entry) { return !entry.expired(); }));
 }
 
 }  // namespace framework

@@ -49,7 +49,8 @@ void Countdown::Start(engine::Component& owner, std::int64_t seconds, Show show,
   Stop();
   if (!options.format) options.format = &MinutesSeconds;
   if (!show) show = [](const std::string&) {};
-  state_ = std::make_shared<State>(State{Now() + static_cast<double>(seconds), std::move(show), std::move(options)});
+  state_ = std::make_shared<State>(
+      State{Now() + static_cast<double>(seconds), std::move(show), std::move(options)});
   auto state = state_;
   state->routine = owner.StartRoutine(Count(state));
 }

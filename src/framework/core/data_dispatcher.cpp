@@ -34,9 +34,11 @@ DataDispatcher::Extra* DataDispatcher::GetExtras(std::string_view group) {
   return it == extras_.end() ? nullptr : &it->second;
 }
 
-std::any DataDispatcher::GetExtra(std::string_view group, std::string_view key, std::any default_value) const {
+std::any DataDispatcher::GetExtra(std::string_view group, std::string_view key,
+                                  std::any default_value) const {
   const std::any* value = Find(group, key);
-  return value ? *value : default_value;
+  if (value) return *value;
+  return default_value;
 }
 
 const std::any* DataDispatcher::Find(std::string_view group, std::string_view key) const {
@@ -45,7 +47,7 @@ const std::any* DataDispatcher::Find(std::string_view group, std::string_view ke
 }
 
 std::string DataDispatcher::WrongType(std::string_view group, std::string_view key, const std::any& value) {
-  std::string_view held = value.type() == typeid(bool)          ? "bool"
+  std::string_view held = value.type() == typeid(bool)           ? "bool"
                           : value.type() == typeid(std::int32_t) ? "int32"
                           : value.type() == typeid(std::string)  ? "text"
                                                                  : "another type";

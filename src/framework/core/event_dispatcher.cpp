@@ -38,8 +38,8 @@ int EventDispatcher::RegisterListener(EventID id, engine::Object& owner, Listene
   auto& list = listeners_[id];
   std::erase_if(list, [](const std::shared_ptr<Entry>& entry) { return !entry->owner; });
   int ticket = next_ticket_++;
-  list.push_back(std::make_shared<Entry>(
-      Entry{ticket, engine::Handle<engine::Object>(&owner), std::move(listener)}));
+  list.push_back(
+      std::make_shared<Entry>(Entry{ticket, engine::Handle<engine::Object>(&owner), std::move(listener)}));
   return ticket;
 }
 
@@ -72,8 +72,9 @@ void EventDispatcher::ClearAllListener() {
 int EventDispatcher::CountListeners(EventID id) const {
   auto event = listeners_.find(id);
   if (event == listeners_.end()) return 0;
-  return static_cast<int>(std::count_if(event->second.begin(), event->second.end(),
-                                        [](const std::shared_ptr<Entry>& entry) { return bool(entry->owner); }));
+  return static_cast<int>(
+      std::count_if(event->second.begin(), event->second.end(),
+                    [](const std::shared_ptr<Entry>& entry) { return bool(entry->owner); }));
 }
 
 }  // namespace framework

@@ -15,7 +15,8 @@ void MonoInstance::InputManager::AttachIEscapable(ICloseable& closeable) {
 
 void MonoInstance::InputManager::DetachIEscapable(ICloseable& closeable) {
   std::lock_guard guard(lock_);
-  std::erase_if(list_, [&closeable](const InterfaceHandle<ICloseable>& entry) { return entry.Get() == &closeable; });
+  std::erase_if(list_,
+                [&closeable](const InterfaceHandle<ICloseable>& entry) { return entry.Get() == &closeable; });
 }
 
 void MonoInstance::InputManager::HandleEscape() {
@@ -27,8 +28,8 @@ void MonoInstance::InputManager::HandleEscape() {
 
 int MonoInstance::InputManager::Count() const {
   std::lock_guard guard(lock_);
-  return static_cast<int>(std::count_if(list_.begin(), list_.end(),
-                                        [](const InterfaceHandle<ICloseable>& entry) { return bool(entry); }));
+  return static_cast<int>(std::count_if(
+      list_.begin(), list_.end(), [](const InterfaceHandle<ICloseable>& entry) { return bool(entry); }));
 }
 
 void MonoInstance::InputManager::DropGone() {

@@ -25,7 +25,8 @@ class InterfaceHandle {
 
  private:
   Interface& Checked() const {
-    if (!*this) throw engine::DeadHandleError(target_ ? "use of a destroyed object" : "use of an empty handle");
+    if (!*this)
+      throw engine::DeadHandleError(target_ ? "use of a destroyed object" : "use of an empty handle");
     return *target_;
   }
   Interface* target_ = nullptr;

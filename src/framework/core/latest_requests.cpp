@@ -32,7 +32,8 @@ std::uint64_t LatestRequests::Begin(const engine::Object& owner, std::string_vie
 
 bool LatestRequests::IsLatest(const engine::Object& owner, std::string_view key, std::uint64_t number) {
   auto& entries = Entries();
-  auto it = entries.find(std::pair<const engine::Anchor*, std::string>{owner.SharedAnchor().get(), std::string(key)});
+  auto it = entries.find(
+      std::pair<const engine::Anchor*, std::string>{owner.SharedAnchor().get(), std::string(key)});
   return it != entries.end() && it->second.number == number;
 }
 

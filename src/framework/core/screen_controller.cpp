@@ -108,7 +108,8 @@ engine::Routine ScreenController::ATH0HandleResponse(std::uint8_t /*op_code*/, w
   const wire::Value* code = data.Find(static_cast<std::uint8_t>(ParameterCodes::ErrorCode));
   const wire::Value* text = data.Find(static_cast<std::uint8_t>(ParameterCodes::ErrorMsg));
   const auto* error = code ? code->As<std::int16_t>() : nullptr;
-  if (code && !code->IsNull() && !error) throw std::invalid_argument("a login reply's error code is not int16");
+  if (code && !code->IsNull() && !error)
+    throw std::invalid_argument("a login reply's error code is not int16");
   if (error && *error != 0) {
     const auto* message = text ? text->As<std::string>() : nullptr;
     BroadcastReceiver::Instance().BroadcastMessage(MessageCode::NETWORK, MessageType::LostSession,

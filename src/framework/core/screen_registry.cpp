@@ -13,6 +13,8 @@ InterfaceHandle<ScreenRegistry>& LiveRegistry() {
 }  // namespace
 
 ScreenRegistry* ScreenRegistry::Live() { return LiveRegistry().Get(); }
-void ScreenRegistry::SetLive(ScreenRegistry* registry) { LiveRegistry() = InterfaceHandle<ScreenRegistry>(registry); }
+void ScreenRegistry::SetLive(ScreenRegistry* registry) {
+  LiveRegistry() = InterfaceHandle<ScreenRegistry>(registry);
+}
 
 }  // namespace framework

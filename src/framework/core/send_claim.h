@@ -22,7 +22,7 @@ bool SendClaim(Owner& owner, Request request, std::type_identity_t<std::function
                std::type_identity_t<AnswerHandlers<Owner, Request, Response>> handlers) {
   if (apply) apply(owner);
   handlers.on_error = [undo, on_error = std::move(handlers.on_error)](Owner& live, const Response& answer,
-                                                                       const Request& asked) {
+                                                                      const Request& asked) {
     if (undo) undo(live);
     if (on_error) on_error(live, answer, asked);
   };

@@ -34,7 +34,8 @@ void MonoInstance::TaskManager::KillCoroutine(TaskTicket ticket) {
   engine::Routine unstarted;
   {
     std::lock_guard guard(lock_);
-    auto it = std::find_if(queued_.begin(), queued_.end(), [ticket](const auto& entry) { return entry.first == ticket; });
+    auto it = std::find_if(queued_.begin(), queued_.end(),
+                           [ticket](const auto& entry) { return entry.first == ticket; });
     if (it == queued_.end()) return;
     unstarted = std::move(it->second);
     queued_.erase(it);

@@ -24,8 +24,8 @@ class TimedSequence {
   TimedSequence& operator=(const TimedSequence&) = delete;
   ~TimedSequence();
 
-  void Start(engine::Component& owner, int count, double interval_seconds, std::function<void(int index)> step,
-             std::function<void()> on_done = {});
+  void Start(engine::Component& owner, int count, double interval_seconds,
+             std::function<void(int index)> step, std::function<void()> on_done = {});
   // A typewriter: step i shows the first i + 1 characters of `text`.
   void Type(engine::Component& owner, const std::string& text, std::function<void(const std::string&)> show,
             std::function<void()> on_done = {});

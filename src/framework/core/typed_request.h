@@ -45,7 +45,8 @@ struct AnswerHandlers {
 // False when there was no network to send through (the request is dropped).
 template <typename Response, typename Owner, typename Request>
 requires std::derived_from<Owner, engine::Object>
-bool SendRequest(Owner& owner, Request request, std::type_identity_t<AnswerHandlers<Owner, Request, Response>> handlers) {
+bool SendRequest(Owner& owner, Request request,
+                 std::type_identity_t<AnswerHandlers<Owner, Request, Response>> handlers) {
   NetworkLink* link = NetworkLink::Current();
   if (!link) {
     engine::Log::Warning("SendRequest", "no network: {} dropped", Request::kCodeRun);
@@ -55,9 +56,9 @@ bool SendRequest(Owner& owner, Request request, std::type_identity_t<AnswerHandl
       handlers.latest_only.empty() ? 0 : LatestRequests::Begin(owner, handlers.latest_only);
   // The callback keeps its own request; the network writes the sender id into it.
   auto asked = std::make_shared<Request>(std::move(request));
-  auto listener = DataListener::FromCallback(
-      [weak = engine::Handle<Owner>(&owner), asked, handlers = std::move(handlers), number](
-          std::uint8_t, const wire::Table& table) {
+  auto listener =
+      DataListener::FromCallback([weak = engine::Handle<Owner>(&owner), asked, handlers = std::move(handlers),
+                                  number](std::uint8_t, const wire::Table& table) {
         if (!weak) return;
         Owner& live = *weak;
         if (number && !LatestRequests::IsLatest(live, handlers.latest_only, number)) return;

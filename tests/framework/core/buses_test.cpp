@@ -51,7 +51,8 @@ TEST_F(Buses, ADeliveryGoesToTheReceiversListedWhenItBegan) {
   bus.AddMessenger(MessageCode::NETWORK, second);
   bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Ready);
   bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Death);
-  EXPECT_EQ(heard, (std::vector<std::string>{"first:0/Ready", "second:0/Ready", "first:0/Death", "late:0/Death"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"first:0/Ready", "second:0/Ready", "first:0/Death", "late:0/Death"}));
 }
 
 TEST_F(Buses, ATwiceAddedReceiverHearsTwiceAndAChannelHearsOnlyItsOwn) {
@@ -63,7 +64,8 @@ TEST_F(Buses, ATwiceAddedReceiverHearsTwiceAndAChannelHearsOnlyItsOwn) {
   bus.BroadcastMessage(static_cast<MessageCode>(2), MessageType::Ready);
   bus.RemoveMessenger(MessageCode::APP, twice.get());
   bus.BroadcastMessage(MessageCode::APP, MessageType::UpdateInfo);
-  EXPECT_EQ(heard, (std::vector<std::string>{"twice:1/CashChanged=x", "twice:1/CashChanged=x", "twice:1/UpdateInfo"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"twice:1/CashChanged=x", "twice:1/CashChanged=x",
+                                             "twice:1/UpdateInfo"}));
 }
 
 TEST_F(Buses, AReceiverThatIsGoneIsSkippedAndOneThatDropsItselfFinishesItsCall) {
@@ -97,7 +99,8 @@ TEST_F(Buses, TheEventBusLivesInTheSceneAndIsNewAfterASceneLoad) {
   EXPECT_EQ(first.GetNode().Name(), "Singleton - EventDispatcher");
   EXPECT_EQ(&EventDispatcher::Instance(), &first);
   Owner& owner = Make<Owner>("owner");
-  first.RegisterListener(EventID::EVENT_CHANGE_PROFILE_DATA, owner, [](const std::any&) { heard.push_back("x"); });
+  first.RegisterListener(EventID::EVENT_CHANGE_PROFILE_DATA, owner,
+                         [](const std::any&) { heard.push_back("x"); });
   runtime_.LoadSceneNow("Next");
   EXPECT_EQ(EventDispatcher::Existing(), nullptr);
   EventDispatcher& second = EventDispatcher::Instance();
@@ -117,7 +120,8 @@ TEST_F(Buses, AnEventReachesLiveOwnersInOrderAndNotThoseRemovedOrGone) {
     events.RemoveListener(EventID::EVENT_CHANGE_LANGUAGE, ticket_c);  // during the post
   });
   events.RegisterListener(EventID::EVENT_CHANGE_LANGUAGE, b, [](const std::any&) { heard.push_back("b"); });
-  ticket_c = events.RegisterListener(EventID::EVENT_CHANGE_LANGUAGE, c, [](const std::any&) { heard.push_back("c"); });
+  ticket_c = events.RegisterListener(EventID::EVENT_CHANGE_LANGUAGE, c,
+                                     [](const std::any&) { heard.push_back("c"); });
   b.GetNode().DestroyNow();
   events.PostEvent(EventID::EVENT_CHANGE_LANGUAGE, 7);
   events.PostEvent(EventID::EVENT_CHANGE_PROFILE_DATA, 7);
@@ -127,7 +131,8 @@ TEST_F(Buses, AnEventReachesLiveOwnersInOrderAndNotThoseRemovedOrGone) {
 TEST_F(Buses, ASecondEventBusDestroysItselfAndLeavesTheFirstInPlace) {
   EventDispatcher& first = EventDispatcher::Instance();
   Owner& owner = Make<Owner>("owner");
-  first.RegisterListener(EventID::EVENT_CHANGE_PROFILE_DATA, owner, [](const std::any&) { heard.push_back("x"); });
+  first.RegisterListener(EventID::EVENT_CHANGE_PROFILE_DATA, owner,
+                         [](const std::any&) { heard.push_back("x"); });
   Make<EventDispatcher>("duplicate");
   Frame();
   EXPECT_EQ(scene_->Find("duplicate"), nullptr);

@@ -38,7 +38,8 @@ struct RecordingLink : NetworkLink {
 };
 
 engine::Routine Steps(std::string name) {
-  trace.push_back(name + " on main " + std::to_string(std::this_thread::get_id() == MonoInstance::MainThreadId()));
+  trace.push_back(name + " on main " +
+                  std::to_string(std::this_thread::get_id() == MonoInstance::MainThreadId()));
   co_await engine::NextFrame();
   trace.push_back(name + " again");
 }

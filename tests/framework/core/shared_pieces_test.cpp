@@ -41,7 +41,9 @@ class SharedPieces : public testing_support::CoreFixture {
   SharedPieces() { trace.clear(); }
   Panel& panel = Make<Panel>("panel");
   // Game time since the test began, in tenths of a second.
-  std::string At() const { return std::to_string(std::lround(engine::Clock::Current().Time() * 10) - start_); }
+  std::string At() const {
+    return std::to_string(std::lround(engine::Clock::Current().Time() * 10) - start_);
+  }
   long start_ = std::lround(engine::Clock::Current().Time() * 10);
 };
 
@@ -114,10 +116,12 @@ TEST_F(SharedPieces, ACountdownFollowsTheClockAndEndsQuietlyWhenStoppedOrOwnerle
 TEST_F(SharedPieces, ASequenceStepsAtItsPaceAndFinishesOnATap) {
   TimedSequence typewriter, cards;
   std::vector<std::string> typed;
-  typewriter.Type(panel, "Chào!", [&](const std::string& text) { typed.push_back(text); },
-                  [] { trace.push_back("typed"); });
+  typewriter.Type(
+      panel, "Chào!", [&](const std::string& text) { typed.push_back(text); },
+      [] { trace.push_back("typed"); });
   cards.Start(
-      panel, 3, TimedSequence::kCardSeconds, [&](int card) { trace.push_back("card " + std::to_string(card) + " at " + At()); },
+      panel, 3, TimedSequence::kCardSeconds,
+      [&](int card) { trace.push_back("card " + std::to_string(card) + " at " + At()); },
       [&] { trace.push_back("cards done at " + At()); });
   Frames(2, 0.05);
   EXPECT_EQ(typed, (std::vector<std::string>{"C", "Ch", "Chà"}));
@@ -126,14 +130,16 @@ TEST_F(SharedPieces, ASequenceStepsAtItsPaceAndFinishesOnATap) {
   EXPECT_EQ(typed.back(), "Chào!");
   EXPECT_EQ(typed.size(), 5u);
   Frames(20, 0.05);
-  EXPECT_EQ(trace, (std::vector<std::string>{"card 0 at 0", "typed", "card 1 at 5", "card 2 at 10", "cards done at 10"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"card 0 at 0", "typed", "card 1 at 5", "card 2 at 10",
+                                             "cards done at 10"}));
   EXPECT_FALSE(cards.Running());
 }
 
 TEST_F(SharedPieces, ABalanceUpdateKeepsWhatItWasNotToldOrToldNegative) {
   const BalanceUpdate::Balances before{.coin = 100, .ruby = 20, .gem = 3};
   EXPECT_EQ((BalanceUpdate{.ruby = 25}.AppliedTo(before)), (BalanceUpdate::Balances{100, 25, 3}));
-  EXPECT_EQ((BalanceUpdate{.coin = 0, .ruby = -1, .gem = -7}.AppliedTo(before)), (BalanceUpdate::Balances{0, 20, 3}));
+  EXPECT_EQ((BalanceUpdate{.coin = 0, .ruby = -1, .gem = -7}.AppliedTo(before)),
+            (BalanceUpdate::Balances{0, 20, 3}));
   EXPECT_FALSE(BalanceUpdate{}.Changes(before));
   EXPECT_FALSE(BalanceUpdate{.coin = 100}.Changes(before));
   EXPECT_TRUE(BalanceUpdate{.gem = 4}.Changes(before));

@@ -24,7 +24,8 @@ struct FakeNetwork : NetworkLink {
     std::string language;
     std::shared_ptr<DataListener> listener;
   };
-  void SendOperation(GameProtocol::Protocol::RequestBase& request, std::shared_ptr<DataListener> listener) override {
+  void SendOperation(GameProtocol::Protocol::RequestBase& request,
+                     std::shared_ptr<DataListener> listener) override {
     request.SenderId = listener->SenderId();
     sent.push_back({*static_cast<UDT1_Language_Request&>(request).Language, std::move(listener)});
   }
@@ -51,7 +52,9 @@ Handlers Recording(ServerText policy = ServerText::OnError, std::string latest_o
                       std::to_string(answer.ErrorCode) + (asked.SenderId != 0 ? " with id" : ""));
     };
   };
-  return {.on_success = record("success"), .on_error = record("error"), .server_text = policy,
+  return {.on_success = record("success"),
+          .on_error = record("error"),
+          .server_text = policy,
           .latest_only = std::move(latest_only)};
 }
 
@@ -84,7 +87,8 @@ TEST_F(TypedRequest, AnAnswerReachesItsHandlerWithTheRequestItAnswers) {
   EXPECT_TRUE(SendRequest<UDT1_Language_Response>(screen, Asking("en"), Recording()));
   network.Answer(1, Reply(0));
   network.Answer(0, Reply(3, "Try later"));
-  EXPECT_EQ(trace, (std::vector<std::string>{"success shop en 0 with id", "notice Try later", "error shop vn 3 with id"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"success shop en 0 with id", "notice Try later",
+                                             "error shop vn 3 with id"}));
 }
 
 TEST_F(TypedRequest, TheServerTextPolicyChoosesWhenTheTextIsShown) {
@@ -95,9 +99,9 @@ TEST_F(TypedRequest, TheServerTextPolicyChoosesWhenTheTextIsShown) {
     bool shown;
   };
   const std::vector<Case> cases = {
-      {ServerText::OnError, 1, "No", true},   {ServerText::OnError, 0, "Done", false},
-      {ServerText::Always, 0, "Done", true},  {ServerText::Always, 2, "No", true},
-      {ServerText::Never, 1, "No", false},    {ServerText::OnError, 1, "", false},
+      {ServerText::OnError, 1, "No", true},    {ServerText::OnError, 0, "Done", false},
+      {ServerText::Always, 0, "Done", true},   {ServerText::Always, 2, "No", true},
+      {ServerText::Never, 1, "No", false},     {ServerText::OnError, 1, "", false},
       {ServerText::Always, 0, nullptr, false},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -122,7 +126,8 @@ TEST_F(TypedRequest, AnAnswerIsDroppedOnceItsOwnerIsGoneOrANewerSendReplacedIt) 
   other.GetNode().DestroyNow();
   screen.GetNode().DestroyNow();
   network.Answer(3, Reply(1, "gone"));
-  EXPECT_EQ(trace, (std::vector<std::string>{"success other other 0 with id", "success shop second 0 with id"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"success other other 0 with id", "success shop second 0 with id"}));
   EXPECT_EQ(LatestRequests::Count(), 0);
 }
 
@@ -139,7 +144,8 @@ TEST_F(TypedRequest, WithoutANetworkTheRequestIsDroppedAndAClaimPutBack) {
   NetworkLink::SetCurrent(nullptr);
   EXPECT_FALSE(SendRequest<UDT1_Language_Response>(screen, Asking("en"), Recording()));
   EXPECT_FALSE(SendClaim<UDT1_Language_Response>(
-      screen, Asking("en"), [](Screen& s) { s.claimed = true; }, [](Screen& s) { s.claimed = false; }, Recording()));
+      screen, Asking("en"), [](Screen& s) { s.claimed = true; }, [](Screen& s) { s.claimed = false; },
+      Recording()));
   EXPECT_FALSE(screen.claimed);
 }
 
@@ -156,7 +162,8 @@ TEST_F(TypedRequest, AClaimIsShownAtOnceAndPutBackOnlyWhenRefused) {
   SendClaim<UDT1_Language_Response>(screen, Asking("refused"), apply, undo, Recording(ServerText::Never));
   network.Answer(1, Reply(5));
   EXPECT_FALSE(screen.claimed);
-  EXPECT_EQ(trace, (std::vector<std::string>{"success shop kept 0 with id", "undone", "error shop refused 5 with id"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"success shop kept 0 with id", "undone",
+                                             "error shop refused 5 with id"}));
 }
 
 }  // namespace

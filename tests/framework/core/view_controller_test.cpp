@@ -33,7 +33,9 @@ struct SceneController : ScreenController {
 // A scene view that records its overlays; its start hook broadcasts.
 struct SceneView : ScreenView {
   QC_COMPONENT(SceneView)
-  std::shared_ptr<IController> CreateController() override { return std::make_shared<SceneController>(*this); }
+  std::shared_ptr<IController> CreateController() override {
+    return std::make_shared<SceneController>(*this);
+  }
   void InitGameScriptInStart() override {
     trace.push_back("view start");
     BroadcastReceiver::Instance().BroadcastMessage(MessageCode::NETWORK, MessageType::Connecting);
@@ -76,7 +78,7 @@ struct Registry : ScreenRegistry {
 class ViewsAndControllers : public testing_support::CoreFixture {
  protected:
   ViewsAndControllers() { trace.clear(); }
-  void Broadcast(MessageType type, std::any message = {}) {
+  void Broadcast(MessageType type, const std::any& message = {}) {
     BroadcastReceiver::Instance().BroadcastMessage(MessageCode::NETWORK, type, message);
   }
   SceneView& StartedSceneView() {
@@ -139,8 +141,8 @@ TEST_F(ViewsAndControllers, ARefusedLoginReplyBecomesALostSession) {
   auto& scheduler = engine::RoutineScheduler::Current();
   scheduler.Start(ScreenController::ATH0HandleResponse(0, wire::Table{{3, std::int16_t{0}}}));
   EXPECT_TRUE(trace.empty());
-  engine::RoutineId id =
-      scheduler.Start(ScreenController::ATH0HandleResponse(0, wire::Table{{3, std::int16_t{4}}, {4, "Wrong password"}}));
+  engine::RoutineId id = scheduler.Start(
+      ScreenController::ATH0HandleResponse(0, wire::Table{{3, std::int16_t{4}}, {4, "Wrong password"}}));
   EXPECT_FALSE(scheduler.IsRunning(id));  // no step beyond the first
   EXPECT_EQ(trace, (std::vector<std::string>{"hide reconnecting", "login: Wrong password"}));
 }
