@@ -22,6 +22,7 @@ bool Advance(TimedSequence::State& state) {
   if (state.ended) return false;
   if (state.next < state.count) {
     state.step(state.next++);
+    if (state.ended) return false;  // the step finished or stopped the sequence itself
     if (state.next < state.count) return true;
   }
   state.ended = true;

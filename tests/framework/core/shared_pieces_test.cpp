@@ -135,6 +135,19 @@ TEST_F(SharedPieces, ASequenceStepsAtItsPaceAndFinishesOnATap) {
   EXPECT_FALSE(cards.Running());
 }
 
+TEST_F(SharedPieces, ASequenceFinishedFromItsOwnStepEndsOnce) {
+  TimedSequence tiles;
+  tiles.Start(
+      panel, 4, TimedSequence::kTileSeconds,
+      [&](int tile) {
+        trace.push_back("tile " + std::to_string(tile));
+        if (tile == 1) tiles.Finish();
+      },
+      [] { trace.push_back("revealed"); });
+  Frames(10, 0.05);
+  EXPECT_EQ(trace, (std::vector<std::string>{"tile 0", "tile 1", "tile 2", "tile 3", "revealed"}));
+}
+
 TEST_F(SharedPieces, ABalanceUpdateKeepsWhatItWasNotToldOrToldNegative) {
   const BalanceUpdate::Balances before{.coin = 100, .ruby = 20, .gem = 3};
   EXPECT_EQ((BalanceUpdate{.ruby = 25}.AppliedTo(before)), (BalanceUpdate::Balances{100, 25, 3}));
