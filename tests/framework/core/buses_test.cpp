@@ -8,7 +8,9 @@
 
 #include "framework/core/broadcast_receiver.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/core/event_manager.h"
 #include "framework/core_fixture.h"
+#include "support/expect_log.h"
 
 using namespace framework;
 
@@ -139,6 +141,39 @@ TEST_F(Buses, ASecondEventBusDestroysItselfAndLeavesTheFirstInPlace) {
   EXPECT_EQ(EventDispatcher::Existing(), &first);
   first.PostEvent(EventID::EVENT_CHANGE_PROFILE_DATA);
   EXPECT_EQ(heard, (std::vector<std::string>{"x"}));
+}
+
+TEST_F(Buses, ATopicDropsACallbackThatFailedAndCallsTheRestOfTheRaise) {
+  auto& manager = Make<EventManager>("topics");
+  Owner& owner = Make<Owner>("owner");
+  Owner& mortal = Make<Owner>("mortal");
+  manager.SubscribeTopic("refresh", owner, [] { heard.push_back("first"); });
+  manager.SubscribeTopic("refresh", owner, [] { throw std::runtime_error("callback broke"); });
+  manager.SubscribeTopic("refresh", mortal, [] { heard.push_back("mortal"); });
+  int added = 0;
+  manager.SubscribeTopic("refresh", owner, [&] {
+    heard.push_back("last");
+    if (added++ == 0) manager.SubscribeTopic("refresh", owner, [] { heard.push_back("added"); });
+  });
+  {
+    testing_support::ExpectLoggedErrors failure(1, "callback broke");
+    manager.RaiseEventInTopic("refresh");
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "mortal", "last"}));
+  heard.clear();
+  mortal.GetNode().DestroyNow();
+  manager.RaiseEventInTopic("refresh");  // the failed one would log an error it did not expect
+  manager.RaiseEventInTopic("absent");
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "last", "added"}));
+  EXPECT_FALSE(manager.HasTopic("absent"));
+}
+
+TEST_F(Buses, TheFirstTopicManagerSurvivesASceneLoadAndASecondDestroysItself) {
+  auto& first = Make<EventManager>("topics");
+  Make<EventManager>("duplicate");
+  runtime_.LoadSceneNow("Next");
+  EXPECT_EQ(EventManager::Instance(), &first);
+  EXPECT_EQ(runtime_.FindNode("duplicate"), nullptr);
 }
 
 }  // namespace
