@@ -74,6 +74,7 @@ bool GameHost::Open(std::string* error) {
   });
   Label::SetTermLookup([](std::string_view key) { return Localisation::Game().Term(key); });
   Label::SetTermCheck([](std::string_view key) { return Localisation::Game().HasTerm(key); });
+  language_changes_ = Localisation::Game().OnLanguageChanged([] { LayoutPass::MarkDirty(); });
   try {
     if (options_.window) {
       SDL_Window* window =
