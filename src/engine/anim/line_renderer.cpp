@@ -48,8 +48,8 @@ std::vector<std::array<Vec2, 4>> LineRenderer::Quads() const {
   }
   for (size_t i = 0; i + 1 < count; ++i) {
     if (points_[i] == points_[i + 1]) continue;
-    quads.push_back({points_[i] - offsets[i], points_[i + 1] - offsets[i + 1], points_[i + 1] + offsets[i + 1],
-                     points_[i] + offsets[i]});
+    quads.push_back({points_[i] - offsets[i], points_[i + 1] - offsets[i + 1],
+                     points_[i + 1] + offsets[i + 1], points_[i] + offsets[i]});
   }
   return quads;
 }

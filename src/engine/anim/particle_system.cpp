@@ -104,7 +104,8 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::Draw(DrawList& list, const Affine& world, Color tint) {
   if (particles_.empty()) return;
   const Sprite* sprite = nullptr;
-  if (!settings_.picture.empty() && Renderer::Exists()) sprite = Renderer::Current().Sprites().Get(settings_.picture);
+  if (!settings_.picture.empty() && Renderer::Exists())
+    sprite = Renderer::Current().Sprites().Get(settings_.picture);
   Color base = color_ * tint;
   for (const Particle& particle : particles_) {
     float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;

@@ -57,7 +57,7 @@ class Rig {
   enum class Curve { Linear, Stepped, Ease };
   struct Key {
     float time = 0;
-    Vec2 value;  // rotate uses x
+    Vec2 value;                   // rotate uses x
     Curve curve = Curve::Linear;  // towards the next key
   };
   struct BoneTimeline {

@@ -68,7 +68,8 @@ class Reader {
 
  private:
   int LineAt(ptrdiff_t offset) const {
-    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + std::min<ptrdiff_t>(offset, text_.size()), '\n'));
+    return 1 + static_cast<int>(std::count(text_.begin(),
+                                           text_.begin() + std::min<ptrdiff_t>(offset, text_.size()), '\n'));
   }
   [[noreturn]] void Fail(const pugi::xml_node& node, const std::string& message) const {
     throw RigError(fmt::format("{}:{}: {}", name_, LineAt(node.offset_debug()), message));
@@ -154,7 +155,8 @@ class Reader {
     reach.lower = Bone(rig, node, "lower");
     reach.target = Bone(rig, node, "target");
     reach.bend = Number(node, "bend", 1) < 0 ? -1.0f : 1.0f;
-    if (rig.bones[reach.lower].parent != reach.upper) Fail(node, "the lower bone must be a child of the upper");
+    if (rig.bones[reach.lower].parent != reach.upper)
+      Fail(node, "the lower bone must be a child of the upper");
     if (rig.bones[reach.lower].length <= 0) Fail(node, "the lower bone needs a length");
     rig.reaches.push_back(std::move(reach));
   }
@@ -202,7 +204,7 @@ class Reader {
           Vec2 fallback = timeline.kind == Rig::BoneTimeline::Kind::Scale ? Vec2{1, 1} : Vec2{};
           for (auto key : element.children(kind_name)) {
             Vec2 value = timeline.kind == Rig::BoneTimeline::Kind::Rotate ? Vec2{Number(key, "value", 0), 0}
-                                                                           : Pair(key, "value", fallback);
+                                                                          : Pair(key, "value", fallback);
             timeline.keys.push_back({Time(key), value, Curve(key)});
           }
           sorted(timeline.keys, element);

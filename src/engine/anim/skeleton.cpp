@@ -16,8 +16,8 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 template <typename Keys>
 size_t SegmentAt(const Keys& keys, float time) {
   // The last key at or before `time` (keys are sorted; the first when before all).
-  auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                             [](float t, const auto& key) { return t < key.time; });
+  auto it =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& key) { return t < key.time; });
   return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin() - 1);
 }
 
@@ -341,7 +341,8 @@ void Skeleton::Solve(const Rig::Reach& reach) {
   float lower = world_[reach.lower].ApplyVector({rig_->bones[reach.lower].length, 0}).Length();
   if (distance < 1e-4f || upper <= 0 || lower <= 0) return;
   float reach_distance = std::clamp(distance, std::abs(upper - lower) + 1e-4f, upper + lower);
-  float cosine = (upper * upper + reach_distance * reach_distance - lower * lower) / (2 * upper * reach_distance);
+  float cosine =
+      (upper * upper + reach_distance * reach_distance - lower * lower) / (2 * upper * reach_distance);
   float bend = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kDegrees;
   turn_towards(reach.upper, AngleOf(to_target) + reach.bend * bend);
   turn_towards(reach.lower, AngleOf(target - origin(reach.lower)));
@@ -359,7 +360,8 @@ void Skeleton::RemovePoseHook(int id) {
 int Skeleton::FindBone(std::string_view name) const {
   int bone = rig_ ? rig_->FindBone(name) : -1;
   if (bone < 0)
-    throw std::invalid_argument(fmt::format("{} has no bone '{}'", rig_ ? rig_->file : "an empty skeleton", name));
+    throw std::invalid_argument(
+        fmt::format("{} has no bone '{}'", rig_ ? rig_->file : "an empty skeleton", name));
   return bone;
 }
 

@@ -33,10 +33,10 @@ class Joystick : public Component, public PointerTarget {
   static constexpr int kBindingPointer = -1;
 
   struct Listeners {
-    std::function<void()> touch_start, touch_up;  // the finger lands and lifts
-    std::function<void()> press, release;         // the same moments, for the look
-    std::function<void(Vec2 vector)> move;        // every frame while held
-    std::function<void()> move_end;               // once on release
+    std::function<void()> touch_start, touch_up;   // the finger lands and lifts
+    std::function<void()> press, release;          // the same moments, for the look
+    std::function<void(Vec2 vector)> move;         // every frame while held
+    std::function<void()> move_end;                // once on release
     std::function<void()> pushed_up, pushed_down;  // on crossing the threshold
   };
 

@@ -1,0 +1,206 @@
+#include "engine/anim/skeleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/rig_loader.h"
+#include "engine/anim/skeleton_renderer.h"
+#include "engine/scene/layout_loader.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scratch_folder.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<const Rig> ArmRig() {
+  LayoutLoader::Global().SetAssetRoot(QC_TEST_ASSETS);
+  RigLoader::Clear();
+  return RigLoader::Get("rigs/arm");
+}
+
+struct Skeletons : ::testing::Test {
+  // Plays `seconds` in frames of `step`.
+  void Play(float seconds, float step = 0.05f) {
+    for (float t = 0; t < seconds - 1e-4f; t += step) skeleton.Update(step);
+  }
+  Skeleton skeleton{ArmRig()};
+};
+
+TEST_F(Skeletons, OverlayTrackOverridesOnlyWhatItKeysAndGivesItBackWhenCleared) {
+  skeleton.SetAnimation(0, "walk", true);
+  skeleton.Update(0.5f);
+  EXPECT_FLOAT_EQ(skeleton.BoneLocalRotation("head"), 20);
+  skeleton.SetAnimation(1, "nod", false);
+  skeleton.Update(0.1f);
+  EXPECT_FLOAT_EQ(skeleton.BoneLocalRotation("head"), -30);       // the overlay's bone
+  EXPECT_NEAR(skeleton.BoneLocalPosition("body").x, 6.0f, 1e-4);  // still the base's
+  EXPECT_EQ(skeleton.TrackCount(), 2);
+  skeleton.ClearTrack(1);
+  skeleton.Update(0);
+  EXPECT_FLOAT_EQ(skeleton.BoneLocalRotation("head"), 20);
+  EXPECT_EQ(skeleton.CurrentName(1), "");
+  EXPECT_EQ(skeleton.TrackCount(), 2);
+}
+
+TEST_F(Skeletons, CompletionFiresEveryLoopButNeverForAReplacedEntry) {
+  int loops = 0, replaced = 0, once = 0;
+  skeleton.SetAnimation(0, "walk", true).on_complete = [&] { ++loops; };
+  Play(2.5f);
+  skeleton.Update(3.0f);  // one long frame spans three loops
+  EXPECT_EQ(loops, 5);
+
+  skeleton.SetAnimation(1, "nod", false).on_complete = [&] { ++replaced; };
+  skeleton.Update(0.2f);
+  skeleton.SetAnimation(1, "nod", false).on_complete = [&] { ++once; };
+  Play(2);
+  EXPECT_EQ(replaced, 0);
+  EXPECT_EQ(once, 1);
+  // A finished one-shot holds its last pose and stays current.
+  EXPECT_EQ(skeleton.CurrentName(1), "nod");
+  EXPECT_FLOAT_EQ(skeleton.BoneLocalRotation("head"), -30);
+}
+
+TEST_F(Skeletons, CallbacksMayClearTheirOwnTrackOrSetAnother) {
+  int nods = 0;
+  skeleton.SetAnimation(1, "nod", false).on_complete = [&] {
+    ++nods;
+    skeleton.ClearTrack(1);
+    skeleton.SetAnimation(0, "walk", true);
+  };
+  skeleton.Update(0.6f);
+  EXPECT_EQ(nods, 1);
+  EXPECT_EQ(skeleton.CurrentName(1), "");
+  EXPECT_EQ(skeleton.CurrentName(0), "walk");
+
+  // A callback that ends the skeleton itself ends the update.
+  auto owned = std::make_unique<Skeleton>(RigLoader::Get("rigs/arm"));
+  owned->SetAnimation(0, "nod", true).on_complete = [&] { owned.reset(); };
+  owned->Update(2.0f);
+  EXPECT_EQ(owned, nullptr);
+}
+
+TEST_F(Skeletons, QueuedEntriesWaitTheirDelayOrTheLoopEnd) {
+  // On an empty track: current at once, its time held for the delay.
+  auto& waiting = skeleton.AddAnimation(1, "nod", true, 1.0f);
+  EXPECT_EQ(skeleton.CurrentName(1), "nod");
+  skeleton.Update(0.75f);
+  EXPECT_FLOAT_EQ(waiting.time, 0);
+  skeleton.Update(0.5f);
+  EXPECT_NEAR(waiting.time, 0.25f, 1e-5);
+
+  // Behind a looping entry: at the end of its current loop.
+  skeleton.SetAnimation(0, "walk", true);
+  skeleton.Update(0.4f);
+  skeleton.AddAnimation(0, "nod", false);
+  skeleton.Update(0.5f);
+  EXPECT_EQ(skeleton.CurrentName(0), "walk");
+  skeleton.Update(0.2f);
+  EXPECT_EQ(skeleton.CurrentName(0), "nod");
+  EXPECT_NEAR(skeleton.Current(0)->time, 0.1f, 1e-5);
+}
+
+TEST_F(Skeletons, NamedEventsFireOncePerLoopOnAnyTrack) {
+  std::vector<std::string> heard;
+  skeleton.SetEventListener([&](int track, std::string_view name) {
+    heard.push_back(std::to_string(track) + ":" + std::string(name));
+  });
+  skeleton.SetAnimation(1, "nod", true);
+  Play(1.0f, 0.02f);   // two loops in small frames
+  skeleton.Update(1);  // two more in one frame
+  EXPECT_EQ(heard, std::vector<std::string>(4, "1:fire"));
+  heard.clear();
+  skeleton.SetTimeScale(0);
+  skeleton.Update(5);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Skeletons, PoseHookMovesTheTargetAndTheArmReachesAfterIt) {
+  Vec2 target{10, 200};  // straight above the shoulder, beyond the arm's reach
+  int hook = skeleton.AddPoseHook([&](Skeleton& s) { s.SetBoneSkeletonPosition("gun_target", target); });
+  skeleton.Update(0);
+  Vec2 shoulder = skeleton.BonePosition("arm_upper"), tip = skeleton.BonePosition("gun_tip");
+  EXPECT_NEAR(tip.x, shoulder.x, 1e-3);
+  EXPECT_NEAR(tip.y, shoulder.y + 60, 1e-3);
+  // Within reach the elbow bends and the tip lands on the target.
+  target = {40, 80};
+  skeleton.Update(0);
+  EXPECT_NEAR(skeleton.BonePosition("gun_tip").x, 40, 1e-2);
+  EXPECT_NEAR(skeleton.BonePosition("gun_tip").y, 80, 1e-2);
+  skeleton.RemovePoseHook(hook);
+  skeleton.Update(0);
+  EXPECT_NEAR(skeleton.BonePosition("gun_tip").x, 70, 1e-3);  // back at rest: pointing right
+}
+
+TEST_F(Skeletons, BoneWorldPositionFollowsTheNodeAndTheMirror) {
+  Runtime runtime;
+  runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Node& node = runtime.LoadSceneNow("Test").Root().AddChild("hero");
+  node.SetLocalPosition({5, 1});
+  auto& renderer = node.AddComponent<SkeletonRenderer>();
+  renderer.SetRig("rigs/arm");
+  renderer.GetSkeleton().Pose();
+  EXPECT_NEAR(renderer.BoneWorldPosition("gun_tip").x, 5.7f, 1e-4);
+  EXPECT_NEAR(renderer.BoneWorldPosition("gun_tip").y, 1.5f, 1e-4);
+  renderer.SetMirrored(true);
+  EXPECT_NEAR(renderer.BoneWorldPosition("gun_tip").x, 4.3f, 1e-4);
+  // A hook aiming at a world point reaches it mirrored too.
+  Vec2 aim{3, 1.5f};
+  renderer.GetSkeleton().AddPoseHook(
+      [&](Skeleton& s) { s.SetBoneSkeletonPosition("gun_target", renderer.WorldToSkeleton(aim)); });
+  renderer.GetSkeleton().Pose();
+  Vec2 tip = renderer.BoneWorldPosition("gun_tip");
+  EXPECT_NEAR(tip.x, 4.3f, 1e-4);
+  EXPECT_NEAR(tip.y, 1.5f, 1e-4);
+  runtime.Quit();
+}
+
+TEST(RigFiles, FaultsNameTheFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"<rig>\n<bone name=\"root\"/>\n<bone name=\"arm\" parent=\"leg\"/>\n</rig>",
+       "rig.xml:3: no bone 'leg'"},
+      {"<rig>\n<bone name=\"root\"/>\n<bone name=\"arm\"/>\n</rig>", "rig.xml:3: bone 'arm' needs a parent"},
+      {"<rig>\n<bone name=\"root\"/>\n<animation name=\"a\">\n<bone name=\"root\"><spin time=\"0\"/></bone>\n"
+       "</animation>\n</rig>",
+       "rig.xml:4: a bone's keys are rotate"},
+      {"<rig>\n<bone name=\"root\"/>\n<animation name=\"a\">\n\n<bone name=\"root\">"
+       "<rotate time=\"1\" value=\"x\"/></bone></animation></rig>",
+       "rig.xml:5: value=\"x\" is not a number"},
+      {"<rig>\n<bone name=\"root\"/>\n<skin name=\"s\"><part slot=\"hat\" picture=\"a\"/></skin></rig>",
+       "rig.xml:3: no slot 'hat'"},
+      {"<rig>\n<bone name=\"root\"/>\n<bone name=\"a\" parent=\"root\"/>\n"
+       "<reach name=\"r\" upper=\"root\" lower=\"a\" target=\"root\"/></rig>",
+       "rig.xml:4: the lower bone needs a length"},
+      {"<rig>\n<bone name=\"root\"\n</rig>", "rig.xml:3:"},
+  };
+  testing_support::ScratchFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto file = folder.Write("rig.xml", c.text);
+    try {
+      RigLoader::Read(file.string(), "rig.xml");
+      ADD_FAILURE() << "no error";
+    } catch (const RigError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+  // A missing base names both files.
+  auto file = folder.Write("hero.xml", "<rig base=\"rigs/none\"/>");
+  try {
+    RigLoader::Read(file.string(), "hero.xml");
+    ADD_FAILURE() << "no error";
+  } catch (const RigError& error) {
+    EXPECT_NE(std::string(error.what()).find("hero.xml:1: in its base rigs/none.xml"), std::string::npos)
+        << error.what();
+  }
+}
+
+}  // namespace
