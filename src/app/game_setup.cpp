@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "engine/anim/register_skeletons.h"
 #include "engine/render/font_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
@@ -13,6 +14,7 @@ void SetUpGame() {
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterWidgets(loader, registry);
+  engine::RegisterAnimationRuntime(loader, registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

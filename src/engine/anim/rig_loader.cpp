@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/render/sprite_cache.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/parse.h"
 
@@ -171,6 +172,8 @@ class Reader {
       std::string name = element.attribute("name") ? element.attribute("name").value() : rig.slots[slot].name;
       Rig::Part part;
       part.picture = Required(element, "picture");
+      if (!SpriteCache::Exists(part.picture))
+        Fail(element, fmt::format("picture '{}' does not exist", part.picture));
       part.position = Pair(element, "pos", {});
       part.rotation = Number(element, "rotation", 0);
       part.scale = Pair(element, "scale", {1, 1});
