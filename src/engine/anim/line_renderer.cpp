@@ -24,20 +24,22 @@ void LineRenderer::SetPosition(size_t index, Vec2 point) {
 
 std::vector<std::array<Vec2, 4>> LineRenderer::Quads() const {
   std::vector<std::array<Vec2, 4>> quads;
-  size_t count = points_.size();
+  // A repeated point would have no direction of its own.
+  std::vector<Vec2> points;
+  for (Vec2 point : points_)
+    if (points.empty() || !(points.back() == point)) points.push_back(point);
+  size_t count = points.size();
   if (count < 2) return quads;
   // The offset of each point to its left edge: along the mean of the
   // normals of its two segments, lengthened so the width holds.
   std::vector<Vec2> offsets(count);
   float half = width_ / 2;
   for (size_t i = 0; i < count; ++i) {
-    Vec2 before = i > 0 ? Normal(points_[i - 1], points_[i]) : Vec2{};
-    Vec2 after = i + 1 < count ? Normal(points_[i], points_[i + 1]) : Vec2{};
-    if (before == Vec2{}) before = after;
-    if (after == Vec2{}) after = before;
+    Vec2 before = i > 0 ? Normal(points[i - 1], points[i]) : Normal(points[i], points[i + 1]);
+    Vec2 after = i + 1 < count ? Normal(points[i], points[i + 1]) : before;
     Vec2 mean = before + after;
     float length = mean.Length();
-    if (length < 1e-6f) {
+    if (length < 1e-6f) {  // the line turns straight back
       offsets[i] = before * half;
       continue;
     }
@@ -46,11 +48,9 @@ std::vector<std::array<Vec2, 4>> LineRenderer::Quads() const {
     float scale = std::min(1 / std::max(cosine, 1e-6f), kMiterLimit);
     offsets[i] = miter * (half * scale);
   }
-  for (size_t i = 0; i + 1 < count; ++i) {
-    if (points_[i] == points_[i + 1]) continue;
-    quads.push_back({points_[i] - offsets[i], points_[i + 1] - offsets[i + 1],
-                     points_[i + 1] + offsets[i + 1], points_[i] + offsets[i]});
-  }
+  for (size_t i = 0; i + 1 < count; ++i)
+    quads.push_back({points[i] - offsets[i], points[i + 1] - offsets[i + 1], points[i + 1] + offsets[i + 1],
+                     points[i] + offsets[i]});
   return quads;
 }
 

@@ -36,7 +36,7 @@ void ParticleSystem::Play() {
   if (playing_) return;
   playing_ = true;
   time_ = 0;
-  owed_ = 0;
+  emitted_ = 0;
   burst_done_ = false;
   random_state_ = settings_.seed ? settings_.seed : 1;
 }
@@ -85,16 +85,20 @@ void ParticleSystem::Simulate(float seconds) {
     Emit(settings_.burst);
     burst_done_ = true;
   }
-  float playable = std::min(seconds, std::max(settings_.duration - time_, 0.0f));
-  owed_ += settings_.rate * (settings_.loop ? seconds : playable);
-  int count = static_cast<int>(owed_);
-  owed_ -= count;
-  Emit(count);
   time_ += seconds;
+  // Counted from the start of the play, so frame lengths do not add up errors.
+  auto due = [&](float time) {
+    return static_cast<int>(std::floor(settings_.rate * std::min(time, settings_.duration) + 1e-3f));
+  };
+  Emit(due(time_) - emitted_);
+  emitted_ = due(time_);
   if (time_ >= settings_.duration) {
     if (settings_.loop && settings_.duration > 0) {
       time_ = std::fmod(time_, settings_.duration);
       burst_done_ = false;
+      emitted_ = 0;
+      Emit(due(time_));
+      emitted_ = due(time_);
     } else {
       playing_ = false;
     }

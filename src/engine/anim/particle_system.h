@@ -78,7 +78,7 @@ class ParticleSystem : public Graphic {
   Settings settings_;
   std::vector<Particle> particles_;
   float time_ = 0;
-  float owed_ = 0;  // part of a particle the rate has earned
+  int emitted_ = 0;  // by the rate in this play
   bool playing_ = false;
   bool burst_done_ = false;
   uint32_t random_state_ = 1;

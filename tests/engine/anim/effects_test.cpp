@@ -1,0 +1,113 @@
+// Particles and lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/anim/line_renderer.h"
+#include "engine/anim/particle_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+
+using namespace engine;
+
+namespace {
+
+struct Effects : ::testing::Test {
+  Effects() {
+    runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+    scene = &runtime.LoadSceneNow("Test");
+  }
+  ~Effects() override { runtime.Quit(); }
+  ParticleSystem& MakeSystem(Node& node, int burst, float rate) {
+    auto& system = node.AddComponent<ParticleSystem>();
+    auto& settings = system.GetSettings();
+    settings.burst = burst;
+    settings.rate = rate;
+    settings.lifetime = 5;
+    settings.play_on_activation = false;
+    return system;
+  }
+  Runtime runtime;
+  Scene* scene = nullptr;
+};
+
+TEST_F(Effects, ParticlesEmitTheirBurstAndRateForOnePlay) {
+  Node& node = scene->Root().AddChild("sparks");
+  ParticleSystem& system = MakeSystem(node, 4, 10);
+  system.GetSettings().gravity = 9.81f;
+  system.Play();
+  for (int i = 0; i < 40; ++i) system.Simulate(0.05f);  // two seconds of a one-second play
+  EXPECT_FALSE(system.IsPlaying());
+  EXPECT_EQ(system.Particles().size(), 14u);
+  EXPECT_LT(system.Particles().front().velocity.y, 0);  // fallen
+  for (int i = 0; i < 80; ++i) system.Simulate(0.05f);
+  EXPECT_FALSE(system.IsAlive());
+}
+
+TEST_F(Effects, RestartPlaysFromZeroWithChildrenAndRepeatsExactly) {
+  Node& parent = scene->Root().AddChild("flash");
+  Node& child = parent.AddChild("ring");
+  ParticleSystem& outer = MakeSystem(parent, 3, 20);
+  ParticleSystem& inner = MakeSystem(child, 5, 0);
+  outer.Play();
+  inner.Play();
+  for (int i = 0; i < 10; ++i) {
+    outer.Simulate(0.05f);
+    inner.Simulate(0.05f);
+  }
+  Vec2 first = outer.Particles().back().position;
+  outer.Restart();
+  EXPECT_TRUE(outer.Particles().empty());
+  EXPECT_TRUE(inner.Particles().empty());
+  EXPECT_EQ(outer.Time(), 0);
+  EXPECT_TRUE(inner.IsPlaying());
+  for (int i = 0; i < 10; ++i) {
+    outer.Simulate(0.05f);
+    inner.Simulate(0.05f);
+  }
+  EXPECT_EQ(inner.Particles().size(), 5u);
+  EXPECT_EQ(outer.Particles().back().position, first);
+}
+
+TEST_F(Effects, ParticlesPlayOnActivationWithTheirStartRotation) {
+  Node& node = scene->Root().AddChild("hit");
+  node.SetActive(false);
+  auto& system = node.AddComponent<ParticleSystem>();
+  system.GetSettings().burst = 1;
+  Vec2 direction{0, 1};
+  system.SetStartRotation(std::atan2(-direction.y, direction.x));
+  EXPECT_FALSE(system.IsPlaying());
+  node.SetActive(true);
+  EXPECT_TRUE(system.IsPlaying());
+  system.Simulate(0.01f);
+  ASSERT_FALSE(system.Particles().empty());
+  EXPECT_FLOAT_EQ(system.Particles().front().rotation, -std::numbers::pi_v<float> / 2);
+}
+
+TEST(Lines, SegmentsAreQuadsThatMeetOnTheBisector) {
+  LineRenderer line;
+  line.SetWidth(0.2f);
+  line.SetPositions({{0, 0}, {1, 0}, {1, 0}, {1, 1}});  // a repeated point adds nothing
+  auto quads = line.Quads();
+  ASSERT_EQ(quads.size(), 2u);
+  auto near = [](Vec2 a, Vec2 b) { return (a - b).Length() < 1e-5f; };
+  EXPECT_TRUE(near(quads[0][0], {0, -0.1f}));
+  EXPECT_TRUE(near(quads[0][1], {1.1f, -0.1f}));  // the outer corner of the bend
+  EXPECT_TRUE(near(quads[0][2], {0.9f, 0.1f}));   // the inner one
+  EXPECT_TRUE(near(quads[1][0], quads[0][1]));
+  EXPECT_TRUE(near(quads[1][3], quads[0][2]));
+
+  // An arc of 24 points draws 23 quads of the line's width.
+  std::vector<Vec2> arc;
+  for (int i = 0; i < 24; ++i) arc.push_back({i * 0.5f, 3 - 0.02f * i * i});
+  line.SetPositions(arc);
+  DrawList list;
+  list.Reset(View{1280, 720, {5, 0}, 40});
+  line.Draw(list, Affine{}, Color::White());
+  EXPECT_EQ(list.QuadCount(), 23);
+  for (const auto& quad : line.Quads()) EXPECT_GE((quad[3] - quad[0]).Length(), 0.2f - 1e-4f);
+}
+
+}  // namespace
