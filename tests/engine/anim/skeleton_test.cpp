@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/register_skeletons.h"
 #include "engine/anim/rig_loader.h"
 #include "engine/anim/skeleton_renderer.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scratch_folder.h"
+#include "engine/ui/widgets.h"
 
 using namespace engine;
 
@@ -201,6 +205,41 @@ TEST(RigFiles, FaultsNameTheFileAndLine) {
     EXPECT_NE(std::string(error.what()).find("hero.xml:1: in its base rigs/none.xml"), std::string::npos)
         << error.what();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkeletonLayouts, LoadFromLayoutsAndCloneWithTheirStateButNotTheirCallbacks) {
+  ArmRig();
+  auto& loader = LayoutLoader::Global();
+  RegisterWidgets(loader, ComponentRegistry::Global());
+  RegisterAnimationRuntime(loader, ComponentRegistry::Global());
+  Runtime runtime;
+  runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Node& root = runtime.LoadSceneNow("Test").Root();
+  try {
+    loader.Instantiate("ui/broken_animation.xml", root);
+    ADD_FAILURE() << "no error";
+  } catch (const LayoutError& error) {
+    EXPECT_STREQ(error.what(), "ui/broken_animation.xml:2: rig 'rigs/arm' has no animation 'fly'");
+  }
+  Node& pet = loader.Instantiate("ui/pet.xml", root);
+  auto* original = pet.GetComponentInChildren<SkeletonRenderer>();
+  ASSERT_NE(original, nullptr);
+  int completions = 0;
+  original->GetSkeleton().Current(0)->on_complete = [&] { ++completions; };
+  Node& copy = LayoutLoader::Clone(pet, root);
+  auto* cloned = copy.GetComponentInChildren<SkeletonRenderer>();
+  ASSERT_NE(cloned, nullptr);
+  EXPECT_EQ(cloned->GetSkeleton().CurrentName(0), "walk");
+  EXPECT_FLOAT_EQ(cloned->GetSkeleton().Current(0)->time, 0.25f);
+  cloned->GetSkeleton().Update(1);
+  EXPECT_EQ(completions, 0);
+  original->GetSkeleton().Update(1);
+  EXPECT_EQ(completions, 1);
+  runtime.Quit();
 }
 
 }  // namespace
