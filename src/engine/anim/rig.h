@@ -71,7 +71,7 @@ class Rig {
   };
   struct ColourKey {
     float time = 0;
-    Color color;
+    Color value;
     Curve curve = Curve::Linear;
   };
   struct SlotTimeline {

@@ -21,23 +21,21 @@ size_t SegmentAt(const Keys& keys, float time) {
   return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin() - 1);
 }
 
-Vec2 Sample(const std::vector<Rig::Key>& keys, float time) {
-  size_t i = SegmentAt(keys, time);
-  if (i + 1 >= keys.size() || time <= keys[i].time) return keys[i].value;
-  const Rig::Key &a = keys[i], &b = keys[i + 1];
-  float span = b.time - a.time;
-  float progress = span > 0 ? ApplyCurve(a.curve, (time - a.time) / span) : 1;
-  return Lerp(a.value, b.value, progress);
+Vec2 Blend(Vec2 a, Vec2 b, float t) { return Lerp(a, b, t); }
+Color Blend(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-Color Sample(const std::vector<Rig::ColourKey>& keys, float time) {
+// The value of a timeline at `time`: held before the first key and after
+// the last, eased by each key's curve between.
+template <typename Key>
+auto Sample(const std::vector<Key>& keys, float time) {
   size_t i = SegmentAt(keys, time);
-  if (i + 1 >= keys.size() || time <= keys[i].time) return keys[i].color;
-  const Rig::ColourKey &a = keys[i], &b = keys[i + 1];
+  if (i + 1 >= keys.size() || time <= keys[i].time) return keys[i].value;
+  const Key &a = keys[i], &b = keys[i + 1];
   float span = b.time - a.time;
-  float t = span > 0 ? ApplyCurve(a.curve, (time - a.time) / span) : 1;
-  return {Lerp(a.color.r, b.color.r, t), Lerp(a.color.g, b.color.g, t), Lerp(a.color.b, b.color.b, t),
-          Lerp(a.color.a, b.color.a, t)};
+  float progress = span > 0 ? ApplyCurve(a.curve, (time - a.time) / span) : 1;
+  return Blend(a.value, b.value, progress);
 }
 
 float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * kDegrees; }
