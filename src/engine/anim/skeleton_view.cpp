@@ -14,7 +14,7 @@ SkeletonView::SkeletonView() { raycast_target_ = false; }
 void SkeletonView::SetRig(std::string_view path, std::string_view skin) {
   Skeleton made(RigLoader::Get(path), skin);
   made.SetFlipX(skeleton_.FlipX());
-  skeleton_ = std::move(made);
+  skeleton_ = made;
   rig_path_ = std::string(path);
 }
 
