@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/register_skeletons.h"
 #include "engine/input/input.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
 
 using namespace engine;
 
@@ -187,6 +191,25 @@ TEST_F(Sticks, AKeyPressesItsButton) {
   Input::PressKey("Space");
   Frame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Sticks, LayoutsBindSticksAndButtonsToKeys) {
+  auto& loader = LayoutLoader::Global();
+  loader.SetAssetRoot(QC_TEST_ASSETS);
+  RegisterWidgets(loader, ComponentRegistry::Global());
+  RegisterAnimationRuntime(loader, ComponentRegistry::Global());
+  Node& pad = loader.Instantiate("ui/pad.xml", *canvas);
+  int jumps = 0;
+  pad.Find("jump")->GetComponent<Button>()->AddListener([&] { ++jumps; });
+  Joystick* move = pad.Find("move")->GetComponent<Joystick>();
+  Frame();
+  Input::PressKey("A");
+  Input::PressKey("Space");
+  Frame();
+  EXPECT_NEAR(move->Vector().x, -1, 1e-3);
+  EXPECT_NEAR(pad.Find("move/knob")->AnchoredPosition().x, -150, 1e-2);
+  EXPECT_EQ(jumps, 1);
+  Input::ReleaseKey("A");
 }
 
 }  // namespace
