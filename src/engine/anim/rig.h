@@ -47,10 +47,12 @@ class Rig {
     std::unordered_map<std::string, Part> parts;  // by "slot/part"
     const Part* Find(std::string_view slot, std::string_view part) const;
   };
-  // Two bones turned each pose so that the tip of `lower` reaches `target`.
+  // Two bones turned each pose so that the tip of `lower` reaches `target`;
+  // or, with no lower bone (an aim), `upper` alone turned so its x axis
+  // points at `target` (a turret's barrel).
   struct Reach {
     std::string name;
-    int upper = 0, lower = 0, target = 0;
+    int upper = 0, lower = -1, target = 0;
     float bend = 1;  // +1 the elbow bends counter-clockwise, -1 clockwise
   };
 
@@ -95,7 +97,7 @@ class Rig {
   std::vector<Bone> bones;
   std::vector<Slot> slots;  // drawing order, back to front
   std::vector<Skin> skins;
-  std::vector<Reach> reaches;  // solved in this order
+  std::vector<Reach> reaches;  // reaches and aims, solved in this order
   std::vector<Animation> animations;
 
   int FindBone(std::string_view name) const;  // -1 when absent

@@ -56,6 +56,8 @@ class Reader {
         ReadSlot(*rig, element);
       else if (kind == "reach")
         ReadReach(*rig, element);
+      else if (kind == "aim")
+        ReadAim(*rig, element);
       else if (kind == "skin")
         ReadSkin(*rig, element, pixels_per_unit);
       else if (kind == "animation")
@@ -160,6 +162,16 @@ class Reader {
       Fail(node, "the lower bone must be a child of the upper");
     if (rig.bones[reach.lower].length <= 0) Fail(node, "the lower bone needs a length");
     rig.reaches.push_back(std::move(reach));
+  }
+  void ReadAim(Rig& rig, const pugi::xml_node& node) const {
+    Rig::Reach aim;
+    aim.name = Required(node, "name");
+    aim.upper = Bone(rig, node, "bone");
+    aim.target = Bone(rig, node, "target");
+    // A target that turns with the bone would chase itself.
+    for (int bone = aim.target; bone >= 0; bone = rig.bones[bone].parent)
+      if (bone == aim.upper) Fail(node, "the target cannot hang below the bone that aims at it");
+    rig.reaches.push_back(std::move(aim));
   }
   void ReadSkin(Rig& rig, const pugi::xml_node& node, float pixels_per_unit) const {
     Rig::Skin skin;

@@ -198,14 +198,16 @@ void Skeleton::Advance(int track, float seconds) {
       if (entry->delay > 0) return;
     }
     float from = entry->time, to = from + remaining;
-    auto& queue = tracks_[track].queue;
-    std::shared_ptr<TrackEntry> next = queue.empty() ? nullptr : queue.front();
+    std::shared_ptr<TrackEntry> next = tracks_[track].queue.empty() ? nullptr : tracks_[track].queue.front();
     bool switching = next && to >= next->start_at;
     if (switching) to = std::max(from, next->start_at);
     if (!Fire(entry, from, to)) return;
     entry->time = to;
     if (!switching) return;
     remaining -= to - from;
+    // Looked up again: a callback that set a new track may have moved them.
+    auto& queue = tracks_[track].queue;
+    if (queue.empty() || queue.front() != next) return;
     queue.erase(queue.begin());
     tracks_[track].current = next;
     entry = next;
@@ -335,6 +337,10 @@ void Skeleton::Solve(const Rig::Reach& reach) {
   Vec2 shoulder = origin(reach.upper), target = origin(reach.target);
   Vec2 to_target = target - shoulder;
   float distance = to_target.Length();
+  if (reach.lower < 0) {
+    if (distance >= 1e-4f) turn_towards(reach.upper, AngleOf(to_target));
+    return;
+  }
   float upper = (origin(reach.lower) - shoulder).Length();
   float lower = world_[reach.lower].ApplyVector({rig_->bones[reach.lower].length, 0}).Length();
   if (distance < 1e-4f || upper <= 0 || lower <= 0) return;

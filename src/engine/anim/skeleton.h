@@ -11,7 +11,8 @@
 //
 // Every pose: the rest pose, the tracks in order, the pose hooks (which may
 // move bones, e.g. an aim target), then the reaches (two-bone arms turned so
-// their tips reach a target bone), in the rig's order.
+// their tips reach a target bone) and aims (one bone turned to point at
+// one), in the rig's order.
 //
 // Space: bones are posed in skeleton space (rig units, y up, the root at the
 // origin). Facing left mirrors skeleton space on x; BonePosition gives the

@@ -81,6 +81,15 @@ TEST_F(Skeletons, CallbacksMayClearTheirOwnTrackOrSetAnother) {
   EXPECT_EQ(skeleton.CurrentName(1), "");
   EXPECT_EQ(skeleton.CurrentName(0), "walk");
 
+  // A callback that opens a new track while its own has a queue: the queue
+  // still moves on.
+  skeleton.SetAnimation(0, "nod", false).on_complete = [&] { skeleton.SetAnimation(5, "walk", true); };
+  skeleton.AddAnimation(0, "walk", true);
+  skeleton.Update(0.75f);
+  EXPECT_EQ(skeleton.CurrentName(5), "walk");
+  EXPECT_EQ(skeleton.CurrentName(0), "walk");
+  EXPECT_NEAR(skeleton.Current(0)->time, 0.25f, 1e-5);
+
   // A callback that ends the skeleton itself ends the update.
   auto owned = std::make_unique<Skeleton>(RigLoader::Get("rigs/arm"));
   owned->SetAnimation(0, "nod", true).on_complete = [&] { owned.reset(); };
@@ -140,6 +149,41 @@ TEST_F(Skeletons, PoseHookMovesTheTargetAndTheArmReachesAfterIt) {
   EXPECT_NEAR(skeleton.BonePosition("gun_tip").x, 70, 1e-3);  // back at rest: pointing right
 }
 
+TEST(SkeletonAims, EachBarrelPointsAtItsTargetThroughAMovingParent) {
+  LayoutLoader::Global().SetAssetRoot(QC_TEST_ASSETS);
+  RigLoader::Clear();
+  Skeleton turret(RigLoader::Get("rigs/turret"));
+  turret.SetAnimation(0, "rock", true);
+  const Vec2 targets[3] = {{-200, 40}, {300, 160}, {30, -100}};
+  int hook = turret.AddPoseHook([&](Skeleton& s) {
+    for (int i = 0; i < 3; ++i) s.SetBoneSkeletonPosition("target_" + std::to_string(i + 1), targets[i]);
+  });
+  auto direction = [&](int barrel) {
+    const Affine& m = turret.BoneMatrix(turret.FindBone("barrel_" + std::to_string(barrel)));
+    Vec2 axis = m.ApplyVector({1, 0});
+    return axis / axis.Length();
+  };
+  auto towards = [&](int barrel, Vec2 point) {
+    Vec2 base = turret.BonePosition("barrel_" + std::to_string(barrel));
+    Vec2 way = point - base;
+    return way / way.Length();
+  };
+  turret.Update(0.25f);  // the hull leans, the barrels still find their marks
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_NEAR(direction(i + 1).x, towards(i + 1, targets[i]).x, 1e-4);
+    EXPECT_NEAR(direction(i + 1).y, towards(i + 1, targets[i]).y, 1e-4);
+  }
+  // The muzzle is read off the aimed barrel, 50 units along it.
+  Vec2 muzzle = turret.BonePosition("muzzle_2") - turret.BonePosition("barrel_2");
+  EXPECT_NEAR(muzzle.x, towards(2, targets[1]).x * 50, 1e-3);
+  turret.RemovePoseHook(hook);
+  turret.Update(0.25f);  // the targets back at rest, above the hull
+  EXPECT_NEAR(direction(2).x, towards(2, {0, 300}).x, 1e-4);
+  EXPECT_NEAR(direction(2).y, towards(2, {0, 300}).y, 1e-4);
+  EXPECT_GT(direction(2).y, 0.99f);
+}
+
 TEST_F(Skeletons, BoneWorldPositionFollowsTheNodeAndTheMirror) {
   Runtime runtime;
   runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
@@ -183,6 +227,9 @@ TEST(RigFiles, FaultsNameTheFileAndLine) {
       {"<rig>\n<bone name=\"root\"/>\n<bone name=\"a\" parent=\"root\"/>\n"
        "<reach name=\"r\" upper=\"root\" lower=\"a\" target=\"root\"/></rig>",
        "rig.xml:4: the lower bone needs a length"},
+      {"<rig>\n<bone name=\"root\"/>\n<bone name=\"a\" parent=\"root\"/>\n<bone name=\"t\" parent=\"a\"/>\n"
+       "<aim name=\"r\" bone=\"a\" target=\"t\"/></rig>",
+       "rig.xml:5: the target cannot hang below the bone that aims at it"},
       {"<rig>\n<bone name=\"root\"\n</rig>", "rig.xml:3:"},
   };
   testing_support::ScratchFolder folder;
