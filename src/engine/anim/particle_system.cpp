@@ -32,6 +32,11 @@ float ParticleSystem::Random() {
   return (x >> 8) / static_cast<float>(1 << 24);
 }
 
+ParticleSystem* ParticleSystem::Find(Node& node) {
+  if (auto* own = node.GetComponent<ParticleSystem>()) return own;
+  return node.ChildCount() > 0 ? node.Child(0).GetComponent<ParticleSystem>() : nullptr;
+}
+
 void ParticleSystem::Play() {
   if (playing_) return;
   playing_ = true;

@@ -46,6 +46,9 @@ class ParticleSystem : public Graphic {
   };
 
   ParticleSystem() { raycast_target_ = false; }
+  // An effect's system: the node's own, or else its first child's (an
+  // effect may keep its system one level down); null when neither has one.
+  static ParticleSystem* Find(Node& node);
   Settings& GetSettings() { return settings_; }
   float Duration() const { return settings_.duration; }
   void SetStartRotation(float radians) { settings_.start_rotation = radians; }

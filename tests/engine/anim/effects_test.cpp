@@ -86,6 +86,25 @@ TEST_F(Effects, ParticlesPlayOnActivationWithTheirStartRotation) {
   EXPECT_FLOAT_EQ(system.Particles().front().rotation, -std::numbers::pi_v<float> / 2);
 }
 
+TEST_F(Effects, AnEffectsSystemIsItsOwnOrItsFirstChilds) {
+  Node& own = scene->Root().AddChild("own");
+  own.AddChild("other").AddComponent<ParticleSystem>();
+  ParticleSystem& mine = MakeSystem(own, 1, 1);
+  EXPECT_EQ(ParticleSystem::Find(own), &mine);
+
+  Node& holder = scene->Root().AddChild("holder");
+  ParticleSystem& first = MakeSystem(holder.AddChild("first"), 1, 1);
+  first.GetSettings().duration = 0.45f;
+  MakeSystem(holder.AddChild("second"), 1, 1);
+  ASSERT_EQ(ParticleSystem::Find(holder), &first);
+  EXPECT_FLOAT_EQ(ParticleSystem::Find(holder)->Duration(), 0.45f);
+
+  Node& bare = scene->Root().AddChild("bare");
+  EXPECT_EQ(ParticleSystem::Find(bare), nullptr);
+  bare.AddChild("empty").AddChild("deeper").AddComponent<ParticleSystem>();
+  EXPECT_EQ(ParticleSystem::Find(bare), nullptr);  // only one level down
+}
+
 TEST(Lines, SegmentsAreQuadsThatMeetOnTheBisector) {
   LineRenderer line;
   line.SetWidth(0.2f);
