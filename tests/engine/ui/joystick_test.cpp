@@ -107,7 +107,14 @@ TEST_F(Sticks, EachStickFollowsOnlyItsOwnFinger) {
   EXPECT_NEAR(left.Vector().x, -1, 1e-3);
   EXPECT_NEAR(right.Vector().y, -1, 1e-3);
   EXPECT_EQ(Count("right.pushed_down"), 1u);
+  // Every finger down is listed where it is now, one on the playfield too.
+  host.Events().PointerDown(4, {640, 100});
+  host.Events().PointerMove(4, {700, 120});
+  EXPECT_EQ(host.Events().PointerPositions(),
+            (std::vector<Vec2>{Screen({-750, -200}), Screen({600, -350}), Vec2{700, 120}}));
+  host.Events().PointerUp(4, {700, 120});
   host.Events().PointerUp(2, Screen({600, -350}));
+  EXPECT_EQ(host.Events().PointerPositions(), std::vector<Vec2>{Screen({-750, -200})});
   EXPECT_TRUE(left.Held());
   EXPECT_FALSE(right.Held());
   // A deactivated stick lets go without a word and takes no finger.
