@@ -150,6 +150,11 @@ void ParticleSystem::Bind(Binder& binder) {
       .Field("end-color", settings_.end_color)
       .Field("start-rotation", settings_.start_rotation)
       .Field("picture", settings_.picture);
+  if (!settings_.picture.empty() && !SpriteCache::Exists(settings_.picture))
+    binder.Fail("picture '" + settings_.picture + "' does not exist");
+  if (settings_.duration < 0 || settings_.lifetime <= 0 || settings_.max_particles < 0 ||
+      settings_.burst < 0 || settings_.rate < 0)
+    binder.Fail("duration, rate, burst and max cannot be negative, and lifetime must be above 0");
 }
 
 }  // namespace engine

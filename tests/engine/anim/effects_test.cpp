@@ -5,10 +5,15 @@
 
 #include "engine/anim/line_renderer.h"
 #include "engine/anim/particle_system.h"
+#include "engine/anim/register_skeletons.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets.h"
 
 using namespace engine;
 
@@ -103,6 +108,35 @@ TEST_F(Effects, AnEffectsSystemIsItsOwnOrItsFirstChilds) {
   EXPECT_EQ(ParticleSystem::Find(bare), nullptr);
   bare.AddChild("empty").AddChild("deeper").AddComponent<ParticleSystem>();
   EXPECT_EQ(ParticleSystem::Find(bare), nullptr);  // only one level down
+}
+
+TEST_F(Effects, AnEffectIsDataThatPlaysWhenShownAndSaysWhenItIsDone) {
+  auto& loader = LayoutLoader::Global();
+  loader.SetAssetRoot(QC_TEST_ASSETS);
+  RegisterWidgets(loader, ComponentRegistry::Global());
+  RegisterAnimationRuntime(loader, ComponentRegistry::Global());
+  try {
+    loader.Instantiate("ui/broken_sparks.xml", scene->Root());
+    ADD_FAILURE() << "no error";
+  } catch (const LayoutError& error) {
+    EXPECT_NE(std::string(error.what()).find("ui/broken_sparks.xml:2"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("picture 'art/nothing' does not exist"), std::string::npos);
+  }
+  // A pooled effect: made hidden, shown when taken.
+  Node& pool = scene->Root().AddChild("pool");
+  pool.SetActive(false);
+  Node& hit = loader.Instantiate("ui/sparks.xml", pool);
+  ParticleSystem* system = ParticleSystem::Find(hit);  // kept one level down
+  ASSERT_NE(system, nullptr);
+  EXPECT_FLOAT_EQ(system->Duration(), 0.45f);
+  EXPECT_FALSE(system->IsPlaying());
+  pool.SetActive(true);
+  ASSERT_TRUE(system->IsPlaying());
+  system->Simulate(0.01f);
+  ASSERT_EQ(system->Particles().size(), 4u);
+  EXPECT_FLOAT_EQ(system->Particles().front().rotation, 1.5f);
+  for (int i = 0; i < 50; ++i) system->Simulate(0.01f);
+  EXPECT_FALSE(system->IsAlive());
 }
 
 TEST(Lines, SegmentsAreQuadsThatMeetOnTheBisector) {
