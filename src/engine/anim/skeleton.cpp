@@ -300,8 +300,10 @@ void Skeleton::Pose() {
     slots_[i].part = slot.part.empty() || !skin_ ? nullptr : skin_->Find(slot.name, slot.part);
     slots_[i].color = slot.color;
   }
+  // An entry still waiting out its delay poses nothing yet: the tracks
+  // below it show through.
   for (const Track& track : tracks_)
-    if (track.current) Apply(*track.current);
+    if (track.current && track.current->delay <= 0) Apply(*track.current);
   ComputeWorld();
   if (!hooks_.empty()) {
     auto hooks = hooks_;  // a hook may remove itself

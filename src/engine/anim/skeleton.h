@@ -69,7 +69,7 @@ class Skeleton {
   // Queues after the track's last entry: it starts `delay` seconds after
   // that one started, or, when `delay` is 0 or less, at the end of its
   // current loop. On an empty track it is current at once and waits `delay`
-  // seconds at its first frame.
+  // seconds before its first frame, posing nothing meanwhile.
   TrackEntry& AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
   void ClearTrack(int track);
   void ClearTracks();

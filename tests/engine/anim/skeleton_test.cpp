@@ -103,8 +103,10 @@ TEST_F(Skeletons, QueuedEntriesWaitTheirDelayOrTheLoopEnd) {
   EXPECT_EQ(skeleton.CurrentName(1), "nod");
   skeleton.Update(0.75f);
   EXPECT_FLOAT_EQ(waiting.time, 0);
+  EXPECT_FLOAT_EQ(skeleton.BoneLocalRotation("head"), 0);  // not posed while it waits
   skeleton.Update(0.5f);
   EXPECT_NEAR(waiting.time, 0.25f, 1e-5);
+  EXPECT_FLOAT_EQ(skeleton.BoneLocalRotation("head"), -30);
 
   // Behind a looping entry: at the end of its current loop.
   skeleton.SetAnimation(0, "walk", true);
