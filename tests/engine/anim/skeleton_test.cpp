@@ -209,6 +209,29 @@ TEST_F(Skeletons, BoneWorldPositionFollowsTheNodeAndTheMirror) {
   runtime.Quit();
 }
 
+TEST(WorldSkeletons, PlayAndFireTheirEventsHeadlessAndFarOffScreen) {
+  ArmRig();
+  Runtime runtime;  // no window, no renderer
+  runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Node& node = runtime.LoadSceneNow("Test").Root().AddChild("enemy");
+  node.SetLocalPosition({5000, -3000});
+  auto& renderer = node.AddComponent<SkeletonRenderer>();
+  renderer.SetRig("rigs/arm");
+  int shots = 0, loops = 0;
+  renderer.GetSkeleton().SetAnimation(0, "walk", true);
+  auto& entry = renderer.GetSkeleton().SetAnimation(1, "nod", true);
+  entry.on_event = [&](std::string_view name) { shots += name == "fire"; };
+  entry.on_complete = [&] { ++loops; };
+  for (int frame = 0; frame < 65; ++frame) runtime.Step(1.0 / 60);  // just over two loops of the nod
+  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(loops, 2);
+  // A callback that destroys its own object ends the update cleanly.
+  renderer.GetSkeleton().Current(1)->on_complete = [&] { node.Destroy(); };
+  for (int frame = 0; frame < 60; ++frame) runtime.Step(1.0 / 60);
+  EXPECT_EQ(runtime.Scenes().front()->Root().Find("enemy"), nullptr);
+  runtime.Quit();
+}
+
 TEST(RigFiles, FaultsNameTheFileAndLine) {
   struct Case {
     const char* text;
