@@ -22,18 +22,21 @@ void ReadSkeleton(ElementContext& context, SkeletonView& view) {
   } catch (const std::exception& error) {
     context.Fail(error.what());
   }
-  view.SetUnits(context.Number("units", view.Units()));
+  float units = context.Number("units", view.Units());
+  if (units <= 0) context.Fail("units must be above 0");
+  view.SetUnits(units);
   view.SetMirrored(context.Flag("mirror", false));
   view.SetColor(context.Colour("color", Color::White()));
   view.SetRaycastTarget(context.Flag("hit", false));
   Skeleton& skeleton = view.GetSkeleton();
-  skeleton.SetTimeScale(context.Number("time-scale", 1));
+  float time_scale = context.Number("time-scale", 1), time = context.Number("time", 0);
+  if (time_scale < 0 || time < 0) context.Fail("time and time-scale cannot be negative");
+  skeleton.SetTimeScale(time_scale);
   std::string animation = context.Text("animation");
   if (!animation.empty()) {
     if (!skeleton.GetRig()->FindAnimation(animation))
       context.Fail("rig '" + rig + "' has no animation '" + animation + "'");
-    auto& entry = skeleton.SetAnimation(0, animation, context.Flag("loop", true));
-    entry.time = context.Number("time", 0);
+    skeleton.SetAnimation(0, animation, context.Flag("loop", true)).time = time;
   }
   skeleton.Pose();
 }

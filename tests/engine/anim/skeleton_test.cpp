@@ -291,11 +291,19 @@ TEST(SkeletonLayouts, LoadFromLayoutsAndCloneWithTheirStateButNotTheirCallbacks)
   Runtime runtime;
   runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
   Node& root = runtime.LoadSceneNow("Test").Root();
-  try {
-    loader.Instantiate("ui/broken_animation.xml", root);
-    ADD_FAILURE() << "no error";
-  } catch (const LayoutError& error) {
-    EXPECT_STREQ(error.what(), "ui/broken_animation.xml:2: rig 'rigs/arm' has no animation 'fly'");
+  const std::pair<const char*, const char*> broken[] = {
+      {"ui/broken_animation.xml", "ui/broken_animation.xml:2: rig 'rigs/arm' has no animation 'fly'"},
+      {"ui/broken_skeleton_time.xml",
+       "ui/broken_skeleton_time.xml:3: time and time-scale cannot be negative"},
+      {"ui/broken_rig.xml", "ui/broken_rig.xml:2: rigs/none.xml: cannot be read"},
+  };
+  for (const auto& [file, message] : broken) {
+    try {
+      loader.Instantiate(file, root);
+      ADD_FAILURE() << file << ": no error";
+    } catch (const LayoutError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
   }
   Node& pet = loader.Instantiate("ui/pet.xml", root);
   auto* original = pet.GetComponentInChildren<SkeletonRenderer>();
