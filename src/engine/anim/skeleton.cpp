@@ -251,12 +251,13 @@ bool Skeleton::Fire(const std::shared_ptr<TrackEntry>& entry, float from, float 
   // Looped: every loop that the span touches, its events, then its end.
   for (auto loop = static_cast<long>(std::floor(from / duration)); loop * duration < to; ++loop) {
     float start = loop * duration;
-    for (const auto& e : animation.events) {
-      float at = start + e.time;
-      if (e.time < duration && at >= from && at < to)
-        if (!event(e)) return false;
-    }
     float end = start + duration;
+    for (const auto& e : animation.events) {
+      // An event on the last frame belongs to this loop's end, not the next
+      // one's start, so it fires like the completion that follows it.
+      bool due = e.time < duration ? start + e.time >= from && start + e.time < to : end > from && end <= to;
+      if (due && !event(e)) return false;
+    }
     if (end > from && end <= to)
       if (!complete()) return false;
   }

@@ -128,6 +128,12 @@ TEST_F(Skeletons, NamedEventsFireOncePerLoopOnAnyTrack) {
   Play(1.0f, 0.02f);   // two loops in small frames
   skeleton.Update(1);  // two more in one frame
   EXPECT_EQ(heard, std::vector<std::string>(4, "1:fire"));
+  // An event on the last frame of a loop fires once a loop, before its completion.
+  heard.clear();
+  skeleton.ClearTrack(1);
+  skeleton.SetAnimation(0, "draw", true).on_complete = [&] { heard.push_back("done"); };
+  Play(1.3f, 0.02f);  // three loops and a little
+  EXPECT_EQ(heard, (std::vector<std::string>{"0:loose", "done", "0:loose", "done", "0:loose", "done"}));
   heard.clear();
   skeleton.SetTimeScale(0);
   skeleton.Update(5);
