@@ -1,6 +1,5 @@
 #include "engine/anim/register_skeletons.h"
 
-#include "engine/anim/line_renderer.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/anim/skeleton_renderer.h"
@@ -51,7 +50,6 @@ void RegisterAnimationRuntime(LayoutLoader& loader, ComponentRegistry& registry)
   registry.Add<SkeletonRenderer>();
   registry.Add<SkeletonGraphic>();
   registry.Add<ParticleSystem>();
-  registry.Add<LineRenderer>();
   registry.Add<Joystick>();
   registry.Add<ButtonKey>();
 

@@ -1,12 +1,10 @@
-// Particles and lines.
+// Particles.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/anim/line_renderer.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/register_skeletons.h"
-#include "engine/render/draw_list.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
@@ -137,30 +135,6 @@ TEST_F(Effects, AnEffectIsDataThatPlaysWhenShownAndSaysWhenItIsDone) {
   EXPECT_FLOAT_EQ(system->Particles().front().rotation, 1.5f);
   for (int i = 0; i < 50; ++i) system->Simulate(0.01f);
   EXPECT_FALSE(system->IsAlive());
-}
-
-TEST(Lines, SegmentsAreQuadsThatMeetOnTheBisector) {
-  LineRenderer line;
-  line.SetWidth(0.2f);
-  line.SetPositions({{0, 0}, {1, 0}, {1, 0}, {1, 1}});  // a repeated point adds nothing
-  auto quads = line.Quads();
-  ASSERT_EQ(quads.size(), 2u);
-  auto near = [](Vec2 a, Vec2 b) { return (a - b).Length() < 1e-5f; };
-  EXPECT_TRUE(near(quads[0][0], {0, -0.1f}));
-  EXPECT_TRUE(near(quads[0][1], {1.1f, -0.1f}));  // the outer corner of the bend
-  EXPECT_TRUE(near(quads[0][2], {0.9f, 0.1f}));   // the inner one
-  EXPECT_TRUE(near(quads[1][0], quads[0][1]));
-  EXPECT_TRUE(near(quads[1][3], quads[0][2]));
-
-  // An arc of 24 points draws 23 quads of the line's width.
-  std::vector<Vec2> arc;
-  for (int i = 0; i < 24; ++i) arc.push_back({i * 0.5f, 3 - 0.02f * i * i});
-  line.SetPositions(arc);
-  DrawList list;
-  list.Reset(View{1280, 720, {5, 0}, 40});
-  line.Draw(list, Affine{}, Color::White());
-  EXPECT_EQ(list.QuadCount(), 23);
-  for (const auto& quad : line.Quads()) EXPECT_GE((quad[3] - quad[0]).Length(), 0.2f - 1e-4f);
 }
 
 }  // namespace
