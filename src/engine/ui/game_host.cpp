@@ -53,6 +53,16 @@ bool GameHost::Open(std::string* error) {
     *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return false;
   }
+  // Without a reachable display the library falls back to drawing nowhere;
+  // a game that wants a window says so instead of running unseen.
+  if (options_.window) {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+      *error = "no display to open a window on";
+      SDL_Quit();
+      return false;
+    }
+  }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   MainThreadQueue::MarkMainThread();
   if (!options_.asset_root.empty()) Paths::SetAssetsFolder(options_.asset_root);
@@ -64,6 +74,7 @@ bool GameHost::Open(std::string* error) {
   });
   Label::SetTermLookup([](std::string_view key) { return Localisation::Game().Term(key); });
   Label::SetTermCheck([](std::string_view key) { return Localisation::Game().HasTerm(key); });
+  language_changes_ = Localisation::Game().OnLanguageChanged([] { LayoutPass::MarkDirty(); });
   try {
     if (options_.window) {
       SDL_Window* window =
