@@ -161,14 +161,22 @@ void GameHost::PumpEvents() {
         break;
       case SDL_TEXTEDITING: Input::SetComposition(event.edit.text); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          Input::MoveMouse({float(event.button.x), float(event.button.y)});
+          Input::PressMouse();
           events_->PointerDown(0, {float(event.button.x), float(event.button.y)});
+        }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          Input::ReleaseMouse();
           events_->PointerUp(0, {float(event.button.x), float(event.button.y)});
+        }
         break;
-      case SDL_MOUSEMOTION: events_->PointerMove(0, {float(event.motion.x), float(event.motion.y)}); break;
+      case SDL_MOUSEMOTION:
+        Input::MoveMouse({float(event.motion.x), float(event.motion.y)});
+        events_->PointerMove(0, {float(event.motion.x), float(event.motion.y)});
+        break;
       case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
