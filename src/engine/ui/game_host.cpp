@@ -38,6 +38,9 @@ GameHost::~GameHost() {
   runtime_.reset();
   renderer_.reset();
   Preferences::ClosePlayer();
+  // The folders this host chose end with it.
+  if (!options_.asset_root.empty()) Paths::SetAssetsFolder({});
+  if (!options_.profile.empty()) Paths::SetPlayerFolder({});
   HttpGet::Shutdown();
   AudioMixer::Close();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
