@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/enum_text.h"
+
 namespace framework {
 
 enum class EScreenName : std::int32_t {
@@ -31,8 +33,11 @@ enum class EScreenName : std::int32_t {
   VIP = 18,
 };
 
-// The enumerator's name ("VIP"), or the number for any other value.
-std::string ScreenNameText(EScreenName name);
+// EnumText(name): the enumerator's name ("VIP"), or the number for any other value.
+QC_ENUM_TEXT(EScreenName, MAIN_LOBBY, SHOP_PANEL, EQUIPMENT_PANEL, INVENTORY_PANEL, LEADERBOARD_PANEL,
+             INROOM_WAITING_PANEL, PROFILE, CHALLENGE_LIST_ROOM, HELP_PANEL, FRIEND_PANEL, SEND_GEMS, CHAT,
+             HEROES_PANEL, ARCANA_PANEL, TREASURE_PANEL, PET, GUILD, DUNGEON, VIP)
+
 // The id of a name, or nothing.
 std::optional<EScreenName> ParseScreenName(std::string_view text);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/services/enum_text.h"
+
 namespace framework {
 
 enum class MessageType : std::int32_t {
@@ -31,7 +33,10 @@ enum class MessageType : std::int32_t {
   UpdateCharacterInfor = 140,  // message: the parameter table of room event 93
 };
 
-// The enumerator's name ("LostSession"), or the number for any other value.
-std::string MessageTypeName(MessageType type);
+// EnumText(type): the enumerator's name ("LostSession"), or the number for any other value.
+QC_ENUM_TEXT(MessageType, Connecting, Connected, Ready, Disconnect, Reconnected, Death, LostSession,
+             CheckUpdate, UpdateChange, Ping, LangChanged, SoundChanged, BgSoundChanged, CashChanged,
+             UpdateInfo, OnCreatedRoom, OnJoinedRoom, OnTarvicPlayerConnected, OnRequestEnemy,
+             UpdateWorldEntities, UpdateBulletDebug, UpdateCharacterInfor)
 
 }  // namespace framework

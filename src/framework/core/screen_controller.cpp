@@ -40,7 +40,7 @@ void ScreenController::UnregisterMessengers() {
 void ScreenController::ShowHome(const std::string& message) { SceneView().ShowLogin(message); }
 
 void ScreenController::HandleNetworkMessage(MessageType type, const std::any& message) {
-  Trace("HandleNetworkMessage : " + MessageTypeName(type));
+  Trace("HandleNetworkMessage : " + EnumText(type));
   switch (type) {
     case MessageType::Connecting: HandleNetworkConnecting(message); break;
     case MessageType::Connected: HandleNetworkConnected(message); break;

@@ -22,7 +22,7 @@ std::vector<std::string> heard;
 struct Recorder : Messenger {
   explicit Recorder(std::string name) : name(std::move(name)) {}
   void HandleMessage(MessageCode code, MessageType type, const std::any& message, const std::any&) override {
-    heard.push_back(name + ":" + std::to_string(int(code)) + "/" + MessageTypeName(type) +
+    heard.push_back(name + ":" + std::to_string(int(code)) + "/" + EnumText(type) +
                     (message.has_value() ? "=" + std::any_cast<std::string>(message) : ""));
     if (on_message) on_message();
   }

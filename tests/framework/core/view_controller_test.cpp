@@ -52,10 +52,10 @@ struct SceneView : ScreenView {
 struct PanelController : BaseController {
   using BaseController::BaseController;
   void HandleAppMessage(MessageType type, const std::any&, const std::any& extra) override {
-    trace.push_back("app " + MessageTypeName(type) + " " + std::any_cast<std::string>(extra));
+    trace.push_back("app " + EnumText(type) + " " + std::any_cast<std::string>(extra));
   }
   void HandleNetworkMessage(MessageType type, const std::any& message) override {
-    trace.push_back("network " + MessageTypeName(type) + (message.has_value() ? " with message" : ""));
+    trace.push_back("network " + EnumText(type) + (message.has_value() ? " with message" : ""));
   }
 };
 
@@ -71,7 +71,7 @@ struct Panel : BaseScreen {
 
 struct Registry : ScreenRegistry {
   void RegisterScreen(EScreenName name, BaseScreen& screen) override {
-    trace.push_back("registered " + ScreenNameText(name) + " " + screen.GetNode().Name());
+    trace.push_back("registered " + EnumText(name) + " " + screen.GetNode().Name());
   }
 };
 
@@ -121,7 +121,7 @@ TEST_F(ViewsAndControllers, ConnectionStatesDriveTheOverlays) {
   for (const Case& state : cases) {
     trace.clear();
     Broadcast(state.type);
-    EXPECT_EQ(trace, state.shown) << MessageTypeName(state.type);
+    EXPECT_EQ(trace, state.shown) << EnumText(state.type);
   }
 }
 
