@@ -8,6 +8,7 @@
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "framework/config/deployment_settings.h"
 
 namespace app {
 
@@ -24,6 +25,10 @@ void SetUpGame() {
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
   fonts.SetFont("bold", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf");
   fonts.SetFont("black", "fonts/LeagueSpartan-Black.otf", "fonts/DejaVuSans-Bold.ttf");
+}
+
+bool UseServer(std::string_view host_and_port) {
+  return framework::DeploymentSettings::Game().OverrideMaster(host_and_port);
 }
 
 }  // namespace app

@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
   }
   try {
     app::SetUpGame();
+    if (!server.empty() && !app::UseServer(server)) {
+      fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);
+      return 2;
+    }
     if (layout.empty()) {
       host.GetRuntime().LoadSceneNow(scene);
     } else {
