@@ -20,8 +20,10 @@ class ConfigFixture : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
-    folder_.Write("lang/English.json", R"({"COMMON_BUTTON_OK": "OK"})");
-    folder_.Write("lang/Vietnamese.json", R"({"COMMON_BUTTON_OK": "Đồng ý"})");
+    folder_.Write("lang/English.json",
+                  R"({"COMMON_BUTTON_OK": "OK", "COMMON_STATE_COMING_SOON": "Coming soon!"})");
+    folder_.Write("lang/Vietnamese.json",
+                  R"({"COMMON_BUTTON_OK": "Đồng ý", "COMMON_STATE_COMING_SOON": "Sắp ra mắt!"})");
     texts_.emplace(folder_ / "lang");
     framework::ClientConfig::Language::SetLocalisation(&*texts_);
     auto& hooks = framework::FrameworkHooks::Current();

@@ -19,8 +19,7 @@ engine::Localisation*& Texts() {
 }
 
 void Apply(std::string_view code) {
-  auto* texts = Texts() != nullptr ? Texts() : &engine::Localisation::Game();
-  texts->SetLanguage(ClientConfig::Language::TableName(code));
+  ClientConfig::Language::Table().SetLanguage(ClientConfig::Language::TableName(code));
   FrameworkHooks::PostUiEvent(UiEvent::ChangeLanguage);
 }
 
@@ -48,6 +47,10 @@ std::string_view ClientConfig::Language::TableName(std::string_view code) {
 }
 
 void ClientConfig::Language::SetLocalisation(engine::Localisation* texts) { Texts() = texts; }
+
+engine::Localisation& ClientConfig::Language::Table() {
+  return Texts() != nullptr ? *Texts() : engine::Localisation::Game();
+}
 
 void ClientConfig::Language::Forget() { Code().clear(); }
 

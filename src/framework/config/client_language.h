@@ -36,6 +36,7 @@ class ClientConfig::Language {
 
   // The table the code applies to; the game's own unless set (by a test).
   static void SetLocalisation(engine::Localisation* texts);
+  static engine::Localisation& Table();
 
  private:
   friend class ClientConfig;
