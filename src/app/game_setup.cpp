@@ -9,6 +9,12 @@
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 #include "framework/config/deployment_settings.h"
+#include "framework/ui/curve_motion.h"
+#include "framework/ui/fps_display.h"
+#include "framework/ui/get_battery_level.h"
+#include "framework/ui/get_wifi_signal.h"
+#include "framework/ui/setting_ingame.h"
+#include "framework/ui/setting_lobby.h"
 
 namespace app {
 
@@ -20,6 +26,12 @@ void SetUpGame() {
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
+  registry.Add<framework::SettingIngame>();
+  registry.Add<framework::SettingLobby>();
+  registry.Add<framework::GetWifiSignal>();
+  registry.Add<framework::GetBatteryLevel>();
+  registry.Add<framework::FPSDisplay>();
+  registry.Add<framework::CurveMotion>();
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
