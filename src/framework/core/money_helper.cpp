@@ -35,10 +35,11 @@ std::string ShortForm(int64_t cash, const Table& table) {
     scaled = static_cast<float>(cash) / 1000.0f;
     index = 1;
   } else if (cash <= 999'999'999) {
-    scaled = static_cast<float>(cash / 1000) / 1000.0f;
+    // The whole thousands only: the short form cuts, it never rounds up.
+    scaled = static_cast<float>(cash / 1000) / 1000.0f;  // NOLINT(bugprone-integer-division)
     index = 2;
   } else {
-    scaled = static_cast<float>(cash / 1'000'000) / 1000.0f;
+    scaled = static_cast<float>(cash / 1'000'000) / 1000.0f;  // NOLINT(bugprone-integer-division)
     index = 3;
   }
   return MoneyHelper::FormatFloat(scaled) + std::string(suffixes[index]);

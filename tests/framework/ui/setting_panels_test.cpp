@@ -87,7 +87,7 @@ class SettingPanelsTest : public testing_support::UiFixture {
     hooks.request_change_language = [this](const std::string& lang) { languages_.push_back(lang); };
     hooks.request_lock_invite = [this](bool all, bool friends) { locks_.emplace_back(all, friends); };
     framework::FrameworkHooks::Current().show_dialog =
-        [this](const std::string& text, std::function<void()>) { dialogs_.push_back(text); };
+        [this](const std::string& text, const std::function<void()>&) { dialogs_.push_back(text); };
   }
   void TearDown() override {
     SettingHooks::Reset();
