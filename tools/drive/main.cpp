@@ -15,9 +15,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/echo_probe.h"
 #include "engine/services/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
+#include "framework/ui/get_wifi_signal.h"
 
 using drive::Driver;
 using drive::Json;
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
   }
   try {
     app::SetUpGame();
+    // A script's traffic stays on this machine: the signal meter probes loopback.
+    framework::GetWifiSignal::SetProbeMaker(
+        [](const std::string&) { return std::make_shared<engine::EchoProbe>("127.0.0.1"); });
     if (!server.empty() && !app::UseServer(server)) {
       fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);
       return 2;
