@@ -4,6 +4,7 @@
 #include "engine/render/font_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
+#include "engine/services/device.h"
 #include "engine/services/localisation.h"
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
@@ -19,6 +20,8 @@
 namespace app {
 
 void SetUpGame() {
+  // The version the session handshake reports is the deployment's.
+  engine::Device::SetApplicationVersion(framework::DeploymentSettings::Game().Version());
   engine::Localisation::Game().SetLanguage("English");
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();

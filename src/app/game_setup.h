@@ -1,7 +1,7 @@
 #pragma once
 // The one place that wires the game together: every feature's components and
-// layout elements, the theme, fonts and texts. Both the game and the driver
-// call it once, after the host is open.
+// layout elements, the theme, fonts and texts, and the deployment's version.
+// Both the game and the driver call it once, after the host is open.
 #include <string_view>
 
 namespace app {
