@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/echo_probe.h"
 #include "engine/services/log.h"
+#include "engine/services/random_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
 #include "framework/ui/get_battery_level.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   cli.add_option("--echo-ms", echo_ms, "answer every echo probe at once, after this many ms")
       ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(cli, argc, argv);
+  engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
   engine::HostOptions options;
   options.window = false;
