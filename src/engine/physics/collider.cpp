@@ -54,7 +54,14 @@ Node& Collider::BodyNode() const {
 Rect Collider::Bounds() const {
   if (!fixture_) return {};
   b2AABB box;
-  fixture_->GetShape()->ComputeAABB(&box, fixture_->GetBody()->GetTransform(), 0);
+  const b2Shape* shape = fixture_->GetShape();
+  shape->ComputeAABB(&box, fixture_->GetBody()->GetTransform(), 0);
+  if (shape->GetType() == b2Shape::e_polygon) {
+    // Without the thin skin Box2D keeps around polygons: a box reads its own size.
+    b2Vec2 skin(shape->m_radius, shape->m_radius);
+    box.lowerBound += skin;
+    box.upperBound -= skin;
+  }
   return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
           box.upperBound.y - box.lowerBound.y};
 }
