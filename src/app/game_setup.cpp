@@ -1,6 +1,8 @@
 #include "app/game_setup.h"
 
+#include "engine/physics/physics_elements.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/world_elements.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/services/localisation.h"
@@ -13,6 +15,8 @@ void SetUpGame() {
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterWidgets(loader, registry);
+  engine::RegisterPhysics(loader, registry);
+  engine::RegisterWorldDrawing(loader, registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/maps/map_builder.h"
+#include "engine/maps/tiled_map.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics_elements.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/polygon_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_elements.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/layout_loader.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/game_host.h"
+#include "engine/ui/widgets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+void RegisterAll() {
+  auto& loader = LayoutLoader::Global();
+  loader.SetAssetRoot(QC_TEST_ASSETS);
+  RegisterWidgets(loader, ComponentRegistry::Global());
+  RegisterPhysics(loader, ComponentRegistry::Global());
+  RegisterWorldDrawing(loader, ComponentRegistry::Global());
+  // World text draws in the bold face; the test takes it from the system's copy.
+  FontCache::Global().SetFont("bold", kBoldFont, kBoldFont);
+}
+
+TEST(WorldLayouts, AHeroTemplateDeclaresItsBodyShapesAndDrawingAndClones) {
+  RegisterAll();
+  Runtime runtime;
+  runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Scene& scene = runtime.LoadSceneNow("Test");
+  Node& ground = scene.Root().AddChild("ground");
+  ground.SetLocalPosition({0, -0.5f});
+  ground.AddComponent<BoxCollider>().SetSize({20, 1});
+
+  Node& hero = LayoutLoader::Global().Instantiate("prefabs/test_hero.xml", scene.Root());
+  hero.SetLocalPosition({-2, 3});
+  auto* body = hero.GetComponent<RigidBody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->GravityScale(), 3);
+  EXPECT_TRUE(body->NeverSleep());
+  EXPECT_EQ(hero.GetComponent<BoxCollider>()->Size(), (Vec2{0.8f, 1.2f}));
+  EXPECT_TRUE(hero.Find("Feet")->GetComponent<CircleCollider>()->IsTrigger());
+  EXPECT_EQ(hero.Find("Feet")->GetComponent<CircleCollider>()->AttachedBody(), body);
+  EXPECT_EQ(hero.Find("Rig/Shield")->GetComponent<PolygonCollider>()->Points().size(), 3u);
+  EXPECT_EQ(hero.Find("Shadow")->GetComponent<SpriteRenderer>()->SortingOrder(), -1);
+  EXPECT_EQ(hero.Find("Title")->GetComponent<WorldText>()->Text(), "Pip");
+
+  Node& copy = LayoutLoader::Clone(hero, scene.Root());
+  copy.SetLocalPosition({2, 3});
+  for (int i = 0; i < 100; ++i) runtime.Step(0.02);
+  for (Node* node : {&hero, &copy}) {
+    EXPECT_NEAR(node->WorldPosition().y, 0.6f, 0.05f) << node->Name() << " stands on the ground";
+    EXPECT_TRUE(node->GetComponent<RigidBody>()->InWorld());
+  }
+  EXPECT_NEAR(copy.WorldPosition().x, 2, 1e-3f) << "the clone has a body of its own";
+
+  EXPECT_THROW(LayoutLoader::Global().Instantiate("prefabs/broken_body.xml", scene.Root()), LayoutError);
+}
+
+// Bodies shoved by seeded random impulses on the test map; the positions
+// after some seconds of play.
+std::vector<Vec2> Play(Runtime& runtime, unsigned seed, int frames, const std::function<void()>& frame) {
+  PhysicsLayers::Global().Reset();
+  PhysicsLayers::Global().SetName(13, "Soft");
+  runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Scene& scene = runtime.LoadSceneNow("Match");
+  MapBuilder::Build(TiledMap::Load(std::string(QC_TEST_ASSETS) + "/maps/test.tmj"), "maps/test.tmj",
+                    scene.Root());
+  std::vector<Node*> heroes;
+  for (int i = 0; i < 4; ++i) {
+    Node& hero = LayoutLoader::Global().Instantiate("prefabs/test_hero.xml", scene.Root());
+    hero.SetLocalPosition({1.5f + 2.5f * i, 6});
+    heroes.push_back(&hero);
+  }
+  std::mt19937 random(seed);
+  for (int f = 0; f < frames; ++f) {
+    Node& pushed = *heroes[random() % heroes.size()];
+    float x = static_cast<float>(random() % 2001) / 1000 - 1;
+    pushed.GetComponent<RigidBody>()->AddImpulse({3 * x, (random() % 4 == 0) ? 8.0f : 0.0f});
+    if (random() % 10 == 0) pushed.SetLocalPosition(pushed.LocalPosition() + Vec2{0.1f * x, 0});  // a walk
+    frame();
+  }
+  std::vector<Vec2> positions;
+  for (Node* hero : heroes) positions.push_back(hero->WorldPosition());
+  return positions;
+}
+
+TEST(WorldLayouts, TheSameSeedAndInputsGiveTheSamePositionsWithOrWithoutDrawing) {
+  RegisterAll();
+  constexpr int kFrames = 300;
+  std::vector<Vec2> drawn, headless, again, other_seed;
+  {
+    GameHost host([] {
+      HostOptions o;
+      o.window = false;
+      o.asset_root = QC_TEST_ASSETS;
+      return o;
+    }());
+    std::string error;
+    ASSERT_TRUE(host.Open(&error)) << error;
+    drawn = Play(host.GetRuntime(), 7, kFrames, [&] { host.Frame(1.0 / 60); });
+  }
+  for (auto* out : {&headless, &again}) {
+    Runtime runtime;
+    *out = Play(runtime, 7, kFrames, [&] { runtime.Step(1.0 / 60); });
+  }
+  {
+    Runtime runtime;
+    other_seed = Play(runtime, 8, kFrames, [&] { runtime.Step(1.0 / 60); });
+  }
+  EXPECT_EQ(drawn, headless);
+  EXPECT_EQ(headless, again);
+  EXPECT_NE(headless, other_seed) << "the test must move the heroes";
+  PhysicsLayers::Global().Reset();
+}
+
+}  // namespace
