@@ -1,11 +1,14 @@
 #include "app/game_setup.h"
 
+#include "engine/anim/register_animation.h"
 #include "engine/physics/physics_elements.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/world_elements.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/services/localisation.h"
+#include "engine/ui/register_controls.h"
+#include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 
 namespace app {
@@ -15,6 +18,9 @@ void SetUpGame() {
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterWidgets(loader, registry);
+  engine::RegisterControls(loader, registry);
+  engine::RegisterAnimation(loader, registry);
+  engine::RegisterLayoutWidgets(loader, registry);
   engine::RegisterPhysics(loader, registry);
   engine::RegisterWorldDrawing(loader, registry);
   loader.LoadTheme("ui/theme.xml");

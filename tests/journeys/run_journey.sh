@@ -5,7 +5,7 @@
 # the folder in QC_SHOTS (default: a temporary one).
 set -euo pipefail
 driver=$(realpath "$1") script=$(realpath "$2")
-options=$(sed -n '1s/^# options://p' "$script")
+options=$(sed -n "1s/^# options://p" "$script" | sed "s|@here|$(dirname "$script")|g")
 shots=${QC_SHOTS:-$(mktemp -d)}
 mkdir -p "$shots"
 cd "$shots"

@@ -1,295 +1,27 @@
 // The whole game with a script in place of a player: one command a line on
 // standard input, one line of JSON on standard output for each. Logs go to
 // standard error. Exits non-zero when a command failed or an unexpected error
-// was logged. Time is simulated: frames of 1/60 s, as fast as they run.
+// was logged.
 #include <fmt/format.h>
+#include <stdlib.h>
 #include <CLI/CLI.hpp>
 
-#include <stdlib.h>
-
-#include <iomanip>
+#include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/game_setup.h"
-#include "engine/input/input.h"
-#include "engine/render/renderer.h"
+#include "driver.h"
+#include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/services/log.h"
-#include "engine/ui/button.h"
-#include "engine/ui/display.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/label.h"
-#include "engine/ui/pointer_target.h"
 
-namespace {
-
-using Json = nlohmann::json;
-constexpr double kFrame = 1.0 / 60.0;
-
-struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-class Driver {
- public:
-  explicit Driver(engine::GameHost& host) : host_(host) {}
-
-  // Words of a command line; a "quoted text" is one word, kept with its
-  // opening quote so that a TARGET tells text from #names.
-  static std::vector<std::string> Tokenize(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    while (in >> std::ws && !in.eof()) {
-      if (in.peek() == '"') {
-        std::string quoted;
-        in >> std::quoted(quoted);
-        words.push_back("\"" + quoted);
-      } else {
-        std::string word;
-        in >> word;
-        words.push_back(word);
-      }
-    }
-    return words;
-  }
-
-  Json Run(const std::vector<std::string>& words) {
-    const std::string& command = words.at(0);
-    auto word = [&](size_t i) -> const std::string& {
-      if (i >= words.size()) throw Failure(command + ": too few arguments");
-      return words[i];
-    };
-    if (command == "wait") return Wait(Seconds(words, 1, -1));
-    if (command == "until") return Until(word(1), Seconds(words, 2, 30));
-    if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
-    if (command == "tap") return Tap(word(1));
-    if (command == "type") return Type(word(1), Text(words, 2));
-    if (command == "drag") return Drag(word(1), Number(word(2)), Number(word(3)));
-    if (command == "wheel") return Wheel(word(1), Number(word(2)));
-    if (command == "touch") return Touch(words);
-    if (command == "key") return Key(words);
-    if (command == "look") return Look();
-    if (command == "shot") return Shot(word(1));
-    throw Failure("unknown command '" + command + "'");
-  }
-
- private:
-  void Step() { host_.Frame(kFrame); }
-
-  static double Seconds(const std::vector<std::string>& words, size_t index, double fallback) {
-    if (words.size() <= index) {
-      if (fallback < 0) throw Failure("missing SECONDS");
-      return fallback;
-    }
-    return Number(words[index]);
-  }
-  static float Number(const std::string& word) {
-    try {
-      size_t used = 0;
-      float value = std::stof(word, &used);
-      if (used == word.size()) return value;
-    } catch (...) {
-    }
-    throw Failure("'" + word + "' is not a number");
-  }
-  // The rest of the line from word `index`: one quoted text, or the words joined.
-  static std::string Text(const std::vector<std::string>& words, size_t index) {
-    if (index < words.size() && !words[index].empty() && words[index][0] == '"')
-      return words[index].substr(1);
-    std::string text;
-    for (size_t i = index; i < words.size(); ++i) text += (i > index ? " " : "") + words[i];
-    return text;
-  }
-
-  static std::string PathOf(engine::Node& node) {
-    std::string path = node.Name();
-    for (engine::Node* up = node.Parent(); up && up->Parent(); up = up->Parent())
-      path = up->Name() + "/" + path;
-    return path;
-  }
-
-  static std::string TextOf(engine::Node& node) {
-    if (auto* label = node.GetComponent<engine::Label>()) return label->ShownText();
-    for (const auto& child : node.Children())
-      if (child->ActiveInHierarchy())
-        if (auto* label = child->GetComponent<engine::Label>()) return label->ShownText();
-    return {};
-  }
-
-  engine::Node* Find(const std::string& target) {
-    const auto& drawn = host_.GetDisplay().DrawOrder();
-    if (target.empty()) throw Failure("missing TARGET");
-    if (target[0] == '"') {
-      std::string text = target.substr(1);
-      for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (auto* label = (*it)->GetComponent<engine::Label>(); label && label->ShownText() == text) {
-          // The pressable thing that holds the text.
-          for (engine::Node* n = *it; n; n = n->Parent())
-            if (n->GetComponent<engine::Button>()) return n;
-          return *it;
-        }
-      return nullptr;
-    }
-    if (target[0] != '#') throw Failure("a TARGET is \"text\" or #name: '" + target + "'");
-    std::string name = target.substr(1);
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-      std::string path = PathOf(**it);
-      if ((*it)->Name() == name || path == name ||
-          (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-           path[path.size() - name.size() - 1] == '/'))
-        return *it;
-    }
-    return nullptr;
-  }
-
-  engine::Rect ScreenRect(engine::Node& node) {
-    engine::Rect local = node.LocalRect();
-    engine::Affine world = node.WorldMatrix();
-    const auto& view = host_.GetDisplay().GetView();
-    engine::Vec2 a = view.ToPixels(world.Apply(local.Min())), b = view.ToPixels(world.Apply(local.Max()));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-  }
-
-  engine::Node& Reachable(const std::string& target) {
-    engine::Node* node = Find(target);
-    if (!node) throw Failure("no visible " + target);
-    std::string why;
-    if (!host_.Events().Reachable(*node, &why)) throw Failure(target + " is " + why);
-    return *node;
-  }
-
-  Json Wait(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) Step();
-    return {{"ok", true}};
-  }
-
-  Json Until(const std::string& target, double seconds) {
-    for (double t = 0; t <= seconds; t += kFrame) {
-      if (Find(target)) return {{"ok", true}, {"seconds", t}};
-      Step();
-    }
-    throw Failure(target + " did not show within " + fmt::format("{}", seconds) + " s");
-  }
-
-  Json UntilScene(const std::string& name, double seconds) {
-    for (double t = 0; t <= seconds; t += kFrame) {
-      auto* scene = host_.GetRuntime().ActiveScene();
-      if (scene && scene->Name() == name) return {{"ok", true}, {"seconds", t}};
-      Step();
-    }
-    throw Failure("scene " + name + " did not load within " + fmt::format("{}", seconds) + " s");
-  }
-
-  Json Tap(const std::string& target) {
-    engine::Node& node = Reachable(target);
-    engine::Rect rect = ScreenRect(node);
-    engine::Vec2 center = rect.Center();
-    host_.Events().PointerDown(0, center);
-    Step();
-    host_.Events().PointerUp(0, center);
-    Step();
-    return {{"ok", true}};
-  }
-
-  Json Type(const std::string& target, const std::string& text) {
-    Tap(target);
-    engine::Input::AddText(text);
-    Step();
-    return {{"ok", true}};
-  }
-
-  // A drag from the target's centre by DX, DY window pixels.
-  Json Drag(const std::string& target, float dx, float dy) {
-    engine::Node& node = Reachable(target);
-    engine::Vec2 from = ScreenRect(node).Center();
-    host_.Events().PointerDown(0, from);
-    Step();
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-      host_.Events().PointerMove(0, from + engine::Vec2{dx, dy} * (static_cast<float>(i) / kSteps));
-      Step();
-    }
-    host_.Events().PointerUp(0, from + engine::Vec2{dx, dy});
-    Step();
-    return {{"ok", true}};
-  }
-
-  Json Wheel(const std::string& target, float steps) {
-    engine::Node& node = Reachable(target);
-    host_.Events().Scroll(ScreenRect(node).Center(), steps);
-    Step();
-    return {{"ok", true}};
-  }
-
-  Json Touch(const std::vector<std::string>& words) {
-    if (words.size() != 5) throw Failure("touch ID down|move|up X Y");
-    int id = std::stoi(words[1]);
-    engine::Vec2 at{std::stof(words[3]), std::stof(words[4])};
-    const std::string& phase = words[2];
-    if (phase == "down")
-      host_.Events().PointerDown(id, at);
-    else if (phase == "move")
-      host_.Events().PointerMove(id, at);
-    else if (phase == "up")
-      host_.Events().PointerUp(id, at);
-    else
-      throw Failure("touch phase is down, move or up");
-    Step();
-    return {{"ok", true}};
-  }
-
-  Json Key(const std::vector<std::string>& words) {
-    if (words.size() != 3) throw Failure("key NAME down|up");
-    if (words[2] == "down")
-      engine::Input::PressKey(words[1]);
-    else if (words[2] == "up")
-      engine::Input::ReleaseKey(words[1]);
-    else
-      throw Failure("key state is down or up");
-    Step();
-    return {{"ok", true}};
-  }
-
-  Json Look() {
-    Json widgets = Json::array();
-    for (engine::Node* node : host_.GetDisplay().DrawOrder()) {
-      engine::Graphic* graphic = nullptr;
-      std::string kind;
-      for (const auto& c : node->Components()) {
-        if (!graphic) graphic = dynamic_cast<engine::Graphic*>(c.get());
-        if (dynamic_cast<engine::PointerTarget*>(c.get()) || kind.empty()) kind = std::string(c->TypeName());
-      }
-      if (!graphic) continue;
-      engine::Rect r = ScreenRect(*node);
-      bool pressable = false;
-      for (const auto& c : node->Components())
-        if (dynamic_cast<engine::PointerTarget*>(c.get())) pressable = host_.Events().Reachable(*node);
-      widgets.push_back(
-          {{"path", PathOf(*node)},
-           {"kind", kind},
-           {"text", TextOf(*node)},
-           {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)}},
-           {"pressable", pressable}});
-    }
-    auto* scene = host_.GetRuntime().ActiveScene();
-    return {{"ok", true}, {"scene", scene ? scene->Name() : ""}, {"widgets", widgets}};
-  }
-
-  Json Shot(const std::string& file) {
-    if (!host_.GetRenderer().SavePng(file)) throw Failure("cannot write " + file);
-    return {{"ok", true}, {"file", file}};
-  }
-
-  engine::GameHost& host_;
-};
-
-}  // namespace
+using drive::Driver;
+using drive::Json;
+using drive::kFrame;
 
 int main(int argc, char** argv) {
   CLI::App cli{"Quill Crest with a script in place of a player"};
@@ -299,7 +31,9 @@ int main(int argc, char** argv) {
   cli.add_option("--server", server, "HOST:PORT of a running server (real time)");
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
+  std::string layout;
   cli.add_option("--scene", scene, "the first scene");
+  cli.add_option("--layout", layout, "a layout file to show alone on a canvas, instead of a scene");
   CLI11_PARSE(cli, argc, argv);
 
   engine::HostOptions options;
@@ -326,7 +60,11 @@ int main(int argc, char** argv) {
   }
   try {
     app::SetUpGame();
-    host.GetRuntime().LoadSceneNow(scene);
+    if (layout.empty()) {
+      host.GetRuntime().LoadSceneNow(scene);
+    } else {
+      Driver::ShowLayout(host, layout);
+    }
     host.Frame(kFrame);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
@@ -338,13 +76,8 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
     std::vector<std::string> words = Driver::Tokenize(line);
     if (words.empty() || words[0][0] == '#') continue;
-    Json answer;
-    try {
-      answer = driver.Run(words);
-    } catch (const std::exception& failure) {
-      answer = {{"ok", false}, {"error", failure.what()}};
-      failed = true;
-    }
+    Json answer = driver.Answer(line);
+    if (!answer.value("ok", false)) failed = true;
     std::cout << answer.dump() << std::endl;
   }
   if (engine::Log::ErrorCount() > 0) {

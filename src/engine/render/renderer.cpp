@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/font_cache.h"
@@ -160,7 +161,10 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
     }
     float left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
     float top = std::min(v[0].y, v[2].y), bottom = std::max(v[0].y, v[2].y);
-    SDL_FRect dst{left, top, right - left, bottom - top};
+    // Edges snap to whole pixels, so neighbouring slices meet without overlap or gap.
+    float x0 = std::round(left), x1 = std::round(right), y0 = std::round(top), y1 = std::round(bottom);
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
     float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
     SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),

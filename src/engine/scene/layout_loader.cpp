@@ -127,6 +127,14 @@ LayoutLoader& LayoutLoader::Global() {
 void LayoutLoader::AddElement(std::string kind, Builder build) {
   elements_[std::move(kind)] = std::move(build);
 }
+void LayoutLoader::AddAttribute(std::string name, Builder apply) {
+  for (auto& [known, old] : attributes_)
+    if (known == name) {
+      old = std::move(apply);
+      return;
+    }
+  attributes_.emplace_back(std::move(name), std::move(apply));
+}
 void LayoutLoader::AddStyle(std::string name, Attributes attributes) {
   styles_[std::move(name)] = std::move(attributes);
 }
@@ -327,11 +335,13 @@ void LayoutLoader::BuildElement(const void* xml_ptr, Node& parent, const Documen
   for (auto common : kCommon) context.Get(common);
   ApplyCommonAttributes(context);
   builder->second(context);
+  for (auto& [attribute, apply] : attributes_)
+    if (context.Get(attribute)) apply(context);
   auto unused = context.Unused();
   if (!unused.empty())
     throw LayoutError(origin + ": <" + kind + "> has no attribute '" + unused.front() + "'");
   ++build.depth;
-  BuildChildren(&xml, node, doc, build);
+  BuildChildren(&xml, context.ContentParent(), doc, build);
   --build.depth;
   if (active) node.active_ = true;  // set quietly: the caller activates the whole tree at once
 }

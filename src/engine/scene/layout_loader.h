@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/binder.h"
@@ -49,9 +50,14 @@ class ElementContext {
   [[noreturn]] void Fail(const std::string& message) const;
   // The element's own attributes that nothing read: typos.
   std::vector<std::string> Unused() const;
+  // Where the element's child elements go: its node, unless the builder
+  // names an inner one (a scroll view's content).
+  Node& ContentParent() const { return content_parent_ ? *content_parent_ : node_; }
+  void SetContentParent(Node& parent) { content_parent_ = &parent; }
 
  private:
   Node& node_;
+  Node* content_parent_ = nullptr;
   Attributes own_, styled_;
   std::vector<std::string> used_;
   std::string origin_;
@@ -67,6 +73,9 @@ class LayoutLoader {
 
   // Element kinds. `Builder` makes the element's widgets on its node.
   void AddElement(std::string kind, Builder build);
+  // An attribute that every kind of element may carry (clip, fit); `apply`
+  // runs after the element's builder when the attribute is present.
+  void AddAttribute(std::string name, Builder apply);
   bool HasElement(std::string_view kind) const { return elements_.count(std::string(kind)) > 0; }
   // Styles: named attribute sets, optionally based on another ("base").
   void AddStyle(std::string name, Attributes attributes);
@@ -102,6 +111,7 @@ class LayoutLoader {
   static void BindAll(Build& build);
 
   std::unordered_map<std::string, Builder> elements_;
+  std::vector<std::pair<std::string, Builder>> attributes_;
   std::unordered_map<std::string, Attributes> styles_;
   std::unordered_map<std::string, std::unique_ptr<Document>> documents_;
   std::string asset_root_;

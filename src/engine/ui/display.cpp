@@ -1,6 +1,7 @@
 #include "engine/ui/display.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
@@ -11,7 +12,9 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 
 namespace engine {
 
@@ -42,7 +45,7 @@ std::vector<Node*> Display::Layers() {
   return nodes;
 }
 
-void Display::Frame() {
+void Display::FitCanvases() {
   int width = renderer_.Width(), height = renderer_.Height();
   Input::SetScreenSize(width, height);
   view_.width = width;
@@ -50,9 +53,13 @@ void Display::Frame() {
   view_.center = {};
   view_.pixels_per_unit = Canvas::kPixelsPerUnit * Canvas::ScaleFor(width, height);
   for (Canvas* canvas : Runtime::Current().FindAll<Canvas>()) canvas->Fit(width, height);
+}
+
+void Display::Frame() {
+  FitCanvases();
 
   View world_view = view_;
-  if (Camera* camera = Camera::Main()) world_view = camera->ViewFor(width, height);
+  if (Camera* camera = Camera::Main()) world_view = camera->ViewFor(renderer_.Width(), renderer_.Height());
   step_progress_ = Runtime::Current().FixedStepProgress();
 
   list_.Reset(view_);
@@ -79,6 +86,10 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
   if (scale.x == 0 || scale.y == 0) return;  // collapsed: alive, not drawn
   Affine world =
       parent * (collecting_world_ ? RigidBody::DrawnLocalMatrix(node, step_progress_) : node.LocalMatrix());
+  if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+    tint = tint.WithAlpha(tint.a * group->Alpha());
+    if (tint.a <= 0) return;  // faded out: not drawn, and not hit either
+  }
   draw_order_.push_back(&node);
   for (const auto& component : node.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -90,7 +101,16 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
       graphic->Draw(list_, world, tint);
     }
   }
+  // A mask clips its children to its rectangle (on screen, axis-aligned).
+  auto* mask = node.GetComponent<RectMask>();
+  bool clipping = mask && mask->Enabled();
+  if (clipping) {
+    Rect local = node.LocalRect();
+    Vec2 a = view_.ToPixels(world.Apply(local.Min())), b = view_.ToPixels(world.Apply(local.Max()));
+    list_.PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+  }
   for (const auto& child : node.Children()) DrawNode(*child, world, tint);
+  if (clipping) list_.PopClip();
 }
 
 void Display::DrawWorld() {

@@ -18,7 +18,9 @@ class Renderer;
 class Display {
  public:
   explicit Display(Renderer& renderer);
-  // Fits the canvases to the renderer's size and draws everything.
+  // Fits the canvases to the renderer's size.
+  void FitCanvases();
+  // Fits the canvases and draws everything.
   void Frame();
   const View& GetView() const { return view_; }
   // The nodes drawn last frame, back to front, for hit testing.

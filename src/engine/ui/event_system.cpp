@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/services/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip.h"
 #include "engine/ui/display.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_target.h"
@@ -36,6 +38,13 @@ void Send(const Handle<Component>& component, Call call) {
 
 }  // namespace
 
+bool EventSystem::Interactable(const Node& node) {
+  for (const Node* up = &node; up; up = up->Parent())
+    if (auto* group = up->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->Interactable())
+      return false;
+  return true;
+}
+
 EventSystem::EventSystem(Display& display) : display_(display) { current = this; }
 EventSystem* EventSystem::Current() { return current; }
 
@@ -46,6 +55,12 @@ Node* EventSystem::HitTest(Vec2 screen) const {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Node* node = *it;
     if (!node->IsLive() || !node->ActiveInHierarchy() || node->IsCollapsed()) continue;
+    // A group that does not block the pointer lets presses through to what is below.
+    bool passes = false;
+    for (Node* up = node; up && !passes; up = up->Parent())
+      if (auto* group = up->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksPointer())
+        passes = true;
+    if (passes || !InsideMasks(*node, world)) continue;
     for (const auto& c : node->Components()) {
       auto* graphic = dynamic_cast<Graphic*>(c.get());
       if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget()) continue;
@@ -74,6 +89,7 @@ bool EventSystem::Reachable(Node& node, std::string* why) const {
     if (n == &node) inside = true;
   if (!inside) return fail("covered");
   if (auto* button = node.GetComponent<Button>(); button && !button->Interactable()) return fail("disabled");
+  if (!Interactable(node)) return fail("disabled");
   return true;
 }
 
@@ -89,6 +105,7 @@ void EventSystem::PointerDown(int pointer, Vec2 screen) {
   PointerEvent event{pointer, screen, p.press_world, {}, p.press_world};
   p.hover_target = TargetFor(hit, PointerTarget::kEnter);
   Send(p.hover_target, [&](PointerTarget& t) { t.OnPointerEnter(event); });
+  if (!Interactable(*hit)) return;
   p.press_target = TargetFor(hit, PointerTarget::kDown | PointerTarget::kClick);
   Send(p.press_target, [&](PointerTarget& t) { t.OnPointerDown(event); });
 }

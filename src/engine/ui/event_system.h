@@ -36,6 +36,8 @@ class EventSystem {
   // Called on every press before it is dispatched (the focused text field drops focus).
   void SetPressHook(std::function<void(Node* pressed)> hook) { press_hook_ = std::move(hook); }
   static constexpr float kDragThreshold = 12;  // window pixels
+  // False under a group that is not interactable: such widgets see no presses.
+  static bool Interactable(const Node& node);
 
  private:
   struct Pointer {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/tweens.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
@@ -22,7 +23,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_pass.h"
 
 namespace engine {
 
@@ -92,8 +95,16 @@ bool GameHost::Open(std::string* error) {
   runtime_ = std::make_unique<Runtime>();
   display_ = std::make_unique<Display>(*renderer_);
   events_ = std::make_unique<EventSystem>(*display_);
+  events_->SetPressHook(&InputField::PointerPressed);  // a press elsewhere ends the edit
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
   runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });
+  runtime_->AddLateHook([] { Tweens::StepFrame(); });
+  // Canvases take the window's shape before the layout pass, so a resize is
+  // laid out in the same frame.
+  runtime_->AddLateHook([this] {
+    display_->FitCanvases();
+    LayoutPass::RunIfDirty(*runtime_);
+  });
   runtime_->AddDrawHook([this] {
     if (!minimised_) display_->Frame();
   });

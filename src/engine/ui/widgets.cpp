@@ -44,15 +44,17 @@ void ReadImage(ElementContext& context, Image& image, const char* sprite_attribu
   if (context.Flag("native-size", false)) image.SetNativeSize();
 }
 
-void ReadLabel(ElementContext& context, Label& label, const std::string& prefix = "") {
-  auto key = [&](const char* name) { return prefix + name; };
+// `color_key` names the text's colour: "color" on a label, "text-color" on a
+// widget whose own "color" tints its picture.
+void ReadLabel(ElementContext& context, Label& label, const char* color_key = "color") {
+  auto key = [](const char* name) { return std::string(name); };
   std::string text = context.Text(key("text"));
   if (text.size() > 1 && text[0] == '@' && !Label::TermExists(std::string_view(text).substr(1)))
     context.Fail("term '" + text.substr(1) + "' does not exist");
   label.SetText(text);
   label.SetFont(context.Text(key("font"), "regular"));
   label.SetSize(context.Number(key("font-size"), 36));
-  label.SetColor(context.Colour(key("color"), Color::Hex(0xFFF4DC)));
+  label.SetColor(context.Colour(color_key, Color::Hex(0xFFF4DC)));
   label.SetWrap(context.Flag(key("wrap"), false));
   label.SetRich(context.Flag(key("rich"), true));
   label.SetAutoSize(context.Number(key("min-size"), 0));
@@ -119,13 +121,14 @@ void RegisterWidgets(LayoutLoader& loader, ComponentRegistry& registry) {
       Vec2 inset = context.Pair("text-inset", {16, 8});
       text.SetSizeDelta({-2 * inset.x, -2 * inset.y});
       text.SetAnchoredPosition(context.Pair("text-offset", {0, 4}));
-      ReadLabel(context, text.AddComponent<Label>());
+      ReadLabel(context, text.AddComponent<Label>(), "text-color");
     }
     if (auto* icon = context.Get("icon")) {
       CheckPicture(context, *icon);
       Node& picture = node.AddChild("icon");
       picture.SetOrigin(context.Origin());
       picture.SetSize(context.Pair("icon-size", {64, 64}));
+      picture.SetAnchoredPosition(context.Pair("icon-offset", {0, 4}));
       auto& image_icon = picture.AddComponent<Image>();
       image_icon.SetSprite(*icon);
       image_icon.SetPreserveAspect(true);

@@ -1,0 +1,60 @@
+#pragma once
+// The driver: runs one script command against a running game host and
+// answers with one JSON object. Input takes the road a finger's does, hit
+// testing included. Time is simulated: frames of 1/60 s.
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+namespace engine {
+class GameHost;
+class Node;
+}  // namespace engine
+
+namespace drive {
+
+using Json = nlohmann::json;
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// A command that cannot be done; its text is the answer's "error".
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  explicit Driver(engine::GameHost& host) : host_(host) {}
+  // Words of a command line; a "quoted text" is one word, kept with its
+  // opening quote so that a TARGET tells text from #names.
+  static std::vector<std::string> Tokenize(const std::string& line);
+  // Runs one command; throws Failure.
+  Json Run(const std::vector<std::string>& words);
+  // Runs one line and answers it, failures included.
+  Json Answer(const std::string& line);
+  // Shows a layout file alone on a canvas, in a scene named after the file.
+  static void ShowLayout(engine::GameHost& host, const std::string& file);
+
+ private:
+  void Step();
+  engine::Node* Find(const std::string& target);
+  engine::Node& Reachable(const std::string& target);
+  engine::Rect ScreenRect(engine::Node& node);
+  Json Wait(double seconds);
+  Json Until(const std::string& target, double seconds);
+  Json UntilScene(const std::string& name, double seconds);
+  Json Tap(const std::string& target);
+  Json Type(const std::string& target, const std::string& text);
+  Json Drag(const std::string& target, float dx, float dy);
+  Json Wheel(const std::string& target, float steps);
+  Json Touch(const std::vector<std::string>& words);
+  Json Key(const std::vector<std::string>& words);
+  Json Look();
+  Json Shot(const std::string& file);
+
+  engine::GameHost& host_;
+};
+
+}  // namespace drive
