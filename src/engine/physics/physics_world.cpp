@@ -12,7 +12,7 @@
 #include "engine/physics/contact_handler.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/world_pose.h"
+#include "engine/scene/world_pose.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/services/log.h"

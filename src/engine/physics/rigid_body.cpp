@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics_world.h"
-#include "engine/physics/world_pose.h"
+#include "engine/scene/world_pose.h"
 #include "engine/scene/node.h"
 
 namespace engine {
