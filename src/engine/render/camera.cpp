@@ -12,6 +12,12 @@ float Camera::HalfHeight() const {
   return std::fabs(z_) * std::tan(field_of_view_ * 0.5f * std::numbers::pi_v<float> / 180.0f);
 }
 
+Tween Camera::TweenFieldOfView(float degrees, float seconds) {
+  return Tween::Float(
+      *this, [this] { return field_of_view_; }, [this](float value) { field_of_view_ = value; }, degrees,
+      seconds);
+}
+
 Vec2 Camera::Position() const { return HasNode() ? GetNode().WorldPosition() : Vec2{}; }
 
 View Camera::CurrentView() const {

@@ -9,6 +9,7 @@
 // The display draws world objects through the first enabled camera (UI
 // canvases keep their own view). Without a camera the world is drawn with
 // the canvas view.
+#include "engine/anim/tween.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
@@ -25,6 +26,8 @@ class Camera : public Component {
   void SetZ(float z) { z_ = z; }
   float FieldOfView() const { return field_of_view_; }  // vertical, degrees
   void SetFieldOfView(float degrees) { field_of_view_ = degrees; }
+  // Narrows or widens the view over time (a boss's entrance); ends with the camera.
+  Tween TweenFieldOfView(float degrees, float seconds);
   // Units from the centre to the top edge of the screen: |z| * tan(fov / 2).
   float HalfHeight() const;
   // Window width over height, as last drawn (16:9 until then).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/world_drawing_fixture.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,38 +29,6 @@ TEST(Camera, HalfHeightIsDepthTimesTheTangentOfHalfTheFieldOfView) {
     EXPECT_NEAR(camera.HalfHeight(), c.half_height, 0.005f) << c.z << " " << c.field_of_view;
   }
 }
-
-struct WorldDrawing : ::testing::Test {
-  WorldDrawing() {
-    std::string error;
-    EXPECT_TRUE(host.Open(&error)) << error;
-    host.GetRuntime().SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
-    scene = &host.GetRuntime().LoadSceneNow("Test");
-  }
-  SpriteRenderer& Solid(Node& parent, const char* name, Vec2 at, Vec2 size, Color color, int order = 0) {
-    Node& node = parent.AddChild(name);
-    node.SetLocalPosition(at);
-    auto& sprite = node.AddComponent<SpriteRenderer>();
-    sprite.SetSolid(true);
-    sprite.SetSize(size);
-    sprite.SetColor(color);
-    sprite.SetSortingOrder(order);
-    return sprite;
-  }
-  // The colour at a window pixel, as 0xRRGGBB.
-  uint32_t At(Vec2 pixel) {
-    auto pixels = host.GetRenderer().ReadPixels();
-    size_t i = (static_cast<size_t>(pixel.y) * host.GetRenderer().Width() + static_cast<size_t>(pixel.x)) * 4;
-    return (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
-  }
-  GameHost host{[] {
-    HostOptions o;
-    o.window = false;
-    o.asset_root = QC_TEST_ASSETS;
-    return o;
-  }()};
-  Scene* scene = nullptr;
-};
 
 TEST_F(WorldDrawing, TheWorldIsDrawnThroughTheCameraInSortingOrderBelowTheCanvas) {
   Node& camera_node = scene->Root().AddChild("camera");
@@ -96,6 +66,18 @@ TEST_F(WorldDrawing, TheWorldIsDrawnThroughTheCameraInSortingOrderBelowTheCanvas
   EXPECT_EQ(At({640, 360}), 0x00FF00u) << "the camera moved up to the high square";
   EXPECT_EQ(At({640, 360 + 4 * 360 / 8.083f}), 0xFF0000u);
   EXPECT_EQ(At({640 - 800 * 2 / 3.0f, 360}), 0xFFFFFFu) << "the canvas keeps its own view";
+}
+
+TEST_F(WorldDrawing, TheFieldOfViewTweensAndNarrowsTheView) {
+  Camera& camera = scene->Root().AddChild("camera").AddComponent<Camera>();
+  camera.TweenFieldOfView(56, 1.0f).Ease(Ease::Linear);
+  for (int i = 0; i < 30; ++i) host.Frame(1.0 / 60);
+  EXPECT_GT(camera.FieldOfView(), 56.5f);
+  EXPECT_LT(camera.FieldOfView(), 59.5f);
+  for (int i = 0; i < 40; ++i) host.Frame(1.0 / 60);
+  EXPECT_EQ(camera.FieldOfView(), 56);
+  EXPECT_NEAR(camera.HalfHeight(), 5.32f, 0.005f);
+  EXPECT_NEAR(camera.WorldToScreen({0, 5.32f}).y, 0, 0.5f) << "the top edge of the narrowed view";
 }
 
 }  // namespace
