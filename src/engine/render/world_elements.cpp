@@ -1,6 +1,9 @@
 #include "engine/render/world_elements.h"
 
+#include <sstream>
+
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
@@ -11,6 +14,7 @@ void RegisterWorldDrawing(LayoutLoader& loader, ComponentRegistry& registry) {
   registry.Add<SpriteRenderer>();
   registry.Add<WorldText>();
   registry.Add<Camera>();
+  registry.Add<LineRenderer>();
 
   loader.AddElement("sprite", [](ElementContext& context) {
     Node& node = context.GetNode();
@@ -54,6 +58,20 @@ void RegisterWorldDrawing(LayoutLoader& loader, ComponentRegistry& registry) {
                   : align == "right" ? Label::Align::Right
                                      : Label::Align::Center);
     text.SetSortingOrder(static_cast<int>(context.Number("order", 0)));
+  });
+
+  loader.AddElement("line", [](ElementContext& context) {
+    auto& line = context.GetNode().AddComponent<LineRenderer>();
+    std::istringstream numbers(context.Text("points"));
+    std::vector<Vec2> points;
+    for (Vec2 p; numbers >> p.x >> p.y;) points.push_back(p);
+    if (!numbers.eof()) context.Fail("points=\"" + context.Text("points") + "\" is not a list of x y pairs");
+    line.SetPoints(std::move(points));
+    line.SetWidth(context.Number("width", 0.1f));
+    if (line.Width() <= 0) context.Fail("a line's width must be positive");
+    line.SetColor(context.Colour("color", Color::White()));
+    line.SetWorldSpace(context.Flag("world-space", true));
+    line.SetSortingOrder(static_cast<int>(context.Number("order", 0)));
   });
 
   loader.AddElement("camera", [](ElementContext& context) {
