@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "engine/anim/register_animation.h"
+#include "engine/maps/map_elements.h"
 #include "engine/physics/physics_elements.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/world_elements.h"
@@ -23,6 +24,7 @@ void SetUpGame() {
   engine::RegisterLayoutWidgets(loader, registry);
   engine::RegisterPhysics(loader, registry);
   engine::RegisterWorldDrawing(loader, registry);
+  engine::RegisterMaps(loader);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

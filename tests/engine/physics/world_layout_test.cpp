@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "engine/maps/map_builder.h"
+#include "engine/maps/map_elements.h"
 #include "engine/maps/tiled_map.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
@@ -10,7 +12,10 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_elements.h"
 #include "engine/render/world_text.h"
@@ -18,6 +23,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world_pose.h"
+#include "engine/services/paths.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/widgets.h"
 
@@ -33,6 +40,7 @@ void RegisterAll() {
   RegisterWidgets(loader, ComponentRegistry::Global());
   RegisterPhysics(loader, ComponentRegistry::Global());
   RegisterWorldDrawing(loader, ComponentRegistry::Global());
+  RegisterMaps(loader);
   // World text draws in the bold face; the test takes it from the system's copy.
   FontCache::Global().SetFont("bold", kBoldFont, kBoldFont);
 }
@@ -126,6 +134,48 @@ TEST(WorldLayouts, TheSameSeedAndInputsGiveTheSamePositionsWithOrWithoutDrawing)
   EXPECT_EQ(headless, again);
   EXPECT_NE(headless, other_seed) << "the test must move the heroes";
   PhysicsLayers::Global().Reset();
+}
+
+// The test world: the test map, two heroes, a crate, an aim line and a banner,
+// all declared in one scene file. The frame is saved for a person to look at
+// (in $QC_SHOTS, else the temporary folder).
+TEST(WorldLayouts, TheTestWorldSceneLoadsFallsIntoPlaceAndIsDrawn) {
+  RegisterAll();
+  PhysicsLayers::Global().Reset();
+  PhysicsLayers::Global().SetName(13, "Soft");
+  HostOptions options;
+  options.window = false;
+  options.asset_root = QC_TEST_ASSETS;
+  GameHost host(options);
+  std::string error;
+  ASSERT_TRUE(host.Open(&error)) << error;
+  Runtime& runtime = host.GetRuntime();
+  runtime.SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
+  Scene& scene = runtime.LoadSceneNow("World");
+  Node& walker = *scene.Root().Find("Walker");
+  Node& climber = *scene.Root().Find("Climber");
+  Node& crate = *scene.Root().Find("Crate");
+  ASSERT_NE(scene.Root().Find("Arena/test/platforms/ledge"), nullptr) << "the map is built from the scene";
+  SetWorldRight(*climber.Find("Rig"), {-1, 0});  // the climber faces left
+
+  for (int frame = 0; frame < 150; ++frame) host.Frame(1.0 / 60);
+  EXPECT_NEAR(walker.WorldPosition().y, 1.6f, 0.05f) << "on the floor";
+  EXPECT_NEAR(climber.WorldPosition().y, 5.6f, 0.05f) << "on the soft ledge";
+  EXPECT_NEAR(crate.WorldPosition().y, 1.45f, 0.05f) << "the crate fell onto the floor";
+  EXPECT_LT(climber.Find("Rig/Snout")->WorldPosition().x, climber.WorldPosition().x)
+      << "the snout points left";
+  EXPECT_EQ(scene.Root().Find("Aim")->GetComponent<LineRenderer>()->PointCount(), 5u);
+  Camera* camera = Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NEAR(camera->HalfHeight(), 4.04f, 0.005f);
+
+  const char* shots = std::getenv("QC_SHOTS");
+  auto folder =
+      shots ? std::filesystem::path(shots) : std::filesystem::temp_directory_path() / "quillcrest-shots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(host.GetRenderer().SavePng((folder / "world.png").string()));
+  PhysicsLayers::Global().Reset();
+  Paths::SetAssetsFolder({});
 }
 
 }  // namespace
