@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,9 +13,9 @@
 #include "engine/physics/contact_handler.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/world_pose.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/world_pose.h"
 #include "engine/services/log.h"
 
 namespace engine {
@@ -67,12 +68,20 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     uint64_t id = 0;
   };
 
+  // A trigger contact between two bodies that Box2D never pairs (kinematic
+  // with kinematic or static), found by the overlap pass after each step.
+  struct ManualPair {
+    Handle<Collider> a, b;
+    uint64_t enter_event = 0;
+  };
+
   b2World world{b2Vec2(0, -9.81f)};
   std::vector<RigidBody*> bodies;    // in the world, in the order they entered
   std::vector<Collider*> colliders;  // in the world, in the order they entered
   std::unordered_map<b2Contact*, Pair> pairs;
   std::vector<Event> queue;
   std::unordered_set<uint64_t> undelivered_enters;
+  std::map<std::pair<uint64_t, uint64_t>, ManualPair> manual_pairs;  // by the colliders' serials
   uint64_t next_event = 1;
 
   Impl() {
@@ -176,6 +185,77 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     // An enter nobody has heard yet is withdrawn instead.
     if (undelivered_enters.erase(pair.enter_event)) return;
     queue.push_back(MakeEvent(contact, pair, false));
+  }
+
+  uint64_t QueueManual(Collider& a, Collider& b, bool enter) {
+    Event event{
+        Handle<Collider>(&a), Handle<Collider>(&b), a.Generation(), b.Generation(), enter, true, {}, {},
+        next_event++};
+    event.point = FromB2(b.fixture_->GetBody()->GetPosition());
+    uint64_t id = event.id;
+    if (enter) undelivered_enters.insert(id);
+    queue.push_back(std::move(event));
+    return id;
+  }
+
+  void EndManual(const ManualPair& pair) {
+    // An enter nobody has heard yet is withdrawn instead.
+    if (undelivered_enters.erase(pair.enter_event)) return;
+    if (pair.a && pair.b) QueueManual(*pair.a, *pair.b, false);
+  }
+
+  static bool Kinematic(const Collider& collider) {
+    return collider.body_ && collider.fixture_->GetBody()->GetType() == b2_kinematicBody;
+  }
+
+  // Box2D makes no contact unless one side is dynamic, yet a trigger moved by
+  // writing its position (a kinematic body) must still meet what it passes:
+  // static shapes and other kinematic bodies. Their overlaps are found here,
+  // after the step, and reported as trigger contacts.
+  void OverlapPass() {
+    std::map<std::pair<uint64_t, uint64_t>, std::pair<Collider*, Collider*>> touching;
+    struct Query : b2QueryCallback {
+      std::vector<b2Fixture*> found;
+      bool ReportFixture(b2Fixture* fixture) override {
+        found.push_back(fixture);
+        return true;
+      }
+    };
+    for (Collider* collider : colliders) {
+      if (!Kinematic(*collider)) continue;
+      b2Fixture* fixture = collider->fixture_;
+      Query query;
+      world.QueryAABB(&query, fixture->GetAABB(0));
+      for (b2Fixture* found : query.found) {
+        Collider* other = ColliderOf(found);
+        if (!other || found->GetBody() == fixture->GetBody()) continue;
+        if (found->GetBody()->GetType() == b2_dynamicBody) continue;  // Box2D's own contact
+        if (!collider->trigger_ && !other->trigger_) continue;
+        if (!PhysicsLayers::Global().Collides(collider->GetNode().Layer(), other->GetNode().Layer()))
+          continue;
+        if (!b2TestOverlap(fixture->GetShape(), 0, found->GetShape(), 0, fixture->GetBody()->GetTransform(),
+                           found->GetBody()->GetTransform()))
+          continue;
+        // Two kinematic bodies find each other twice: one pair, in creation order.
+        Collider* first = collider->Serial() < other->Serial() ? collider : other;
+        Collider* second = first == collider ? other : collider;
+        touching[{first->Serial(), second->Serial()}] = {first, second};
+      }
+    }
+    for (auto it = manual_pairs.begin(); it != manual_pairs.end();) {
+      if (touching.count(it->first)) {
+        ++it;
+        continue;
+      }
+      EndManual(it->second);
+      it = manual_pairs.erase(it);
+    }
+    for (auto& [key, sides] : touching) {
+      if (manual_pairs.count(key)) continue;
+      ManualPair pair{Handle<Collider>(sides.first), Handle<Collider>(sides.second), 0};
+      pair.enter_event = QueueManual(*sides.first, *sides.second, true);
+      manual_pairs.emplace(key, std::move(pair));
+    }
   }
 
   // A collider became or stopped being a trigger: Box2D keeps the touching
@@ -348,6 +428,15 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   }
 
   void Forget(Collider& collider) {
+    // Its overlap-pass contacts end as Box2D's do: queued with the current generation.
+    for (auto it = manual_pairs.begin(); it != manual_pairs.end();) {
+      if (it->first.first != collider.Serial() && it->first.second != collider.Serial()) {
+        ++it;
+        continue;
+      }
+      EndManual(it->second);
+      it = manual_pairs.erase(it);
+    }
     collider.fixture_ = nullptr;
     collider.body_ = nullptr;
     ++collider.generation_;
@@ -527,6 +616,7 @@ void PhysicsWorld::Step() {
   impl_->PushAll();
   impl_->world.Step(static_cast<float>(Runtime::kFixedStep), kVelocityIterations, kPositionIterations);
   impl_->PullAll();
+  impl_->OverlapPass();
   impl_->Deliver();
 }
 

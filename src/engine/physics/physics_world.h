@@ -7,7 +7,9 @@
 //      them); shapes follow their nodes; layer changes refilter
 //   2. step the simulation by Runtime::kFixedStep
 //   3. pull: dynamic and kinematic bodies write their pose to their nodes
-//   4. deliver the contacts queued during the step (and by changes made
+//   4. overlap pass: triggers on kinematic bodies meet static shapes and
+//      other kinematic bodies, which the simulation never pairs
+//   5. deliver the contacts queued during the step (and by changes made
 //      since), to both sides, dropping those whose receiver left the world
 //      meanwhile
 //

@@ -7,7 +7,10 @@
 // frame rate while the game reads and writes the stepped pose.
 //
 // Mass is set directly (default 1) and does not depend on the size of the
-// shapes. Disabling the component takes the body out of the world.
+// shapes. A kinematic body is not pushed and ignores gravity; its triggers
+// still meet static shapes and other kinematic bodies. Type, gravity scale
+// and mass may change at any time. Disabling the component takes the body
+// and its colliders out of the world (and its queries) until enabled again.
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 

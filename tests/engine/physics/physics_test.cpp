@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,93 @@ TEST_F(Physics, DrawingShowsBodiesBetweenSteps) {
   // A teleported body is drawn where it was put.
   shot.SetLocalPosition({-50, 0});
   EXPECT_EQ(RigidBody::DrawnLocalMatrix(shot, 0.5).tx, -50);
+}
+
+TEST_F(Physics, BodiesMovedByWritingTheirPositionMeetTriggersOfEveryKind) {
+  // Bullets, wards and platforms are moved by the game, not by velocity.
+  for (auto walker_type : {RigidBody::Type::Dynamic, RigidBody::Type::Kinematic}) {
+    SCOPED_TRACE(walker_type == RigidBody::Type::Dynamic ? "a dynamic walker" : "a kinematic walker");
+    scene->Root().DestroyChildren();
+    Node& zone = Ground("static", {2, 0}, {1, 1});
+    zone.GetComponent<BoxCollider>()->SetTrigger(true);
+    Node& mine = Body("dynamic", {6, 0}, {1, 1}, 0);
+    mine.GetComponent<BoxCollider>()->SetTrigger(true);
+    Node& ward = Body("kinematic", {10, 0}, {1, 1}, 0);
+    ward.GetComponent<RigidBody>()->SetType(RigidBody::Type::Kinematic);
+    ward.GetComponent<BoxCollider>()->SetTrigger(true);
+    Node& walker = Body("walker", {-2, 0}, {0.3f, 0.3f}, 0);
+    walker.GetComponent<RigidBody>()->SetType(walker_type);
+    walker.GetComponent<BoxCollider>()->SetTrigger(true);
+    for (float x = -2; x < 14; x += 0.25f) {
+      walker.SetLocalPosition({x, 0});
+      runtime.Step(kFrame);
+    }
+    EXPECT_EQ(Ears(walker).Take(),
+              (Heard{"trigger-enter static", "trigger-exit static", "trigger-enter dynamic",
+                     "trigger-exit dynamic", "trigger-enter kinematic", "trigger-exit kinematic"}));
+    for (Node* target : {&zone, &mine, &ward})
+      EXPECT_EQ(Ears(*target).Take(), (Heard{"trigger-enter walker", "trigger-exit walker"}))
+          << target->Name();
+    // Leaving the world inside a trigger ends the contact for the other side.
+    walker.SetLocalPosition({10, 0});
+    runtime.Step(kFrame);
+    ASSERT_EQ(Ears(ward).Take(), (Heard{"trigger-enter walker"}));
+    walker.SetActive(false);
+    runtime.Step(kFrame);
+    EXPECT_EQ(Ears(ward).Take(), (Heard{"trigger-exit walker"}));
+  }
+}
+
+TEST_F(Physics, TypeGravityAndTheWholeBodyChangeAtRunTime) {
+  Node& ground = Ground("ground", {0, -0.5f}, {20, 1});
+  Node& hero = Body("hero", {0, 5}, {0.8f, 1.2f}, 3);
+  auto& body = *hero.GetComponent<RigidBody>();
+  body.SetType(RigidBody::Type::Static);
+  Run(0.5);
+  EXPECT_EQ(hero.WorldPosition().y, 5) << "static: held where it is";
+  body.SetType(RigidBody::Type::Dynamic);
+  body.SetGravityScale(0);
+  Run(0.5);
+  EXPECT_EQ(hero.WorldPosition().y, 5) << "no gravity";
+  body.SetGravityScale(5);
+  Run(0.2);
+  EXPECT_LT(body.Velocity().y, -5 * 9.81f * 0.15f);
+  Vec2 landed_at;
+  Ears(hero).on_enter = [&](const Contact& c) { landed_at = c.point; };
+  Run(1);
+  EXPECT_EQ(Ears(hero).Take(), (Heard{"collision-enter ground"}));
+  EXPECT_NEAR(landed_at.y, 0, 0.05f) << "the first contact point is on the ground's top";
+  EXPECT_LE(std::fabs(landed_at.x), 0.41f) << "under the hero";
+
+  // The whole body off (a hero held during an intro): out of the world and
+  // its queries, the other side hears the exit; back on, a fresh contact.
+  Ears(ground).Take();
+  body.SetEnabled(false);
+  Run(0.5);
+  EXPECT_EQ(Ears(ground).Take(), (Heard{"collision-exit hero"}));
+  EXPECT_EQ(PhysicsWorld::Current().OverlapPoint(hero.WorldPosition()), nullptr);
+  EXPECT_NEAR(hero.WorldPosition().y, 0.6f, 0.05f) << "stays where it was";
+  body.SetEnabled(true);
+  Run(0.1);
+  EXPECT_EQ(Ears(ground).Take(), (Heard{"collision-enter hero"}));
+  EXPECT_EQ(&PhysicsWorld::Current().OverlapPoint(hero.WorldPosition())->GetNode(), &hero);
+}
+
+TEST_F(Physics, ABodyFollowsItsMovingParent) {
+  // An orb field carried by its hero: a body of its own below a moving node.
+  Node& zone = Ground("zone", {6, 0}, {1, 1});
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  Node& carrier = scene->Root().AddChild("carrier");
+  Node& orb = Body("orb", {0, 0}, {0.4f, 0.4f}, 0);
+  orb.SetParent(&carrier, false);
+  orb.SetLocalPosition({1, 0});
+  for (int i = 1; i <= 20; ++i) {
+    carrier.SetLocalPosition({0.25f * static_cast<float>(i), 0});
+    runtime.Step(kFrame);
+    EXPECT_NEAR(orb.WorldPosition().x, 1 + 0.25f * static_cast<float>(i), 1e-4f);
+  }
+  EXPECT_EQ(Ears(orb).Take(), (Heard{"trigger-enter zone"})) << "met at its new place";
+  EXPECT_EQ(orb.LocalPosition(), (Vec2{1, 0})) << "the step writes back in the parent's space";
 }
 
 }  // namespace
