@@ -307,16 +307,18 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
       if (dynamic_cast<ContactHandler*>(component.get())) handlers.emplace_back(component.get());
     for (auto& handle : handlers) {
       Component* component = handle.Get();
-      if (!component || !component->IsActiveAndEnabled() || !receiver) continue;
+      // An earlier handler may have removed either side.
+      if (!component || !component->IsActiveAndEnabled() || !receiver || !other) continue;
       auto* handler = dynamic_cast<ContactHandler*>(component);
+      if (!handler) continue;
+      std::string who = fmt::format("{} on '{}'", component->TypeName(), target.Name());
       try {
         if (event.trigger)
           event.enter ? handler->OnTriggerEnter(contact) : handler->OnTriggerExit(contact);
         else
           event.enter ? handler->OnCollisionEnter(contact) : handler->OnCollisionExit(contact);
       } catch (const std::exception& error) {
-        Log::Error("Physics", "contact handler {} on '{}' failed: {}", component->TypeName(), target.Name(),
-                   error.what());
+        Log::Error("Physics", "contact handler {} failed: {}", who, error.what());
       }
     }
   }

@@ -426,4 +426,14 @@ TEST_F(Physics, ABodyFollowsItsMovingParent) {
   EXPECT_EQ(orb.LocalPosition(), (Vec2{1, 0})) << "the step writes back in the parent's space";
 }
 
+TEST_F(Physics, AHandlerThatRemovesTheOtherSideEndsItsEventForLaterHandlers) {
+  Node& ground = Ground("ground", {0, -0.5f}, {20, 1});
+  Node& bullet = Body("bullet", {0, 1});
+  Recorder& second = bullet.AddComponent<Recorder>();
+  Ears(bullet).on_enter = [&](const Contact&) { ground.DestroyNow(); };  // an impact that removes its target
+  Run(1);
+  EXPECT_EQ(Ears(bullet).Take(), (Heard{"collision-enter ground"}));
+  EXPECT_TRUE(second.Take().empty()) << "the other side is gone";
+}
+
 }  // namespace
