@@ -52,6 +52,14 @@ void AddCollider(const TiledMap& map, const TiledMap::Object& object, const Tile
       collider = &box;
       break;
     }
+    case TiledMap::Object::Shape::Tile: {
+      if (size.x <= 0 || size.y <= 0) return;
+      auto& box = node.AddComponent<BoxCollider>();
+      box.SetSize(size);
+      box.SetOffset({size.x / 2, size.y / 2});  // the node is the bottom left corner
+      collider = &box;
+      break;
+    }
     case TiledMap::Object::Shape::Ellipse: {
       if (size.x <= 0 || size.y <= 0) return;
       auto& circle = node.AddComponent<CircleCollider>();
@@ -73,6 +81,25 @@ void AddCollider(const TiledMap& map, const TiledMap::Object& object, const Tile
   }
   collider->SetTrigger(InheritedFlag(object, layer, "trigger", false));
   collider->SetOneWay(InheritedFlag(object, layer, "one_way", false));
+}
+
+// A tile object's picture: its tile stretched over the object, drawn as a
+// one-tile layer from the object's top left.
+void AddTile(const TiledMap& map, const TiledMap::Object& object, const TiledMap::Layer& layer,
+             const std::vector<std::string>& sprites, Node& node) {
+  if (object.size.x <= 0 || object.size.y <= 0 || map.tile_width <= 0 || map.tile_height <= 0) return;
+  Node& tile = node.AddChild("tile");
+  tile.SetLocalPosition({0, object.size.y / map.PixelsPerUnit()});
+  tile.SetScale({object.size.x / static_cast<float>(map.tile_width),
+                 object.size.y / static_cast<float>(map.tile_height)});
+  TiledMap::Layer one;
+  one.width = one.height = 1;
+  one.tiles = {object.gid};
+  one.opacity = layer.opacity;
+  auto& renderer = tile.AddComponent<TileLayerRenderer>();
+  renderer.SetLayer(map, one, sprites);
+  renderer.SetSortingOrder(static_cast<int>(layer.properties.Number("sorting_order", 0)));
+  tile.SetActive(layer.visible && object.visible);
 }
 
 }  // namespace
@@ -146,6 +173,7 @@ void MapBuilder::BuildLayers(const TiledMap& map, const std::string& map_path,
       if (const std::string* physics_layer = Inherited(object, layer, "layer"))
         made.SetLayer(PhysicsLayer(*physics_layer, where));
       made.AddComponent<MapObject>(object);
+      if (object.shape == TiledMap::Object::Shape::Tile) AddTile(map, object, layer, sprites, made);
       if (InheritedFlag(object, layer, "collider", true)) AddCollider(map, object, layer, made);
     }
   }

@@ -3,12 +3,13 @@
 // order. Tile layers get a TileLayerRenderer; hidden ones are built inactive.
 // Each object of an object layer becomes a node at its place with a
 // MapObject, its type as tag, and (unless its "collider" property is false)
-// a static collider: a box for a rectangle, a circle for an ellipse, a
-// polygon for a polygon. Properties of the object, else of its layer:
+// a static collider: a box for a rectangle or a tile, a circle for an
+// ellipse, a polygon for a polygon. A tile object also draws its tile over
+// its rectangle (unless its layer or itself is hidden). Properties of the object, else of its layer:
 //   layer     physics layer, by number or by name
 //   trigger   a trigger rather than solid ground
 //   one_way   a platform solid only from above
-//   sorting_order (tile layers) the world sorting order
+//   sorting_order (tile layers, and layers of tile objects) the world sorting order
 #include <string>
 #include <vector>
 

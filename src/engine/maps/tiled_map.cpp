@@ -142,9 +142,16 @@ struct Reader {
       if (!list.is_array()) Fail(name + ": its points are not a list");
       for (const Json& p : list) object.points.push_back({Float(p, "x", 0), Float(p, "y", 0)});
     };
-    if (json.contains("gid") || json.contains("text") || json.contains("template"))
-      Fail(name + ": tile, text and template objects are not supported");
-    if (Bool(json, "ellipse", false)) {
+    if (json.contains("text") || json.contains("template"))
+      Fail(name + ": text and template objects are not supported");
+    if (json.contains("gid")) {
+      const Json& gid = json["gid"];
+      if (!gid.is_number_unsigned() || gid.get<uint64_t>() > 0xFFFFFFFFu ||
+          (gid.get<uint32_t>() & ~TiledMap::kFlipMask) == 0)
+        Fail(name + ": \"gid\" is not a tile");
+      object.shape = TiledMap::Object::Shape::Tile;
+      object.gid = gid.get<uint32_t>();
+    } else if (Bool(json, "ellipse", false)) {
       object.shape = TiledMap::Object::Shape::Ellipse;
     } else if (Bool(json, "point", false)) {
       object.shape = TiledMap::Object::Shape::Point;

@@ -2,7 +2,8 @@
 // A map as saved by the Tiled editor in its JSON format (.tmj), read without
 // drawing or physics so that the server reads the same file. Supported:
 // orthogonal maps of fixed size; tile layers as arrays or uncompressed
-// base64; object layers with rectangles, ellipses, points and polygons;
+// base64; object layers with rectangles, ellipses, points, polygons,
+// polylines and tiles;
 // group layers (flattened, offsets added); tilesets embedded or in .tsj
 // files, each one image; custom properties on the map, layers, objects and
 // tilesets. Anything else is refused with the file named.
@@ -46,11 +47,15 @@ class TiledMap {
   struct Object {
     int id = 0;
     std::string name;
-    std::string type;    // the object's type or class: the tag of what is built from it
-    Vec2 position;       // pixels: the top left of a rectangle or ellipse, the origin of a polygon
+    std::string type;  // the object's type or class: the tag of what is built from it
+    // Pixels: the top left of a rectangle or ellipse, the bottom left of a
+    // tile, the origin of a polygon.
+    Vec2 position;
     Vec2 size;           // pixels
     float rotation = 0;  // degrees, clockwise, about `position`
-    enum class Shape { Rectangle, Ellipse, Point, Polygon, Polyline } shape = Shape::Rectangle;
+    // A tile object is a rectangle that shows the tile `gid` (flip flags included) stretched over it.
+    enum class Shape { Rectangle, Ellipse, Point, Polygon, Polyline, Tile } shape = Shape::Rectangle;
+    uint32_t gid = 0;
     std::vector<Vec2> points;  // polygon and polyline points, pixels from `position`
     bool visible = true;
     Properties properties;

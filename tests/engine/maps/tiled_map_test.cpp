@@ -47,6 +47,8 @@ TEST(TiledMap, ReadsLayersObjectsTilesetsAndProperties) {
   EXPECT_EQ(spawns.offset, (Vec2{50, 0}));
   EXPECT_EQ(spawns.objects[0].shape, TiledMap::Object::Shape::Point);
   EXPECT_EQ(spawns.objects[0].properties.Number("team", 0), 1);
+  EXPECT_EQ(spawns.objects[1].shape, TiledMap::Object::Shape::Tile);
+  EXPECT_EQ(spawns.objects[1].gid, 0x80000002u) << "tile 2, mirrored";
   // y up from the bottom left, in units of 50 pixels.
   EXPECT_EQ(map.ToWorld({100, 300}), (Vec2{2, 2}));
 }
@@ -69,6 +71,8 @@ TEST(TiledMap, BrokenMapsAreRefusedNamingTheFile) {
       {good_head +
            R"("layers":[{"type":"objectgroup","name":"o","objects":[{"id":7,"polygon":[{"x":0,"y":0}]}]}]})",
        "layer 'o' object 7: a polygon needs three points"},
+      {good_head + R"("layers":[{"type":"objectgroup","name":"o","objects":[{"id":8,"gid":0}]}]})",
+       "layer 'o' object 8: \"gid\" is not a tile"},
       {good_head + R"("tilesets":[{"firstgid":1,"source":"gone.tsj"}],"layers":[]})", "maps/gone.tsj"},
       {R"({"orientation":"orthogonal","width":2,"height":1,"tilewidth":8,"layers":[]})", "no \"tileheight\""},
   };
@@ -136,6 +140,15 @@ TEST_F(MapBuilding, ObjectsBecomeTaggedStaticCollidersAndTilesAreDrawn) {
   EXPECT_EQ(spawn.WorldPosition(), (Vec2{2, 2})) << "with its layer's offset";
   EXPECT_EQ(spawn.GetComponent<MapObject>()->Properties().Number("team", 0), 1);
   EXPECT_EQ(spawn.GetComponent<Collider>(), nullptr);
+  // A tile object: its tile drawn over its rectangle, which is solid.
+  Node& prop = *root.Find("spawns/crate");
+  EXPECT_EQ(prop.WorldPosition(), (Vec2{1, 1})) << "its bottom left";
+  EXPECT_EQ(prop.Find("tile")->WorldPosition(), (Vec2{1, 2})) << "tiles draw from their top left";
+  EXPECT_EQ(prop.Find("tile")->GetComponent<TileLayerRenderer>()->TileCount(), 1);
+  Rect crate_bounds = prop.GetComponent<Collider>()->Bounds();
+  EXPECT_NEAR(crate_bounds.x, 1, 1e-5f);
+  EXPECT_NEAR(crate_bounds.y, 1, 1e-5f);
+  EXPECT_NEAR(crate_bounds.width, 1, 1e-5f);
 
   PhysicsWorld& world = PhysicsWorld::Current();
   EXPECT_EQ(world.OverlapPoint({6, 4.5f}, 8448)->GetNode().Name(), "ledge");
@@ -144,7 +157,7 @@ TEST_F(MapBuilding, ObjectsBecomeTaggedStaticCollidersAndTilesAreDrawn) {
 
   // A body dropped on the floor rests on it.
   Node& crate = scene->Root().AddChild("crate");
-  crate.SetLocalPosition({1, 3});
+  crate.SetLocalPosition({4, 3});
   crate.AddComponent<RigidBody>().SetFreezeRotation(true);
   crate.AddComponent<BoxCollider>();
   for (int i = 0; i < 100; ++i) runtime.Step(0.02);
