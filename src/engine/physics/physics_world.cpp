@@ -505,6 +505,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
       rigid->synced_position_ = rigid->previous_position_ = rigid->current_position_ = position;
       rigid->synced_angle_ = rigid->previous_angle_ = rigid->current_angle_ = angle;
     }
+    // A collider moved under another body (an orb handed over, a shape
+    // re-parented by a handler) leaves its old body and joins the new one,
+    // with fresh contacts.
+    std::vector<Collider*> moved;
+    for (Collider* collider : colliders)
+      if (collider->GetNode().GetComponentInParent<RigidBody>() != collider->body_) moved.push_back(collider);
+    for (Collider* collider : moved) {
+      RemoveCollider(*collider);
+      AddCollider(*collider);
+    }
     for (Collider* collider : colliders) {
       b2Body* body = collider->fixture_->GetBody();
       Node& node = collider->GetNode();

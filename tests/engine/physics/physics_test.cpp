@@ -436,4 +436,36 @@ TEST_F(Physics, AHandlerThatRemovesTheOtherSideEndsItsEventForLaterHandlers) {
   EXPECT_TRUE(second.Take().empty()) << "the other side is gone";
 }
 
+TEST_F(Physics, AColliderReParentedUnderAnotherBodyMovesWithItAndReportsToIt) {
+  Node& zone = Ground("zone", {0, 5}, {1, 1});
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  Node& thrower = Body("thrower", {0, 0}, {1, 1}, 0);
+  Node& catcher = Body("catcher", {0, 5}, {0.2f, 0.2f}, 0);
+  catcher.GetComponent<BoxCollider>()->SetEnabled(false);  // only the orb counts
+  Node& orb = thrower.AddChild("orb");
+  orb.SetLocalPosition({3, 0});
+  orb.AddComponent<CircleCollider>().SetRadius(0.3f);
+  Run(0.1);
+  Ears(thrower).Take();
+  orb.SetParent(&catcher, false);  // lands at the catcher's (0, 5) + (3, 0)
+  orb.SetLocalPosition({0, 0});
+  Run(0.1);
+  EXPECT_TRUE(Ears(thrower).Take().empty()) << "no longer the thrower's";
+  EXPECT_EQ(Ears(catcher).Take(), (Heard{"trigger-enter zone"}));
+  EXPECT_EQ(orb.GetComponent<CircleCollider>()->AttachedBody(), catcher.GetComponent<RigidBody>());
+  thrower.GetComponent<RigidBody>()->SetEnabled(false);  // the old body leaves without it
+  Run(0.1);
+  EXPECT_TRUE(Ears(catcher).Take().empty());
+  catcher.SetLocalPosition({10, 5});
+  Run(0.1);
+  EXPECT_EQ(Ears(catcher).Take(), (Heard{"trigger-exit zone"})) << "it moves with its new body";
+  EXPECT_NEAR(orb.GetComponent<CircleCollider>()->Bounds().Center().x, 10, 1e-3f);
+  // Out from under every body: a static shape of its own.
+  orb.SetParent(nullptr);
+  catcher.SetLocalPosition({20, 5});
+  Run(0.1);
+  EXPECT_NEAR(orb.GetComponent<CircleCollider>()->Bounds().Center().x, 10, 1e-3f);
+  EXPECT_EQ(PhysicsWorld::Current().OverlapPoint({10, 5}), orb.GetComponent<CircleCollider>());
+}
+
 }  // namespace
