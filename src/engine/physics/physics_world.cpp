@@ -32,6 +32,9 @@ constexpr int kDeliveryRounds = 8;
 // A body moving along a one-way platform's up axis faster than this passes
 // through it.
 constexpr float kOneWaySpeed = 0.01f;
+// A moved body's path is sampled no finer than this (units), at most this often.
+constexpr float kSweepFinest = 0.05f;
+constexpr int kSweepMostSamples = 64;
 
 Collider* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -82,6 +85,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   std::vector<Event> queue;
   std::unordered_set<uint64_t> undelivered_enters;
   std::map<std::pair<uint64_t, uint64_t>, ManualPair> manual_pairs;  // by the colliders' serials
+  // A body moved by writing its position since the last step: where it was,
+  // and what it touched there.
+  struct Sweep {
+    Handle<RigidBody> rigid;
+    b2Vec2 from;
+    std::unordered_set<const Collider*> touching;
+  };
+  std::vector<Sweep> sweeps;
   uint64_t next_event = 1;
 
   Impl() {
@@ -206,6 +217,86 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
 
   static bool Kinematic(const Collider& collider) {
     return collider.body_ && collider.fixture_->GetBody()->GetType() == b2_kinematicBody;
+  }
+
+  // What the body's colliders touch now, by Box2D's contacts and the overlap pass.
+  std::unordered_set<const Collider*> Touching(RigidBody& rigid) {
+    std::unordered_set<const Collider*> found;
+    for (b2ContactEdge* edge = rigid.body_->GetContactList(); edge; edge = edge->next)
+      if (edge->contact->IsTouching())
+        found.insert(ColliderOf(edge->other == edge->contact->GetFixtureA()->GetBody()
+                                    ? edge->contact->GetFixtureA()
+                                    : edge->contact->GetFixtureB()));
+    for (const auto& [key, pair] : manual_pairs)
+      for (auto [mine, theirs] :
+           {std::pair{pair.a.Get(), pair.b.Get()}, std::pair{pair.b.Get(), pair.a.Get()}})
+        if (mine && mine->body_ == &rigid) found.insert(theirs);
+    return found;
+  }
+
+  void RecordSweep(RigidBody& rigid) {
+    for (const Sweep& sweep : sweeps)
+      if (sweep.rigid.Get() == &rigid) return;  // moved twice: sweep from the first place
+    sweeps.push_back({Handle<RigidBody>(&rigid), rigid.body_->GetPosition(), Touching(rigid)});
+  }
+
+  // Triggers get no continuous detection, and a body moved by writing its
+  // position jumps: a bullet moved half a unit a frame would skip a thin
+  // target. Each moved body's path is sampled at a third of its shapes'
+  // size, and a trigger contact with something it passed through entirely
+  // (touched neither before nor after) is reported as an enter and an exit.
+  void SweepPass() {
+    std::vector<Sweep> moved = std::move(sweeps);
+    sweeps.clear();
+    for (Sweep& sweep : moved) {
+      RigidBody* rigid = sweep.rigid.Get();
+      if (!rigid || !rigid->body_) continue;
+      b2Body* body = rigid->body_;
+      b2Vec2 to = body->GetPosition();
+      b2Vec2 path = to - sweep.from;
+      float distance = path.Length();
+      if (distance <= 0) continue;
+      std::unordered_set<const Collider*> after = Touching(*rigid);
+      std::vector<std::pair<Collider*, Collider*>> passed;
+      for (Collider* collider : colliders) {
+        if (collider->body_ != rigid) continue;
+        b2Fixture* fixture = collider->fixture_;
+        b2AABB box = fixture->GetAABB(0);
+        b2Vec2 extent = box.upperBound - box.lowerBound;
+        float spacing = std::max(std::min(extent.x, extent.y), kSweepFinest) / 3;
+        int samples = std::min(kSweepMostSamples, static_cast<int>(std::ceil(distance / spacing)));
+        for (int i = 1; i < samples; ++i) {
+          b2Transform at(sweep.from + (static_cast<float>(i) / samples) * path, body->GetTransform().q);
+          b2AABB probe;
+          fixture->GetShape()->ComputeAABB(&probe, at, 0);
+          struct Query : b2QueryCallback {
+            std::vector<b2Fixture*> found;
+            bool ReportFixture(b2Fixture* f) override {
+              found.push_back(f);
+              return true;
+            }
+          } query;
+          world.QueryAABB(&query, probe);
+          for (b2Fixture* found : query.found) {
+            Collider* other = ColliderOf(found);
+            if (!other || found->GetBody() == body) continue;
+            if (!collider->trigger_ && !other->trigger_) continue;
+            if (sweep.touching.count(other) || after.count(other)) continue;
+            if (!PhysicsLayers::Global().Collides(collider->GetNode().Layer(), other->GetNode().Layer()))
+              continue;
+            if (!b2TestOverlap(fixture->GetShape(), 0, found->GetShape(), 0, at,
+                               found->GetBody()->GetTransform()))
+              continue;
+            if (std::find(passed.begin(), passed.end(), std::pair{collider, other}) == passed.end())
+              passed.emplace_back(collider, other);
+          }
+        }
+      }
+      for (auto [collider, other] : passed) {
+        QueueManual(*collider, *other, true);
+        QueueManual(*collider, *other, false);
+      }
+    }
   }
 
   // Box2D makes no contact unless one side is dynamic, yet a trigger moved by
@@ -498,6 +589,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
       Vec2 position = node.WorldPosition();
       float angle = WorldAngle(node);
       if (position == rigid->synced_position_ && angle == rigid->synced_angle_) continue;
+      RecordSweep(*rigid);
       // A teleport: it must wake the body, or a body asleep on a ledge hangs
       // in the air once walked past it.
       rigid->body_->SetTransform(ToB2(position), angle * kRadians);
@@ -629,6 +721,7 @@ void PhysicsWorld::Step() {
   impl_->world.Step(static_cast<float>(Runtime::kFixedStep), kVelocityIterations, kPositionIterations);
   impl_->PullAll();
   impl_->OverlapPass();
+  impl_->SweepPass();
   impl_->Deliver();
 }
 

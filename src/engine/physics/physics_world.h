@@ -9,7 +9,10 @@
 //   3. pull: dynamic and kinematic bodies write their pose to their nodes
 //   4. overlap pass: triggers on kinematic bodies meet static shapes and
 //      other kinematic bodies, which the simulation never pairs
-//   5. deliver the contacts queued during the step (and by changes made
+//   5. sweep: a body moved by writing its position meets the triggers it
+//      jumped across (an enter and an exit), as triggers get no continuous
+//      detection
+//   6. deliver the contacts queued during the step (and by changes made
 //      since), to both sides, dropping those whose receiver left the world
 //      meanwhile
 //

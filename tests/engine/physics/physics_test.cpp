@@ -468,4 +468,28 @@ TEST_F(Physics, AColliderReParentedUnderAnotherBodyMovesWithItAndReportsToIt) {
   EXPECT_EQ(PhysicsWorld::Current().OverlapPoint({10, 5}), orb.GetComponent<CircleCollider>());
 }
 
+TEST_F(Physics, ATriggerMovedPastAThinTargetInOneJumpStillMeetsIt) {
+  // A bullet moved a whole unit a frame, by its position, across targets
+  // thinner than its jumps.
+  Node& wall = Ground("wall", {5.5f, 0}, {0.1f, 2});
+  Node& ward = Ground("ward", {7.5f, 0}, {0.1f, 2});
+  ward.GetComponent<BoxCollider>()->SetTrigger(true);
+  Node& end = Ground("end", {10, 0}, {0.5f, 2});
+  end.GetComponent<BoxCollider>()->SetTrigger(true);
+  Node& bullet = Body("bullet", {0, 0}, {0.2f, 0.2f}, 0);
+  bullet.GetComponent<BoxCollider>()->SetTrigger(true);
+  for (int x = 1; x <= 10; ++x) {
+    bullet.SetLocalPosition({static_cast<float>(x), 0});
+    runtime.Step(kFrame);
+  }
+  EXPECT_EQ(Ears(bullet).Take(), (Heard{"trigger-enter wall", "trigger-exit wall", "trigger-enter ward",
+                                        "trigger-exit ward", "trigger-enter end"}));
+  EXPECT_EQ(Ears(wall).Take(), (Heard{"trigger-enter bullet", "trigger-exit bullet"}));
+  // Walking a short way inside a target is no pass.
+  bullet.SetLocalPosition({10.1f, 0});
+  runtime.Step(kFrame);
+  EXPECT_TRUE(Ears(bullet).Take().empty());
+  EXPECT_TRUE(Ears(end).Take() == (Heard{"trigger-enter bullet"}));
+}
+
 }  // namespace
