@@ -1,11 +1,10 @@
 #include "engine/physics/physics_elements.h"
 
-#include <sstream>
-
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/parse.h"
 
 namespace engine {
 namespace {
@@ -32,10 +31,9 @@ void AddCircle(ElementContext& context) {
 }
 
 void AddPolygon(ElementContext& context) {
-  std::istringstream numbers(context.Text("points"));
-  std::vector<Vec2> points;
-  for (Vec2 p; numbers >> p.x >> p.y;) points.push_back(p);
-  if (!numbers.eof()) context.Fail("points=\"" + context.Text("points") + "\" is not a list of x y pairs");
+  auto parsed = parse::Points(context.Text("points"));
+  if (!parsed) context.Fail("points=\"" + context.Text("points") + "\" is not a list of x y pairs");
+  std::vector<Vec2> points = std::move(*parsed);
   if (points.size() < 3 || points.size() > 8) context.Fail("a polygon has 3 to 8 points");
   auto& polygon = context.GetNode().AddComponent<PolygonCollider>();
   polygon.SetPoints(std::move(points));

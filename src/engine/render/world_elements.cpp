@@ -1,12 +1,11 @@
 #include "engine/render/world_elements.h"
 
-#include <sstream>
-
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "engine/scene/parse.h"
 
 namespace engine {
 
@@ -62,10 +61,9 @@ void RegisterWorldDrawing(LayoutLoader& loader, ComponentRegistry& registry) {
 
   loader.AddElement("line", [](ElementContext& context) {
     auto& line = context.GetNode().AddComponent<LineRenderer>();
-    std::istringstream numbers(context.Text("points"));
-    std::vector<Vec2> points;
-    for (Vec2 p; numbers >> p.x >> p.y;) points.push_back(p);
-    if (!numbers.eof()) context.Fail("points=\"" + context.Text("points") + "\" is not a list of x y pairs");
+    auto parsed = parse::Points(context.Text("points"));
+    if (!parsed) context.Fail("points=\"" + context.Text("points") + "\" is not a list of x y pairs");
+    std::vector<Vec2> points = std::move(*parsed);
     line.SetPoints(std::move(points));
     line.SetWidth(context.Number("width", 0.1f));
     if (line.Width() <= 0) context.Fail("a line's width must be positive");

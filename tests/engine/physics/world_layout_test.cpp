@@ -75,8 +75,32 @@ TEST(WorldLayouts, AHeroTemplateDeclaresItsBodyShapesAndDrawingAndClones) {
     EXPECT_TRUE(node->GetComponent<RigidBody>()->InWorld());
   }
   EXPECT_NEAR(copy.WorldPosition().x, 2, 1e-3f) << "the clone has a body of its own";
+}
 
-  EXPECT_THROW(LayoutLoader::Global().Instantiate("prefabs/broken_body.xml", scene.Root()), LayoutError);
+TEST(WorldLayouts, BrokenWorldElementsNameTheirFileAndLine) {
+  RegisterAll();
+  Runtime runtime;
+  runtime.SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Scene& scene = runtime.LoadSceneNow("Test");
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  for (Case c : {Case{"prefabs/broken_body.xml:1", "type=\"floating\" is not dynamic, kinematic or static"},
+                 Case{"prefabs/broken_line.xml:1", "is not a list of x y pairs"},
+                 Case{"prefabs/broken_polygon.xml:2", "a polygon has 3 to 8 points"},
+                 Case{"prefabs/broken_map.xml:2", "maps/missing.tmj"}}) {
+    std::string file(c.file);
+    try {
+      LayoutLoader::Global().Instantiate(file.substr(0, file.find(':')), scene.Root());
+      ADD_FAILURE() << file << " loaded";
+    } catch (const LayoutError& error) {
+      std::string what = error.what();
+      EXPECT_NE(what.find(c.file), std::string::npos) << what;
+      EXPECT_NE(what.find(c.message), std::string::npos) << what;
+    }
+  }
+  EXPECT_EQ(scene.Root().ChildCount(), 0u) << "nothing half-built is left behind";
 }
 
 // Bodies shoved by seeded random impulses on the test map; the positions
