@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "engine/anim/register_animation.h"
+#include "engine/anim/register_skeletons.h"
 #include "engine/maps/map_elements.h"
 #include "engine/physics/physics_elements.h"
 #include "engine/render/font_cache.h"
@@ -21,6 +22,7 @@ void SetUpGame() {
   engine::RegisterWidgets(loader, registry);
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
+  engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
   engine::RegisterPhysics(loader, registry);
   engine::RegisterWorldDrawing(loader, registry);

@@ -197,6 +197,8 @@ void Runtime::Pause(bool paused) {
 }
 
 void Runtime::Quit() {
+  if (quit_told_) return;  // the window's close and the host's end both lead here
+  quit_told_ = true;
   ForEachLive([](Component& c) { c.OnApplicationQuit(); });
   quit_requested_ = true;
 }

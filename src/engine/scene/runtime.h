@@ -85,6 +85,7 @@ class Runtime {
 
   // Application state, from the platform.
   void Pause(bool paused);
+  // Tells every live component that the application ends, once.
   void Quit();
   bool QuitRequested() const { return quit_requested_; }
   void RequestQuit() { quit_requested_ = true; }
@@ -124,6 +125,7 @@ class Runtime {
   double fixed_time_ = 0;
   bool layout_dirty_ = true;
   bool quit_requested_ = false;
+  bool quit_told_ = false;  // OnApplicationQuit has run
   bool live_dirty_ = false;
 };
 

@@ -38,6 +38,9 @@ GameHost::~GameHost() {
   runtime_.reset();
   renderer_.reset();
   Preferences::ClosePlayer();
+  // The folders this host chose end with it.
+  if (!options_.asset_root.empty()) Paths::SetAssetsFolder({});
+  if (!options_.profile.empty()) Paths::SetPlayerFolder({});
   HttpGet::Shutdown();
   AudioMixer::Close();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
@@ -53,6 +56,16 @@ bool GameHost::Open(std::string* error) {
     *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return false;
   }
+  // Without a reachable display the library falls back to drawing nowhere;
+  // a game that wants a window says so instead of running unseen.
+  if (options_.window) {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+      *error = "no display to open a window on";
+      SDL_Quit();
+      return false;
+    }
+  }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   MainThreadQueue::MarkMainThread();
   if (!options_.asset_root.empty()) Paths::SetAssetsFolder(options_.asset_root);
@@ -64,6 +77,7 @@ bool GameHost::Open(std::string* error) {
   });
   Label::SetTermLookup([](std::string_view key) { return Localisation::Game().Term(key); });
   Label::SetTermCheck([](std::string_view key) { return Localisation::Game().HasTerm(key); });
+  language_changes_ = Localisation::Game().OnLanguageChanged([] { LayoutPass::MarkDirty(); });
   try {
     if (options_.window) {
       SDL_Window* window =
@@ -150,14 +164,22 @@ void GameHost::PumpEvents() {
         break;
       case SDL_TEXTEDITING: Input::SetComposition(event.edit.text); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          Input::MoveMouse({float(event.button.x), float(event.button.y)});
+          Input::PressMouse();
           events_->PointerDown(0, {float(event.button.x), float(event.button.y)});
+        }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          Input::ReleaseMouse();
           events_->PointerUp(0, {float(event.button.x), float(event.button.y)});
+        }
         break;
-      case SDL_MOUSEMOTION: events_->PointerMove(0, {float(event.motion.x), float(event.motion.y)}); break;
+      case SDL_MOUSEMOTION:
+        Input::MoveMouse({float(event.motion.x), float(event.motion.y)});
+        events_->PointerMove(0, {float(event.motion.x), float(event.motion.y)});
+        break;
       case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);

@@ -31,6 +31,8 @@ class Probe : public Component {
   void Update() override { events.push_back(name_ + ".update"); }
   void OnDisable() override { events.push_back(name_ + ".disable"); }
   void OnDestroy() override { events.push_back(name_ + ".destroy"); }
+  void OnApplicationPause(bool paused) override { events.push_back(name_ + (paused ? ".pause" : ".resume")); }
+  void OnApplicationQuit() override { events.push_back(name_ + ".quit"); }
 };
 
 struct LifeCycle : ::testing::Test {
@@ -49,6 +51,20 @@ TEST_F(LifeCycle, WakesInsideTheCallAndStartsOnTheNextFrameBeforeUpdate) {
   EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "a.enable"}));
   runtime.Step(0.016);
   EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update"}));
+}
+
+TEST_F(LifeCycle, PauseReachesEveryLiveComponentAndQuitComesOnce) {
+  scene->Root().AddChild("a").AddComponent<Probe>("a");
+  Node& off = scene->Root().AddChild("off");
+  off.SetActive(false);
+  off.AddComponent<Probe>("off");
+  events.clear();
+  runtime.Pause(true);
+  runtime.Pause(false);
+  runtime.Quit();
+  runtime.Quit();  // the window's close, then the host's end
+  EXPECT_EQ(events, (std::vector<std::string>{"a.pause", "a.resume", "a.quit"}));
+  EXPECT_TRUE(runtime.QuitRequested());
 }
 
 TEST_F(LifeCycle, InactiveNodesWakeOnFirstActivationAndStartOnce) {
