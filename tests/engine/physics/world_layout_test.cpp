@@ -24,7 +24,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world_pose.h"
-#include "engine/services/paths.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/widgets.h"
 
@@ -199,7 +198,6 @@ TEST(WorldLayouts, TheTestWorldSceneLoadsFallsIntoPlaceAndIsDrawn) {
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(host.GetRenderer().SavePng((folder / "world.png").string()));
   PhysicsLayers::Global().Reset();
-  Paths::SetAssetsFolder({});
 }
 
 }  // namespace

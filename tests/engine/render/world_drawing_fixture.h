@@ -11,7 +11,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "engine/services/paths.h"
 #include "engine/ui/game_host.h"
 
 namespace engine {
@@ -46,7 +45,6 @@ struct WorldDrawing : ::testing::Test {
     return o;
   }()};
   Scene* scene = nullptr;
-  ~WorldDrawing() override { Paths::SetAssetsFolder({}); }
 };
 
 }  // namespace engine

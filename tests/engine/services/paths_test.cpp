@@ -66,7 +66,6 @@ TEST(Paths, ProfileFolderOverridesTheDefault) {
 
 TEST(Paths, AssetsComeFromTheEnvironmentOrBesideTheExecutable) {
   ScratchFolder scratch;
-  engine::Paths::SetAssetsFolder({});  // a host opened by an earlier test may have set one
   {
     ScopedVariable assets("QC_ASSETS", scratch.Path().c_str());
     EXPECT_EQ(engine::Paths::AssetsFolder(), scratch.Path());
