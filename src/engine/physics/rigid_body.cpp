@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/physics/physics_world.h"
-#include "engine/scene/world_pose.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world_pose.h"
 
 namespace engine {
 
