@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
   std::string layout;
   cli.add_option("--scene", scene, "the first scene");
   cli.add_option("--layout", layout, "a layout file to show alone on a canvas, instead of a scene");
+  std::string world;
+  cli.add_option("--world", world,
+                 "a layout file of the world to show at a scene's root, instead of a scene");
   CLI11_PARSE(cli, argc, argv);
   engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
@@ -62,10 +65,12 @@ int main(int argc, char** argv) {
   }
   try {
     app::SetUpGame();
-    if (layout.empty()) {
-      host.GetRuntime().LoadSceneNow(scene);
-    } else {
+    if (!world.empty()) {
+      Driver::ShowWorld(host, world);
+    } else if (!layout.empty()) {
       Driver::ShowLayout(host, layout);
+    } else {
+      host.GetRuntime().LoadSceneNow(scene);
     }
     host.Frame(kFrame);
   } catch (const std::exception& failure) {
