@@ -4,7 +4,9 @@
 // shape of its own (map platforms). Its node's layer picks its row of the
 // layer matrix, and a layer change applies at the next step. The shape
 // follows the node: moving, turning or scaling a child collider against its
-// body moves the shape with it, without ending its contacts.
+// body moves the shape with it, without ending its contacts. Re-parented
+// under another body, it joins that body at the next step, with fresh
+// contacts.
 //
 // Sizes and offsets are in the node's local units. Disabling the collider or
 // deactivating its node takes it out of the world: the other sides get their
