@@ -2,7 +2,10 @@
 
 #include "engine/anim/register_animation.h"
 #include "engine/anim/register_skeletons.h"
+#include "engine/maps/map_elements.h"
+#include "engine/physics/physics_elements.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/world_elements.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/services/device.h"
@@ -31,6 +34,9 @@ void SetUpGame() {
   engine::RegisterAnimation(loader, registry);
   engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
+  engine::RegisterPhysics(loader, registry);
+  engine::RegisterWorldDrawing(loader, registry);
+  engine::RegisterMaps(loader);
   registry.Add<framework::SettingIngame>();
   registry.Add<framework::SettingLobby>();
   registry.Add<framework::GetWifiSignal>();

@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.0f, 1.0f));
   cli.add_option("--echo-ms", echo_ms, "answer every echo probe at once, after this many ms")
       ->check(CLI::NonNegativeNumber);
+  std::string world;
+  cli.add_option("--world", world,
+                 "a layout file of the world to show at a scene's root, instead of a scene");
   CLI11_PARSE(cli, argc, argv);
   engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
@@ -96,10 +99,12 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);
       return 2;
     }
-    if (layout.empty()) {
-      host.GetRuntime().LoadSceneNow(scene);
-    } else {
+    if (!world.empty()) {
+      Driver::ShowWorld(host, world);
+    } else if (!layout.empty()) {
       Driver::ShowLayout(host, layout);
+    } else {
+      host.GetRuntime().LoadSceneNow(scene);
     }
     host.Frame(kFrame);
   } catch (const std::exception& failure) {
