@@ -130,6 +130,13 @@ void GameHost::PumpEvents() {
   if (!window_) return;
   SDL_Event event;
   int width = renderer_->Width(), height = renderer_->Height();
+  // The mouse speaks in window points, drawing in pixels; on a high-density
+  // screen the two differ.
+  int points_x = width, points_y = height;
+  SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &points_x, &points_y);
+  float to_pixels_x = points_x > 0 ? float(width) / float(points_x) : 1.0f;
+  float to_pixels_y = points_y > 0 ? float(height) / float(points_y) : 1.0f;
+  auto pixels = [&](int x, int y) { return Vec2{float(x) * to_pixels_x, float(y) * to_pixels_y}; };
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
@@ -165,25 +172,25 @@ void GameHost::PumpEvents() {
       case SDL_TEXTEDITING: Input::SetComposition(event.edit.text); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
-          Input::MoveMouse({float(event.button.x), float(event.button.y)});
+          Input::MoveMouse(pixels(event.button.x, event.button.y));
           Input::PressMouse();
-          events_->PointerDown(0, {float(event.button.x), float(event.button.y)});
+          events_->PointerDown(0, pixels(event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
           Input::ReleaseMouse();
-          events_->PointerUp(0, {float(event.button.x), float(event.button.y)});
+          events_->PointerUp(0, pixels(event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
-        Input::MoveMouse({float(event.motion.x), float(event.motion.y)});
-        events_->PointerMove(0, {float(event.motion.x), float(event.motion.y)});
+        Input::MoveMouse(pixels(event.motion.x, event.motion.y));
+        events_->PointerMove(0, pixels(event.motion.x, event.motion.y));
         break;
       case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        events_->Scroll({float(x), float(y)}, event.wheel.preciseY);
+        events_->Scroll(pixels(x, y), event.wheel.preciseY);
         break;
       }
       case SDL_FINGERDOWN:

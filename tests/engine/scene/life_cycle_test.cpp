@@ -67,6 +67,23 @@ TEST_F(LifeCycle, PauseReachesEveryLiveComponentAndQuitComesOnce) {
   EXPECT_TRUE(runtime.QuitRequested());
 }
 
+TEST_F(LifeCycle, AnAsynchronousLoadCanBeHeldBackAndWatched) {
+  auto load = runtime.LoadSceneAsync("Next");
+  load->SetAllowSceneActivation(false);
+  EXPECT_EQ(load->Progress(), 0);
+  runtime.Step(0.016);
+  runtime.Step(0.016);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+  EXPECT_FALSE(load->IsDone());
+  EXPECT_EQ(runtime.ActiveScene()->Name(), "Test");
+  load->SetAllowSceneActivation(true);
+  runtime.Step(0.016);
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_FALSE(load->Failed());
+  EXPECT_EQ(load->Progress(), 1);
+  EXPECT_EQ(runtime.ActiveScene()->Name(), "Next");
+}
+
 TEST_F(LifeCycle, InactiveNodesWakeOnFirstActivationAndStartOnce) {
   Node& node = scene->Root().AddChild("a");
   node.SetActive(false);
