@@ -39,3 +39,21 @@ function(qc_tests name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# qc_fuzz_target(NAME SOURCES file... [DEPS ...]): a fuzz target defining
+# LLVMFuzzerTestOneInput (sources relative to tests/). With QC_FUZZ it links
+# libFuzzer; otherwise it links the bounded standalone runner and is
+# registered with CTest, so that every build exercises it.
+function(qc_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  list(TRANSFORM ARG_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/)
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE qc_options ${ARG_DEPS})
+  if(QC_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/standalone_main.cpp)
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+endfunction()

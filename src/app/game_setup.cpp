@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/services/localisation.h"
+#include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 
@@ -15,6 +16,7 @@ void SetUpGame() {
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterWidgets(loader, registry);
+  engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
   loader.LoadTheme("ui/theme.xml");

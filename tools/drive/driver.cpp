@@ -113,9 +113,13 @@ engine::Node* Driver::Find(const std::string& target) {
     std::string text = target.substr(1);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
       if (auto* label = (*it)->GetComponent<engine::Label>(); label && label->ShownText() == text) {
-        // The pressable thing that holds the text.
+        // The pressable thing that holds the text: a button, or else the
+        // nearest node that catches the pointer (a toggle, a list row).
         for (engine::Node* n = *it; n; n = n->Parent())
           if (n->GetComponent<engine::Button>()) return n;
+        for (engine::Node* n = *it; n; n = n->Parent())
+          for (auto* graphic : n->GetComponents<engine::Graphic>())
+            if (graphic->Enabled() && graphic->RaycastTarget()) return n;
         return *it;
       }
     return nullptr;

@@ -11,6 +11,7 @@
 //   OnDestroy once, when it or its node is destroyed (only if it woke)
 //
 // An exception leaving a hook is logged and ends only that call.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,20 @@ class Component : public Object {
   friend class Node;
   friend class Runtime;
   friend class Binder;
+  // Runs one hook; an exception is logged and ends only that call.
+  template <typename Call>
+  void CallHook(const char* hook, Call call) {
+    try {
+      call();
+    } catch (const std::exception& error) {
+      LogHookFailure(hook, error);
+    }
+  }
+  void LogHookFailure(const char* hook, const std::exception& error) const;
+  // Wakes the component if it has not woken, then enables it if it may be.
+  void Enliven();
+  // Stops its routines and disables it if it was enabled.
+  void Deaden();
   std::vector<std::pair<std::string, std::function<void(std::string_view)>>> methods_;
   Node* node_ = nullptr;
   bool enabled_ = true;

@@ -10,17 +10,6 @@
 namespace engine {
 namespace {
 
-// Runs one hook of one component; an exception ends only that call.
-template <typename Call>
-void Guarded(Component& component, const char* hook, Call call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log::Error("Node", "{} of {} on '{}' failed: {}", hook, component.TypeName(), component.GetNode().Name(),
-               error.what());
-  }
-}
-
 std::vector<Handle<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
   std::vector<Handle<Component>> handles;
   handles.reserve(components.size());
@@ -56,24 +45,44 @@ RoutineId Component::StartRoutine(Routine routine) {
   return RoutineScheduler::Current().Start(std::move(routine), this);
 }
 
+void Component::LogHookFailure(const char* hook, const std::exception& error) const {
+  Log::Error("Node", "{} of {} on '{}' failed: {}", hook, TypeName(),
+             node_ ? node_->Name() : std::string("?"), error.what());
+}
+
+void Component::Enliven() {
+  if (!node_ || !node_->ActiveInHierarchy()) return;
+  Handle<Component> alive(this);
+  if (!woken_) {
+    woken_ = true;
+    CallHook("Awake", [&] { Awake(); });
+  }
+  // Awake may have destroyed or deactivated it.
+  if (alive && enabled_ && node_->ActiveInHierarchy() && !live_enabled_) {
+    live_enabled_ = true;
+    Runtime::Current().ComponentEnabled(*this);
+    CallHook("OnEnable", [&] { OnEnable(); });
+  }
+}
+
+void Component::Deaden() {
+  RoutineScheduler::Current().StopOwnedBy(this);
+  if (!live_enabled_) return;
+  live_enabled_ = false;
+  Runtime::Current().ComponentDisabled(*this);
+  CallHook("OnDisable", [&] { OnDisable(); });
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!node_ || !node_->ActiveInHierarchy()) return;
   if (enabled) {
-    if (!woken_) {
-      woken_ = true;
-      Guarded(*this, "Awake", [&] { Awake(); });
-    }
-    if (enabled_ && !live_enabled_) {
-      live_enabled_ = true;
-      Runtime::Current().ComponentEnabled(*this);
-      Guarded(*this, "OnEnable", [&] { OnEnable(); });
-    }
+    Enliven();
   } else if (live_enabled_) {
     live_enabled_ = false;
     Runtime::Current().ComponentDisabled(*this);
-    Guarded(*this, "OnDisable", [&] { OnDisable(); });
+    CallHook("OnDisable", [&] { OnDisable(); });
   }
 }
 
@@ -81,18 +90,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.node_ = this;
   components_.push_back(std::move(component));
-  if (active_in_hierarchy_) {
-    Handle<Component> alive(&ref);
-    if (!ref.woken_) {
-      ref.woken_ = true;
-      Guarded(ref, "Awake", [&] { ref.Awake(); });
-    }
-    if (alive && ref.enabled_ && active_in_hierarchy_ && !ref.live_enabled_) {
-      ref.live_enabled_ = true;
-      Runtime::Current().ComponentEnabled(ref);
-      Guarded(ref, "OnEnable", [&] { ref.OnEnable(); });
-    }
-  }
+  ref.Enliven();
   return ref;
 }
 
@@ -100,12 +98,8 @@ void Node::RemoveComponent(Component& component) {
   auto it = std::find_if(components_.begin(), components_.end(),
                          [&](const auto& c) { return c.get() == &component; });
   if (it == components_.end()) return;
-  if (component.live_enabled_) {
-    component.live_enabled_ = false;
-    Runtime::Current().ComponentDisabled(component);
-    Guarded(component, "OnDisable", [&] { component.OnDisable(); });
-  }
-  if (component.woken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+  component.Deaden();
+  if (component.woken_) component.CallHook("OnDestroy", [&] { component.OnDestroy(); });
   RoutineScheduler::Current().StopOwnedBy(&component);
   it = std::find_if(components_.begin(), components_.end(),
                     [&](const auto& c) { return c.get() == &component; });
@@ -129,30 +123,11 @@ void Node::UpdateActiveInHierarchy(bool parent_active) {
   active_in_hierarchy_ = now;
   Handle<Node> self(this);
   if (now) {
-    for (auto& handle : Snapshot(components_)) {
-      if (!handle || !active_in_hierarchy_) continue;
-      Component& c = *handle;
-      if (!c.woken_) {
-        c.woken_ = true;
-        Guarded(c, "Awake", [&] { c.Awake(); });
-      }
-      if (handle && c.enabled_ && active_in_hierarchy_ && !c.live_enabled_) {
-        c.live_enabled_ = true;
-        Runtime::Current().ComponentEnabled(c);
-        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
-      }
-    }
+    for (auto& handle : Snapshot(components_))
+      if (handle && active_in_hierarchy_) handle->Enliven();
   } else {
-    for (auto& handle : Snapshot(components_)) {
-      if (!handle) continue;
-      Component& c = *handle;
-      RoutineScheduler::Current().StopOwnedBy(&c);
-      if (c.live_enabled_) {
-        c.live_enabled_ = false;
-        Runtime::Current().ComponentDisabled(c);
-        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
-      }
-    }
+    for (auto& handle : Snapshot(components_))
+      if (handle) handle->Deaden();
   }
   if (!self) return;
   for (auto& child : Snapshot(children_))
@@ -419,23 +394,15 @@ void Node::TearDown() {
   // Disable top-down so that a parent's OnDisable still sees its children,
   // then destroy bottom-up.
   tearing_down_ = true;
-  for (auto& handle : Snapshot(components_)) {
-    if (!handle) continue;
-    Component& c = *handle;
-    RoutineScheduler::Current().StopOwnedBy(&c);
-    if (c.live_enabled_) {
-      c.live_enabled_ = false;
-      Runtime::Current().ComponentDisabled(c);
-      Guarded(c, "OnDisable", [&] { c.OnDisable(); });
-    }
-  }
+  for (auto& handle : Snapshot(components_))
+    if (handle) handle->Deaden();
   active_in_hierarchy_ = false;
   for (auto& child : Snapshot(children_))
     if (child) child->TearDown();
   for (auto& handle : Snapshot(components_)) {
     if (!handle) continue;
     Component& c = *handle;
-    if (c.woken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.woken_) c.CallHook("OnDestroy", [&] { c.OnDestroy(); });
     c.Invalidate();
   }
   Invalidate();

@@ -15,16 +15,6 @@ namespace {
 
 Runtime* current = nullptr;
 
-template <typename Call>
-void Guarded(Component& c, const char* hook, Call call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log::Error("Runtime", "{} of {} on '{}' failed: {}", hook, c.TypeName(), c.GetNode().Name(),
-               error.what());
-  }
-}
-
 }  // namespace
 
 Runtime::Runtime() : persistent_(std::make_unique<Scene>("Persistent")) {
@@ -56,7 +46,7 @@ void Runtime::ForEachLive(Call call) {
   std::vector<std::shared_ptr<Anchor>> snapshot = live_;
   for (auto& anchor : snapshot) {
     auto* c = static_cast<Component*>(anchor->target);
-    if (c && c->live_enabled_) Guarded(*c, "frame hook", [&] { call(*c); });
+    if (c && c->live_enabled_) c->CallHook("frame hook", [&] { call(*c); });
   }
 }
 
@@ -102,7 +92,7 @@ void Runtime::RunStarts() {
       c->start_queued_ = false;
       if (!c->live_enabled_) continue;  // starts when next enabled
       c->started_ = true;
-      Guarded(*c, "Start", [&] { c->Start(); });
+      c->CallHook("Start", [&] { c->Start(); });
     }
   }
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_pass.h"
 
@@ -94,6 +95,7 @@ bool GameHost::Open(std::string* error) {
   runtime_ = std::make_unique<Runtime>();
   display_ = std::make_unique<Display>(*renderer_);
   events_ = std::make_unique<EventSystem>(*display_);
+  events_->SetPressHook(&InputField::PointerPressed);  // a press elsewhere ends the edit
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
   runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });
   runtime_->AddLateHook([] { Tweens::StepFrame(); });

@@ -43,7 +43,7 @@ void Label::SetText(std::string text) {
 }
 
 std::string Label::ShownText() const {
-  if (text_.size() > 1 && text_[0] == '@' && TermLookup())
+  if (!literal_ && text_.size() > 1 && text_[0] == '@' && TermLookup())
     return TermLookup()(std::string_view(text_).substr(1));
   return text_;
 }

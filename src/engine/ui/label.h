@@ -49,6 +49,13 @@ class Label : public Graphic {
     Changed();
   }
   void SetOutline(bool on, Color color = Color::Hex(0x1B1638), float width = 3);
+  // Shows the text exactly as set, with no markup and no term look-up: what
+  // a player typed.
+  void SetLiteral(bool literal) {
+    literal_ = literal;
+    rich_ = !literal;
+    Changed();
+  }
   void SetRich(bool rich) {
     rich_ = rich;
     Changed();
@@ -83,6 +90,7 @@ class Label : public Graphic {
   bool bold_ = false;
   bool wrap_ = false;
   bool rich_ = true;
+  bool literal_ = false;
   bool outline_ = false;
   Color outline_color_ = Color::Hex(0x1B1638);
   float outline_width_ = 3;
