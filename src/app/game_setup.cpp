@@ -8,6 +8,8 @@
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "framework/data/register_data_components.h"
+#include "framework/sound/register_sound_components.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ void SetUpGame() {
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
+  Ravok::Controller::RegisterDataComponents(registry);
+  Ravok::Controller::RegisterSoundComponents(registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -15,6 +16,8 @@
 #include "engine/services/paths.h"
 #include "engine/services/preferences.h"
 #include "engine/scratch_folder.h"
+#include "framework/data/register_data_components.h"
+#include "framework/sound/register_sound_components.h"
 
 namespace testing_support {
 
@@ -24,6 +27,8 @@ class GameFixture : public ::testing::Test {
     engine::Paths::SetAssetsFolder(folder_.Path());
     engine::LayoutLoader::Global().SetAssetRoot(folder_.Path().string());
     engine::Paths::SetPlayerFolder(folder_.Path() / "player");
+    Ravok::Controller::RegisterDataComponents(engine::ComponentRegistry::Global());
+    Ravok::Controller::RegisterSoundComponents(engine::ComponentRegistry::Global());
     runtime_.SetSceneFactory([](const std::string& name) { return std::make_unique<engine::Scene>(name); });
     scene_ = &runtime_.LoadSceneNow("Test");
   }
