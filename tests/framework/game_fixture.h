@@ -33,6 +33,8 @@ class GameFixture : public ::testing::Test {
     scene_ = &runtime_.LoadSceneNow("Test");
   }
   ~GameFixture() override {
+    // Answers still on their way belong to this test, not to the next.
+    engine::MainThreadQueue::Drain();
     engine::Preferences::ClosePlayer();
     engine::Paths::SetPlayerFolder({});
     engine::Paths::SetAssetsFolder({});
