@@ -9,6 +9,7 @@
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 #include "framework/data/register_data_components.h"
+#include "framework/platform/register_platform_components.h"
 #include "framework/sound/register_sound_components.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void SetUpGame() {
   engine::RegisterLayoutWidgets(loader, registry);
   Ravok::Controller::RegisterDataComponents(registry);
   Ravok::Controller::RegisterSoundComponents(registry);
+  framework::RegisterPlatformComponents(registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

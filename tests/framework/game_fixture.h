@@ -17,6 +17,7 @@
 #include "engine/services/preferences.h"
 #include "engine/scratch_folder.h"
 #include "framework/data/register_data_components.h"
+#include "framework/platform/register_platform_components.h"
 #include "framework/sound/register_sound_components.h"
 
 namespace testing_support {
@@ -29,6 +30,7 @@ class GameFixture : public ::testing::Test {
     engine::Paths::SetPlayerFolder(folder_.Path() / "player");
     Ravok::Controller::RegisterDataComponents(engine::ComponentRegistry::Global());
     Ravok::Controller::RegisterSoundComponents(engine::ComponentRegistry::Global());
+    framework::RegisterPlatformComponents(engine::ComponentRegistry::Global());
     runtime_.SetSceneFactory([](const std::string& name) { return std::make_unique<engine::Scene>(name); });
     scene_ = &runtime_.LoadSceneNow("Test");
   }
