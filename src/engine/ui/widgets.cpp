@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 
 namespace engine {
 namespace {

@@ -7,19 +7,22 @@ const CharactersConfig* CharactersConfigData::Find(EnumDefine::CHARACTER hero) c
   return it == CharacterData.end() ? nullptr : &it->second;
 }
 
-const Skin* CharactersConfigData::FindSkin(EnumDefine::CHARACTER hero, EnumDefine::CHARACTER_SKIN skin) const {
+const Skin* CharactersConfigData::FindSkin(EnumDefine::CHARACTER hero,
+                                           EnumDefine::CHARACTER_SKIN skin) const {
   const CharactersConfig* config = Find(hero);
   if (!config) return nullptr;
   auto it = config->Skin.find(skin);
   return it == config->Skin.end() ? nullptr : &it->second;
 }
 
-std::string CharactersConfigData::GetCharacter(EnumDefine::CHARACTER hero, EnumDefine::CHARACTER_SKIN skin) const {
+std::string CharactersConfigData::GetCharacter(EnumDefine::CHARACTER hero,
+                                               EnumDefine::CHARACTER_SKIN skin) const {
   const Skin* found = FindSkin(hero, skin);
   return found ? found->Character : std::string();
 }
 
-std::string CharactersConfigData::GetPools(EnumDefine::CHARACTER hero, EnumDefine::CHARACTER_SKIN skin) const {
+std::string CharactersConfigData::GetPools(EnumDefine::CHARACTER hero,
+                                           EnumDefine::CHARACTER_SKIN skin) const {
   const Skin* found = FindSkin(hero, skin);
   return found ? found->Pools : std::string();
 }

@@ -86,8 +86,12 @@ std::string ConfigLoader::GetSpriteArchivement(EnumDefine::AchivemntType type, i
   }
 }
 
-std::string ConfigLoader::GetSpriteInGame(EnumDefine::InGame key) const { return Picture(ItemConfig.InGame, key); }
-std::string ConfigLoader::GetAvatar(EnumDefine::AVATAR avatar) const { return Picture(ItemConfig.Avatar, avatar); }
+std::string ConfigLoader::GetSpriteInGame(EnumDefine::InGame key) const {
+  return Picture(ItemConfig.InGame, key);
+}
+std::string ConfigLoader::GetAvatar(EnumDefine::AVATAR avatar) const {
+  return Picture(ItemConfig.Avatar, avatar);
+}
 std::string ConfigLoader::GetRankIcon(EnumDefine::RANK tier) const { return Picture(ItemConfig.Rank, tier); }
 
 engine::Color ConfigLoader::GetTreasureColor(EnumDefine::BoderLevel level) const {
@@ -109,8 +113,12 @@ const PetData* ConfigLoader::GetPetImage(EnumDefine::PET pet) const {
   return it == ItemConfig.Pet.end() ? nullptr : &it->second;
 }
 
-std::string ConfigLoader::GetGuildLogo(EnumDefine::GuildLogo logo) const { return Picture(ItemConfig.Guild, logo); }
-std::string ConfigLoader::GetEnemyObject(EnumDefine::ENEMY kind) const { return EnemyConfig.GetEnemyObject(kind); }
+std::string ConfigLoader::GetGuildLogo(EnumDefine::GuildLogo logo) const {
+  return Picture(ItemConfig.Guild, logo);
+}
+std::string ConfigLoader::GetEnemyObject(EnumDefine::ENEMY kind) const {
+  return EnemyConfig.GetEnemyObject(kind);
+}
 const Ravok::Controller::EnemyConfig* ConfigLoader::GetEnemyConfig(EnumDefine::ENEMY kind) const {
   return EnemyConfig.GetEnemyData(kind);
 }

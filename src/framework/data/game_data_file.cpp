@@ -115,33 +115,38 @@ bool GameDataFile::Load(std::string_view path, ItemConfigList& items) {
   if (!root) return false;
   reader.Pictures(*root, "ItemTypeData", items.ItemTypeData);
   reader.Pictures(*root, "AcanaType", items.AcanaType);
-  reader.Table<EnumDefine::GemsSlotType>(*root, "AcanaLevel", [&](auto key, const std::string& name, const Json& value) {
-    ListLevelArcana list;
-    for (const auto& entry : value.at("TotalLevel")) {
-      LevelArcana level{entry.at("Level").get<int32_t>(), Text(entry, "Icon")};
-      if (!reader.Picture(level.Icon, "AcanaLevel", name)) return;
-      list.TotalLevel.push_back(level);
-    }
-    items.AcanaLevel[key] = list;
-  });
+  reader.Table<EnumDefine::GemsSlotType>(
+      *root, "AcanaLevel", [&](auto key, const std::string& name, const Json& value) {
+        ListLevelArcana list;
+        for (const auto& entry : value.at("TotalLevel")) {
+          LevelArcana level{entry.at("Level").get<int32_t>(), Text(entry, "Icon")};
+          if (!reader.Picture(level.Icon, "AcanaLevel", name)) return;
+          list.TotalLevel.push_back(level);
+        }
+        items.AcanaLevel[key] = list;
+      });
   reader.Pictures(*root, "BorderLevel", items.BorderLevel);
   reader.Pictures(*root, "DayExpire", items.DayExpire);
-  reader.Table<EnumDefine::AchivemntType>(*root, "Archivement", [&](auto key, const std::string& name, const Json& value) {
-    ArchiventState state{Text(value, "Gained"), Text(value, "Complete"), Text(value, "Unavailable")};
-    for (const auto* picture : {&state.Gained, &state.Complete, &state.Unavailable})
-      if (!reader.Picture(*picture, "Archivement", name)) return;
-    items.Archivement[key] = state;
-  });
+  reader.Table<EnumDefine::AchivemntType>(
+      *root, "Archivement", [&](auto key, const std::string& name, const Json& value) {
+        ArchiventState state{Text(value, "Gained"), Text(value, "Complete"), Text(value, "Unavailable")};
+        for (const auto* picture : {&state.Gained, &state.Complete, &state.Unavailable})
+          if (!reader.Picture(*picture, "Archivement", name)) return;
+        items.Archivement[key] = state;
+      });
   reader.Pictures(*root, "InGame", items.InGame);
   reader.Pictures(*root, "Avatar", items.Avatar);
   reader.Pictures(*root, "Rank", items.Rank);
-  reader.Table<EnumDefine::BoderLevel>(*root, "TreasureColor", [&](auto key, const std::string& name, const Json& value) {
-    auto colour = engine::parse::Colour(value.get<std::string>());
-    if (!colour) return reader.Fail("TreasureColor", name, "is not a colour");
-    items.TreasureColor[key] = *colour;
-  });
+  reader.Table<EnumDefine::BoderLevel>(*root, "TreasureColor",
+                                       [&](auto key, const std::string& name, const Json& value) {
+                                         auto colour = engine::parse::Colour(value.get<std::string>());
+                                         if (!colour)
+                                           return reader.Fail("TreasureColor", name, "is not a colour");
+                                         items.TreasureColor[key] = *colour;
+                                       });
   reader.Table<EnumDefine::PET>(*root, "Pet", [&](auto key, const std::string& name, const Json& value) {
-    PetData pet{Text(value, "pet"), Text(value, "Avatar"), Text(value, "SkillPassive"), Text(value, "SkillActive")};
+    PetData pet{Text(value, "pet"), Text(value, "Avatar"), Text(value, "SkillPassive"),
+                Text(value, "SkillActive")};
     if (!reader.Template(pet.pet, "Pet", name)) return;
     for (const auto* picture : {&pet.Avatar, &pet.SkillPassive, &pet.SkillActive})
       if (!reader.Picture(*picture, "Pet", name)) return;
@@ -155,13 +160,18 @@ bool GameDataFile::Load(std::string_view path, EnemyConfigData& enemies) {
   Reader reader;
   auto root = Open(path, reader);
   if (!root) return false;
-  reader.Table<EnumDefine::ENEMY>(*root, "EnemyData", [&](auto key, const std::string& name, const Json& value) {
-    EnemyConfig config{value.at("HP").get<float>(),          value.at("Damage").get<float>(),
-                       value.at("Speed").get<float>(),       value.at("BulletSpeed").get<float>(),
-                       value.at("BulletDmg").get<float>(),   value.at("BulletDistance").get<float>(),
-                       Text(value, "Object")};
-    if (reader.Template(config.Object, "EnemyData", name)) enemies.EnemyData[key] = config;
-  });
+  reader.Table<EnumDefine::ENEMY>(*root, "EnemyData",
+                                  [&](auto key, const std::string& name, const Json& value) {
+                                    EnemyConfig config{value.at("HP").get<float>(),
+                                                       value.at("Damage").get<float>(),
+                                                       value.at("Speed").get<float>(),
+                                                       value.at("BulletSpeed").get<float>(),
+                                                       value.at("BulletDmg").get<float>(),
+                                                       value.at("BulletDistance").get<float>(),
+                                                       Text(value, "Object")};
+                                    if (reader.Template(config.Object, "EnemyData", name))
+                                      enemies.EnemyData[key] = config;
+                                  });
   return true;
 }
 
@@ -169,25 +179,28 @@ bool GameDataFile::Load(std::string_view path, CharactersConfigData& characters)
   Reader reader;
   auto root = Open(path, reader);
   if (!root) return false;
-  reader.Table<EnumDefine::CHARACTER>(*root, "CharacterData", [&](auto key, const std::string& name, const Json& value) {
-    CharactersConfig hero;
-    hero.Avatar = Text(value, "Avatar");
-    if (!reader.Picture(hero.Avatar, "CharacterData", name)) return;
-    if (auto icon = value.find("Icon"); icon != value.end()) {
-      hero.Icon = {Text(*icon, "IconNormal"), Text(*icon, "IconA"), Text(*icon, "IconB")};
-      for (const auto* picture : {&hero.Icon.IconNormal, &hero.Icon.IconA, &hero.Icon.IconB})
-        if (!reader.Picture(*picture, "CharacterData", name)) return;
-    }
-    reader.Table<EnumDefine::CHARACTER_SKIN>(value, "Skin", [&](auto skin_key, const std::string& skin_name, const Json& skin) {
-      Skin entry{Text(skin, "Thumbnail"), Text(skin, "Character"), Text(skin, "Pools")};
-      std::string where = name + " skin " + skin_name;
-      if (reader.Picture(entry.Thumbnail, "CharacterData", where) &&
-          reader.Template(entry.Character, "CharacterData", where) && reader.Template(entry.Pools, "CharacterData", where))
-        hero.Skin[skin_key] = entry;
-    });
-    reader.Clips(value, "CharacterSound", hero.CharacterSound);
-    characters.CharacterData[key] = hero;
-  });
+  reader.Table<EnumDefine::CHARACTER>(
+      *root, "CharacterData", [&](auto key, const std::string& name, const Json& value) {
+        CharactersConfig hero;
+        hero.Avatar = Text(value, "Avatar");
+        if (!reader.Picture(hero.Avatar, "CharacterData", name)) return;
+        if (auto icon = value.find("Icon"); icon != value.end()) {
+          hero.Icon = {Text(*icon, "IconNormal"), Text(*icon, "IconA"), Text(*icon, "IconB")};
+          for (const auto* picture : {&hero.Icon.IconNormal, &hero.Icon.IconA, &hero.Icon.IconB})
+            if (!reader.Picture(*picture, "CharacterData", name)) return;
+        }
+        reader.Table<EnumDefine::CHARACTER_SKIN>(
+            value, "Skin", [&](auto skin_key, const std::string& skin_name, const Json& skin) {
+              Skin entry{Text(skin, "Thumbnail"), Text(skin, "Character"), Text(skin, "Pools")};
+              std::string where = name + " skin " + skin_name;
+              if (reader.Picture(entry.Thumbnail, "CharacterData", where) &&
+                  reader.Template(entry.Character, "CharacterData", where) &&
+                  reader.Template(entry.Pools, "CharacterData", where))
+                hero.Skin[skin_key] = entry;
+            });
+        reader.Clips(value, "CharacterSound", hero.CharacterSound);
+        characters.CharacterData[key] = hero;
+      });
   return true;
 }
 

@@ -87,7 +87,8 @@ class KeyedQueuePool {
  private:
   static KeyComponent& KeyComponentOf(engine::Node& node) {
     auto* keyed = node.GetComponent<KeyComponent>();
-    if (!keyed) throw std::logic_error("'" + node.Name() + "' has no " + std::string(KeyComponent().TypeName()));
+    if (!keyed)
+      throw std::logic_error("'" + node.Name() + "' has no " + std::string(KeyComponent().TypeName()));
     return *keyed;
   }
   std::map<Key, std::deque<engine::Handle<engine::Node>>> queues_;

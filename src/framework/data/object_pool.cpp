@@ -47,7 +47,8 @@ void ObjectPool::Bind(engine::Binder& binder) {
     if (equals == std::string::npos) binder.Fail("startup: '" + word + "' is not NAME=PATH*SIZE");
     StartupPool pool{word.substr(0, equals), 0, {}};
     auto star = word.rfind('*');
-    std::string path = word.substr(equals + 1, star == std::string::npos ? std::string::npos : star - equals - 1);
+    std::string path =
+        word.substr(equals + 1, star == std::string::npos ? std::string::npos : star - equals - 1);
     if (star != std::string::npos) {
       auto size = engine::TextConvert::ParseInt64(std::string_view(word).substr(star + 1));
       if (!size || *size < 0 || *size > INT32_MAX) binder.Fail("startup: '" + word + "' has no whole size");
@@ -97,7 +98,8 @@ engine::Routine ObjectPool::CreatePool(NodeHandle prefab, int32_t initialSize) {
   return BuildPool(&instance(), std::move(prefab), initialSize);
 }
 
-engine::Routine ObjectPool::BuildPool(engine::Handle<ObjectPool> pool, NodeHandle prefab, int32_t initialSize) {
+engine::Routine ObjectPool::BuildPool(engine::Handle<ObjectPool> pool, NodeHandle prefab,
+                                      int32_t initialSize) {
   if (!prefab || pool->pooledObjects.count(prefab)) co_return;
   auto& idle = pool->pooledObjects[prefab];
   bool made = false;
@@ -132,7 +134,8 @@ void ObjectPool::Place(engine::Node& object, engine::Node* parent, engine::Vec2 
   object.SetScale(1.0f);
 }
 
-engine::Node& ObjectPool::Spawn(engine::Node& prefab, engine::Node* parent, engine::Vec2 position, float rotation) {
+engine::Node& ObjectPool::Spawn(engine::Node& prefab, engine::Node* parent, engine::Vec2 position,
+                                float rotation) {
   ObjectPool& pool = instance();
   NodeHandle key(&prefab);
   auto found = pool.pooledObjects.find(key);
@@ -214,8 +217,8 @@ int ObjectPool::CountAllPooled() {
   return count;
 }
 
-std::vector<ObjectPool::NodeHandle> ObjectPool::GetPooled(const engine::Node& prefab, std::vector<NodeHandle>* list,
-                                                          bool appendList) {
+std::vector<ObjectPool::NodeHandle> ObjectPool::GetPooled(const engine::Node& prefab,
+                                                          std::vector<NodeHandle>* list, bool appendList) {
   std::vector<NodeHandle> own;
   auto& out = list ? *list : own;
   if (!appendList) out.clear();
@@ -225,8 +228,8 @@ std::vector<ObjectPool::NodeHandle> ObjectPool::GetPooled(const engine::Node& pr
   return out;
 }
 
-std::vector<ObjectPool::NodeHandle> ObjectPool::GetSpawned(const engine::Node& prefab, std::vector<NodeHandle>* list,
-                                                           bool appendList) {
+std::vector<ObjectPool::NodeHandle> ObjectPool::GetSpawned(const engine::Node& prefab,
+                                                           std::vector<NodeHandle>* list, bool appendList) {
   std::vector<NodeHandle> own;
   auto& out = list ? *list : own;
   if (!appendList) out.clear();

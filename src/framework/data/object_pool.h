@@ -65,10 +65,10 @@ class ObjectPool : public engine::Component {
   static int CountSpawned(const engine::Node& prefab);
   static int CountAllPooled();
   // Into `list` (a new one when null), cleared first unless `appendList`.
-  static std::vector<NodeHandle> GetPooled(const engine::Node& prefab, std::vector<NodeHandle>* list = nullptr,
-                                           bool appendList = false);
-  static std::vector<NodeHandle> GetSpawned(const engine::Node& prefab, std::vector<NodeHandle>* list = nullptr,
-                                            bool appendList = false);
+  static std::vector<NodeHandle> GetPooled(const engine::Node& prefab,
+                                           std::vector<NodeHandle>* list = nullptr, bool appendList = false);
+  static std::vector<NodeHandle> GetSpawned(const engine::Node& prefab,
+                                            std::vector<NodeHandle>* list = nullptr, bool appendList = false);
 
   template <Piece T>
   static engine::Routine CreatePool(T& prefab, int32_t initialSize) {
@@ -133,7 +133,7 @@ class ObjectPool : public engine::Component {
 
   static inline engine::Handle<ObjectPool> _instance;
   std::map<NodeHandle, std::vector<NodeHandle>> pooledObjects;  // template to idle copies, front first
-  std::map<NodeHandle, NodeHandle> spawnedObjects;               // handed-out copy to its template
+  std::map<NodeHandle, NodeHandle> spawnedObjects;              // handed-out copy to its template
   bool startupPoolsCreated = false;
 };
 

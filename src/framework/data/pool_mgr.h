@@ -37,7 +37,8 @@ class PoolMgr : public engine::Component {
   engine::Routine Fill();
 
   static inline engine::Handle<PoolMgr> _instance;
-  Vantor::Utilities::ObjectPool::KeyedQueuePool<EnumDefine::ObjectName, BaseObject, &PoolMgr::KeyOf> _dictionPool;
+  Vantor::Utilities::ObjectPool::KeyedQueuePool<EnumDefine::ObjectName, BaseObject, &PoolMgr::KeyOf>
+      _dictionPool;
 };
 
 }  // namespace Ravok::Controller

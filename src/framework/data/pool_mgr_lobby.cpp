@@ -21,7 +21,8 @@ engine::Node* PoolMgrLobby::GetObject(LobbyObjectName key) {
   return _dictionBullet.Take(key);
 }
 
-engine::Node* PoolMgrLobby::Spawn(LobbyObjectName key, engine::Node* parent, engine::Vec2 position, float rotation) {
+engine::Node* PoolMgrLobby::Spawn(LobbyObjectName key, engine::Node* parent, engine::Vec2 position,
+                                  float rotation) {
   if (!_dictionBullet.HasQueue(key)) return nullptr;
   if (_dictionBullet.Queued(key) <= 1) _dictionBullet.Refill(GetNode(), _listObject, key);
   engine::Node* object = _dictionBullet.Take(key);

@@ -4,6 +4,8 @@
 
 namespace Ravok::Controller {
 
-std::string StringDefine::GetTernTranslate(std::string_view key) { return engine::Localisation::Game().Term(key); }
+std::string StringDefine::GetTernTranslate(std::string_view key) {
+  return engine::Localisation::Game().Term(key);
+}
 
 }  // namespace Ravok::Controller

@@ -39,7 +39,8 @@ class AndroidBridge {
   virtual ~AndroidBridge() = default;
   virtual std::unique_ptr<AndroidObject> CurrentActivity() = 0;
   // The object that a static method of `class_name` returns.
-  virtual std::unique_ptr<AndroidObject> CallStatic(const std::string& class_name, const std::string& method) = 0;
+  virtual std::unique_ptr<AndroidObject> CallStatic(const std::string& class_name,
+                                                    const std::string& method) = 0;
   // Runs `work` on the activity's UI thread.
   virtual void RunOnUiThread(AndroidObject& activity, std::function<void()> work) = 0;
 

@@ -9,7 +9,8 @@ namespace framework {
 class DesktopAndroidBridge : public AndroidBridge {
  public:
   std::unique_ptr<AndroidObject> CurrentActivity() override;
-  std::unique_ptr<AndroidObject> CallStatic(const std::string& class_name, const std::string& method) override;
+  std::unique_ptr<AndroidObject> CallStatic(const std::string& class_name,
+                                            const std::string& method) override;
   void RunOnUiThread(AndroidObject& activity, std::function<void()> work) override;
 };
 

@@ -16,7 +16,8 @@ constexpr const char* kFriends =
 template <typename Result>
 void Answer(std::function<void(const Result&)> on_done, Result result) {
   if (!on_done) return;
-  engine::MainThreadQueue::Post([on_done = std::move(on_done), result = std::move(result)] { on_done(result); });
+  engine::MainThreadQueue::Post(
+      [on_done = std::move(on_done), result = std::move(result)] { on_done(result); });
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ void DevelopmentSocialSdk::API(const std::string& query, HttpMethod method,
   Answer(std::move(on_done), result);
 }
 
-void DevelopmentSocialSdk::Request(const AppRequest& request, std::function<void(const DialogResult&)> on_done) {
+void DevelopmentSocialSdk::Request(const AppRequest& request,
+                                   std::function<void(const DialogResult&)> on_done) {
   engine::Log::Info(kTag, "development back end: invitation '{}' not sent", request.message);
   Answer(std::move(on_done), DialogResult{kNotSent, false, {}});
 }
@@ -70,7 +72,8 @@ std::optional<std::string> DevelopmentSocialSdk::AccessToken() const {
   return std::string(kToken);
 }
 
-void DevelopmentSocialSdk::LogAppEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void DevelopmentSocialSdk::LogAppEvent(const std::string& name,
+                                       const std::map<std::string, std::string>& parameters) {
   engine::Log::Info(kTag, "development back end: app event {} {}", name, parameters);
 }
 

@@ -22,7 +22,8 @@ class DevelopmentSocialSdk : public SocialSdk {
                                 std::function<void(const DialogResult&)> on_done) override;
   // "/me", "/me/permissions", "/me/friends…" and "/me/invitable_friends…"
   // have answers; any other query fails.
-  void API(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> on_done) override;
+  void API(const std::string& query, HttpMethod method,
+           std::function<void(const GraphResult&)> on_done) override;
   void LogOut() override { logged_in_ = false; }
   void Request(const AppRequest& request, std::function<void(const DialogResult&)> on_done) override;
   void Share(const FeedShare& share, std::function<void(const DialogResult&)> on_done) override;

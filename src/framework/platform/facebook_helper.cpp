@@ -93,12 +93,15 @@ void FacebookHelper::LoginFB(DialogCallback callback) {
   Sdk().LogInWithReadPermissions({"email", "public_profile"}, Forward(std::move(callback)));
 }
 
-void FacebookHelper::LoginFB(const std::optional<std::vector<std::string>>& permissions, DialogCallback callback) {
-  Sdk().LogInWithReadPermissions(permissions.value_or(std::vector<std::string>{"email", "public_profile", "user_friends"}),
-                                 Forward(std::move(callback)));
+void FacebookHelper::LoginFB(const std::optional<std::vector<std::string>>& permissions,
+                             DialogCallback callback) {
+  Sdk().LogInWithReadPermissions(
+      permissions.value_or(std::vector<std::string>{"email", "public_profile", "user_friends"}),
+      Forward(std::move(callback)));
 }
 
-void FacebookHelper::API(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> callback) {
+void FacebookHelper::API(const std::string& query, HttpMethod method,
+                         std::function<void(const GraphResult&)> callback) {
   Sdk().API(query, method, Forward(std::move(callback)));
 }
 
@@ -116,7 +119,8 @@ void FacebookHelper::InviteFBFriend(const std::optional<std::string>& message,
 }
 
 void FacebookHelper::OpenFBFeedDialog(DialogCallback callback) {
-  Sdk().Share({FeedLink, FeedLinkName, FeedLinkCaption, FeedLinkDescription, FeedPicture}, Forward(std::move(callback)));
+  Sdk().Share({FeedLink, FeedLinkName, FeedLinkCaption, FeedLinkDescription, FeedPicture},
+              Forward(std::move(callback)));
 }
 
 void FacebookHelper::CheckFriendPermission(std::function<void(bool)> callback) {
@@ -185,9 +189,11 @@ void FacebookHelper::LogUnlockedAchievementEvent(const std::string& description)
   Sdk().LogAppEvent("fb_mobile_achievement_unlocked", {{"fb_description", description}});
 }
 
-void FacebookHelper::LogPurchasedEvent(const std::string& contentId, const std::string& contentType, float amount) {
-  Sdk().LogAppEvent("fb_mobile_purchase",
-                    {{"fb_content_id", contentId}, {"fb_content_type", contentType}, {"fb_currency", fmt::format("{}", amount)}});
+void FacebookHelper::LogPurchasedEvent(const std::string& contentId, const std::string& contentType,
+                                       float amount) {
+  Sdk().LogAppEvent("fb_mobile_purchase", {{"fb_content_id", contentId},
+                                           {"fb_content_type", contentType},
+                                           {"fb_currency", fmt::format("{}", amount)}});
 }
 
 }  // namespace Vantor::Utilities::Facebook

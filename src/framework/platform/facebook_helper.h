@@ -28,7 +28,8 @@ class FacebookHelper : public engine::Component {
     std::string PictureLink;  // a picture's web address
     bool operator==(const FacebookInvitableFriend&) const = default;
   };
-  using FriendsCallback = std::function<void(bool, const std::optional<std::vector<FacebookInvitableFriend>>&)>;
+  using FriendsCallback =
+      std::function<void(bool, const std::optional<std::vector<FacebookInvitableFriend>>&)>;
   using DialogCallback = std::function<void(const DialogResult&)>;
 
   static inline std::string controllersHolder = "FacebookHelper";

@@ -36,9 +36,9 @@ class ImageRoutineHost : public engine::Component {
 };
 
 struct State {
-  std::vector<std::string> lstUrlLoaded;       // downloads started, in request order
-  std::set<std::string, std::less<>> loaded;    // decoded: the sprite cache holds them by address
-  std::set<std::string, std::less<>> failed;    // never coming
+  std::vector<std::string> lstUrlLoaded;      // downloads started, in request order
+  std::set<std::string, std::less<>> loaded;  // decoded: the sprite cache holds them by address
+  std::set<std::string, std::less<>> failed;  // never coming
   std::map<std::string, engine::HttpRequest> downloads;
   ImageUtilities::RoutineHost host;
   engine::Handle<ImageRoutineHost> own_host;
@@ -113,7 +113,9 @@ void Load(engine::Handle<Display> display, const std::string& url, ImageUtilitie
 
 // A 32-bit whole decimal number, blanks around and a sign allowed.
 std::optional<int32_t> WholeNumber(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -132,17 +134,20 @@ const ConfigLoader& Tables() {
 
 }  // namespace
 
-void ImageUtilities::LoadImage(engine::Handle<engine::Image> display, const std::string& url, Callback callback) {
+void ImageUtilities::LoadImage(engine::Handle<engine::Image> display, const std::string& url,
+                               Callback callback) {
   if (url.empty()) return;
   Load(std::move(display), url, std::move(callback));
 }
 
-void ImageUtilities::LoadImage(engine::Handle<engine::RawImage> display, const std::string& url, Callback callback) {
+void ImageUtilities::LoadImage(engine::Handle<engine::RawImage> display, const std::string& url,
+                               Callback callback) {
   if (url.empty()) throw std::invalid_argument("a raw image needs an address");
   Load(std::move(display), url, std::move(callback));
 }
 
-void ImageUtilities::LoadAvatar(engine::Handle<engine::Image> display, const std::string& avatar, Callback callback) {
+void ImageUtilities::LoadAvatar(engine::Handle<engine::Image> display, const std::string& avatar,
+                                Callback callback) {
   auto number = WholeNumber(avatar);
   if (!number) return LoadImage(std::move(display), avatar, std::move(callback));
   std::string picture;

@@ -31,13 +31,16 @@ class ImageUtilities {
   using RoutineHost = std::function<void(engine::Routine)>;
 
   // An empty address does nothing and runs no callback.
-  static void LoadImage(engine::Handle<engine::Image> display, const std::string& url, Callback callback = {});
+  static void LoadImage(engine::Handle<engine::Image> display, const std::string& url,
+                        Callback callback = {});
   // The address must not be empty (std::invalid_argument).
-  static void LoadImage(engine::Handle<engine::RawImage> display, const std::string& url, Callback callback = {});
+  static void LoadImage(engine::Handle<engine::RawImage> display, const std::string& url,
+                        Callback callback = {});
   // A whole number (blanks and a sign allowed) is a built-in avatar, set at
   // once with the callback after it; a number without a picture, or outside
   // 0-255, leaves no picture. Any other text is an address.
-  static void LoadAvatar(engine::Handle<engine::Image> display, const std::string& avatar, Callback callback = {});
+  static void LoadAvatar(engine::Handle<engine::Image> display, const std::string& avatar,
+                         Callback callback = {});
   // The icon of tier rank / 3; a tier without one leaves no picture.
   static void LoadRankIcon(engine::Handle<engine::Image> display, uint8_t rank, Callback callback = {});
 

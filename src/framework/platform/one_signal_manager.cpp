@@ -35,7 +35,8 @@ void OneSignalManager::Start() {
   PushService& push = PushService::Current();
   push.SetLogLevel(PushService::LogLevel::Verbose, PushService::LogLevel::None);
   push.SetRequiresUserPrivacyConsent(requiresUserPrivacyConsent);
-  push.Init(APP_ID, &OneSignalManager::HandleNotificationReceived, &OneSignalManager::HandleNotificationOpened);
+  push.Init(APP_ID, &OneSignalManager::HandleNotificationReceived,
+            &OneSignalManager::HandleNotificationOpened);
   push.SetInFocusDisplaying(PushService::InFocusDisplay::Notification);
   push.AddPermissionObserver([](const PushPermissionChange& change) {
     engine::Log::Info(kTag, "PERMISSION stateChanges.from.status: {}", change.fromStatus);

@@ -50,7 +50,8 @@ class SocialSdk {
   virtual void ActivateApp() = 0;
   virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                         std::function<void(const DialogResult&)> on_done) = 0;
-  virtual void API(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> on_done) = 0;
+  virtual void API(const std::string& query, HttpMethod method,
+                   std::function<void(const GraphResult&)> on_done) = 0;
   virtual void LogOut() = 0;
   virtual void Request(const AppRequest& request, std::function<void(const DialogResult&)> on_done) = 0;
   virtual void Share(const FeedShare& share, std::function<void(const DialogResult&)> on_done) = 0;

@@ -14,7 +14,8 @@ constexpr std::string_view kTag = "SocialSdk";
 template <typename Result>
 void Answer(std::function<void(const Result&)> on_done, Result result) {
   if (!on_done) return;
-  engine::MainThreadQueue::Post([on_done = std::move(on_done), result = std::move(result)] { on_done(result); });
+  engine::MainThreadQueue::Post(
+      [on_done = std::move(on_done), result = std::move(result)] { on_done(result); });
 }
 
 }  // namespace
@@ -37,15 +38,18 @@ void UnavailableSocialSdk::API(const std::string& /*query*/, HttpMethod /*method
   Answer(std::move(on_done), GraphResult{kError, {}});
 }
 
-void UnavailableSocialSdk::Request(const AppRequest& /*request*/, std::function<void(const DialogResult&)> on_done) {
+void UnavailableSocialSdk::Request(const AppRequest& /*request*/,
+                                   std::function<void(const DialogResult&)> on_done) {
   Answer(std::move(on_done), DialogResult{kError, false, {}});
 }
 
-void UnavailableSocialSdk::Share(const FeedShare& /*share*/, std::function<void(const DialogResult&)> on_done) {
+void UnavailableSocialSdk::Share(const FeedShare& /*share*/,
+                                 std::function<void(const DialogResult&)> on_done) {
   Answer(std::move(on_done), DialogResult{kError, false, {}});
 }
 
-void UnavailableSocialSdk::LogAppEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void UnavailableSocialSdk::LogAppEvent(const std::string& name,
+                                       const std::map<std::string, std::string>& parameters) {
   engine::Log::Info(kTag, "app event {} {}", name, parameters);
 }
 

@@ -16,7 +16,8 @@ class UnavailableSocialSdk : public SocialSdk {
   void ActivateApp() override;
   void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                 std::function<void(const DialogResult&)> on_done) override;
-  void API(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> on_done) override;
+  void API(const std::string& query, HttpMethod method,
+           std::function<void(const GraphResult&)> on_done) override;
   void LogOut() override {}
   void Request(const AppRequest& request, std::function<void(const DialogResult&)> on_done) override;
   void Share(const FeedShare& share, std::function<void(const DialogResult&)> on_done) override;

@@ -6,7 +6,8 @@ namespace framework {
 
 void UnregisteredPushService::Init(const std::string& /*appId*/, std::function<void(const PushNotification&)>,
                                    std::function<void(const PushOpened&)>) {
-  engine::Log::Info("PushService", "no push service on this machine: this device is not registered for notifications");
+  engine::Log::Info("PushService",
+                    "no push service on this machine: this device is not registered for notifications");
 }
 
 }  // namespace framework

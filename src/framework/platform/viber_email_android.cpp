@@ -7,7 +7,8 @@
 namespace framework {
 
 void ViberEmailAndroid::Bind(engine::Binder& binder) {
-  binder.Method("EmailAppNotExist", [this](std::string_view message) { EmailAppNotExist(std::string(message)); });
+  binder.Method("EmailAppNotExist",
+                [this](std::string_view message) { EmailAppNotExist(std::string(message)); });
 }
 
 void ViberEmailAndroid::Awake() {
@@ -32,8 +33,8 @@ void ViberEmailAndroid::CallViber(const std::string& phone) {
 
 void ViberEmailAndroid::ShowMessage(const std::string& text) {
   if (!HelpPlugin || !ActivityContext) return;
-  AndroidBridge::Current().RunOnUiThread(*ActivityContext,
-                                         [plugin = HelpPlugin, text] { plugin->Call("showMessage", {text}); });
+  AndroidBridge::Current().RunOnUiThread(
+      *ActivityContext, [plugin = HelpPlugin, text] { plugin->Call("showMessage", {text}); });
 }
 
 bool ViberEmailAndroid::CheckAppInstalled(const std::string& package) {

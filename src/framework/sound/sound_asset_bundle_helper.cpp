@@ -34,7 +34,8 @@ void SoundAssetBundleHelper::Bind(engine::Binder& binder) {
   ids.clear();
   for (const auto& word : Words(id_text)) {
     auto number = engine::TextConvert::ParseInt64(word);
-    if (!number || *number < INT32_MIN || *number > INT32_MAX) binder.Fail("ids: '" + word + "' is not a number");
+    if (!number || *number < INT32_MIN || *number > INT32_MAX)
+      binder.Fail("ids: '" + word + "' is not a number");
     ids.push_back(static_cast<int32_t>(*number));
   }
 }

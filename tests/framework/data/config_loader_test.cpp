@@ -7,9 +7,9 @@
 #include "engine/services/paths.h"
 #include "framework/data/game_data_file.h"
 #include "framework/data/string_define.h"
+#include "framework/game_fixture.h"
 #include "framework/platform/social_sdk.h"
 #include "framework/platform/unavailable_social_sdk.h"
-#include "framework/game_fixture.h"
 #include "support/expect_log.h"
 
 namespace {
@@ -158,6 +158,5 @@ TEST(GameDataFiles, TheGamesOwnTablesLoadCleanly) {
   EXPECT_NE(enemies.GetEnemyData(EnumDefine::ENEMY::ZUZEZ_BOSS_HARD), nullptr);
   EXPECT_EQ(sounds.Music.size(), 3u);
 }
-
 
 }  // namespace

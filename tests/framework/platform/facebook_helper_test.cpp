@@ -27,7 +27,9 @@ class ScriptedSdk : public UnavailableSocialSdk {
     queries.push_back(query);
     on_done(reply);
   }
-  void Request(const AppRequest& request, std::function<void(const DialogResult&)>) override { requests.push_back(request); }
+  void Request(const AppRequest& request, std::function<void(const DialogResult&)>) override {
+    requests.push_back(request);
+  }
   void LogAppEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
     events.emplace_back(name, parameters);
   }
@@ -67,13 +69,15 @@ TEST_F(FacebookHelperTest, ThePermissionCheckReadsTheFirstBasicProfileEntry) {
     std::string reply;
     bool granted;
   };
-  for (const Case& c : std::vector<Case>{
-           {R"({"data":[{"permission":"email","status":"granted"},{"permission":"public_profile","status":"granted"}]})", true},
-           {R"({"data":[{"permission":"public_profile","status":"declined"}]})", false},
-           {R"({"data":[{"permission":"email","status":"granted"}]})", false},
-           {R"({"data":[{"permission":"public_profile","status":"declined"},{"permission":"public_profile","status":"granted"}]})",
-            false},
-       })
+  for (
+      const Case& c : std::vector<Case>{
+          {R"({"data":[{"permission":"email","status":"granted"},{"permission":"public_profile","status":"granted"}]})",
+           true},
+          {R"({"data":[{"permission":"public_profile","status":"declined"}]})", false},
+          {R"({"data":[{"permission":"email","status":"granted"}]})", false},
+          {R"({"data":[{"permission":"public_profile","status":"declined"},{"permission":"public_profile","status":"granted"}]})",
+           false},
+      })
     EXPECT_EQ(Permission(c.reply), c.granted) << c.reply;
   EXPECT_EQ(sdk_->queries.back(), "/me/permissions");
 
@@ -87,7 +91,8 @@ TEST_F(FacebookHelperTest, ThePermissionCheckReadsTheFirstBasicProfileEntry) {
 }
 
 TEST_F(FacebookHelperTest, FriendListsReportRecordsAndStaySilentOnAnEmptyReply) {
-  auto answer = FriendList({"", R"({"data":[{"id":"7","name":"Ana","picture":{"data":{"url":"https://x/7.png"}}},
+  auto answer =
+      FriendList({"", R"({"data":[{"id":"7","name":"Ana","picture":{"data":{"url":"https://x/7.png"}}},
                                             {"id":"9","name":"Bo"}]})"});
   ASSERT_TRUE(answer && answer->first && answer->second);
   ASSERT_EQ(answer->second->size(), 2u);

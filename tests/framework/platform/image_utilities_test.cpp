@@ -67,7 +67,8 @@ class ImageUtilitiesTest : public testing_support::GameFixture {
   // Frames of 0.05 s until `done` holds or two seconds of real time pass.
   template <typename Condition>
   bool RunUntil(Condition done) {
-    for (auto deadline = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < deadline;) {
+    for (auto deadline = std::chrono::steady_clock::now() + 2s;
+         std::chrono::steady_clock::now() < deadline;) {
       Step(0.05);
       if (done()) return true;
       std::this_thread::sleep_for(2ms);
@@ -136,7 +137,8 @@ TEST_F(ImageUtilitiesTest, AFailedDownloadEndsEveryWaiterWithoutASecondTry) {
   EXPECT_EQ(Hits("/junk"), 1);
   EXPECT_EQ(engine::RoutineScheduler::Current().Count(), 0u);  // no waiter polls on
   size_t logged = 0;
-  for (const auto& line : testing_support::LoggedLines()) logged += line.find("Download image error: URL:") != std::string::npos;
+  for (const auto& line : testing_support::LoggedLines())
+    logged += line.find("Download image error: URL:") != std::string::npos;
   EXPECT_EQ(logged, 3u);
 }
 
@@ -145,8 +147,8 @@ TEST_F(ImageUtilitiesTest, NumbersAreBuiltInAvatarsAndRanksShowTheirTiersIcon) {
     std::string text;
     std::string picture;
   };
-  for (const Case& c : std::vector<Case>{{"3", "avatars/mei"}, {" +3 ", "avatars/mei"}, {"12", ""}, {"300", ""},
-                                         {"-1", ""}}) {
+  for (const Case& c : std::vector<Case>{
+           {"3", "avatars/mei"}, {" +3 ", "avatars/mei"}, {"12", ""}, {"300", ""}, {"-1", ""}}) {
     auto display = Display();
     display->SetSprite("ui/placeholder");
     int called = 0;
@@ -174,14 +176,16 @@ TEST_F(ImageUtilitiesTest, TheProfilePictureAddressNeedsAGraphHost) {
   EXPECT_EQ(ImageUtilities::GetFacebookAvatarUrl(), "");
   ImageUtilities::SocialGraphHost = "https://graph.social.example";
   ImageUtilities::SocialUserId = [] { return std::string("1234"); };
-  EXPECT_EQ(ImageUtilities::GetFacebookAvatarUrl(), "https://graph.social.example/1234/picture?width=200&height=200");
+  EXPECT_EQ(ImageUtilities::GetFacebookAvatarUrl(),
+            "https://graph.social.example/1234/picture?width=200&height=200");
   ImageUtilities::SocialGraphHost.clear();
   ImageUtilities::SocialUserId = nullptr;
 }
 
 TEST_F(ImageUtilitiesTest, TheCallerHandsTheReplyOrTheErrorToItsCallbacks) {
   std::optional<std::string> text, error;
-  Utilities::APICaller::GetData(Url("/text"), [&](const std::string& reply) { text = reply; }, nullptr);
+  Utilities::APICaller::GetData(
+      Url("/text"), [&](const std::string& reply) { text = reply; }, nullptr);
   Utilities::APICaller::GetData(Url("/missing"), nullptr, [&](const std::string& why) { error = why; });
   ASSERT_TRUE(RunUntil([&] { return text && error; }));
   EXPECT_EQ(*text, "Xin chào");

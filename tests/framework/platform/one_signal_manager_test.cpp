@@ -86,7 +86,8 @@ TEST_F(OneSignalManagerTest, KeepsALineOnTheLastNotificationAndLogsEveryChange) 
 
   push_->opened({{"New season", "Notification", R"({"screen":"season"})"}, std::nullopt});
   EXPECT_EQ(OneSignalManager::extraMessage, "Notification opened with text: New season");
-  EXPECT_TRUE(Logged(R"([HandleNotificationOpened] message New season, additionalData: {"screen":"season"})"));
+  EXPECT_TRUE(
+      Logged(R"([HandleNotificationOpened] message New season, additionalData: {"screen":"season"})"));
   push_->opened({{"New season", "Notification", std::nullopt}, "claim"});
   EXPECT_EQ(OneSignalManager::extraMessage, "Pressed ButtonId: claim");
 

@@ -54,12 +54,15 @@ class RecordingBridge : public AndroidBridge {
   std::unique_ptr<AndroidObject> CurrentActivity() override {
     return std::make_unique<RecordingObject>("activity", record_);
   }
-  std::unique_ptr<AndroidObject> CallStatic(const std::string& class_name, const std::string& method) override {
+  std::unique_ptr<AndroidObject> CallStatic(const std::string& class_name,
+                                            const std::string& method) override {
     if (!record_.plugin_exists) throw AndroidBridgeError("class not found: " + class_name);
     record_.calls.push_back(class_name + "." + method + "()");
     return std::make_unique<RecordingObject>("plugin", record_);
   }
-  void RunOnUiThread(AndroidObject&, std::function<void()> work) override { record_.ui_work.push_back(std::move(work)); }
+  void RunOnUiThread(AndroidObject&, std::function<void()> work) override {
+    record_.ui_work.push_back(std::move(work));
+  }
 
  private:
   Record& record_;
@@ -77,9 +80,9 @@ class ViberEmailAndroidTest : public testing_support::GameFixture {
 
 TEST_F(ViberEmailAndroidTest, CallsThePluginsMethodsByName) {
   ViberEmailAndroid& help = Wake();
-  EXPECT_EQ(record_.calls, (std::vector<std::string>{"activity.getSystemService(wifi)",
-                                                     "com.halvik.plugin.HelpPlugin.instance()",
-                                                     "plugin.setContext(<object>)", "plugin.setListenerObjectName(Help)"}));
+  EXPECT_EQ(record_.calls, (std::vector<std::string>{
+                               "activity.getSystemService(wifi)", "com.halvik.plugin.HelpPlugin.instance()",
+                               "plugin.setContext(<object>)", "plugin.setListenerObjectName(Help)"}));
   record_.calls.clear();
   help.CallViber("+84901234567");
   EXPECT_TRUE(help.CheckAppInstalled("com.example.mail"));

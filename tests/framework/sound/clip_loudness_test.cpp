@@ -26,10 +26,12 @@ Samples ReadWav(const std::filesystem::path& file) {
   Samples samples;
   auto number = [&](size_t at, int size) {
     uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    for (int i = 0; i < size; ++i)
+      value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
     return value;
   };
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return samples;
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    return samples;
   for (size_t at = 12; at + 8 <= bytes.size();) {
     std::string id = bytes.substr(at, 4);
     size_t size = number(at + 4, 4);
@@ -56,7 +58,8 @@ double MeanSquare(const int16_t* values, size_t count) {
 // The RMS of the loudest 0.4 s, in steps of 0.1 s: how loud a short sound seems.
 double LoudestMoment(const Samples& samples) {
   size_t window = static_cast<size_t>(0.4 * samples.rate) * samples.channels;
-  if (samples.values.size() <= window) return Decibels(MeanSquare(samples.values.data(), samples.values.size()));
+  if (samples.values.size() <= window)
+    return Decibels(MeanSquare(samples.values.data(), samples.values.size()));
   double loudest = 0;
   for (size_t at = 0; at + window <= samples.values.size(); at += window / 4)
     loudest = std::max(loudest, MeanSquare(samples.values.data() + at, window));
@@ -65,7 +68,8 @@ double LoudestMoment(const Samples& samples) {
 
 std::vector<std::filesystem::path> Clips(const std::string& folder) {
   std::vector<std::filesystem::path> found;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QC_BUILT_ASSETS) / "sounds" / folder))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(QC_BUILT_ASSETS) / "sounds" / folder))
     if (entry.path().extension() == ".wav") found.push_back(entry.path());
   return found;
 }
@@ -87,7 +91,8 @@ TEST(ClipLoudness, SoundsMeetInTheirLoudestMomentAndMusicThroughout) {
   for (const auto& clip : loops) {
     Samples samples = ReadWav(clip);
     ASSERT_FALSE(samples.values.empty()) << clip;
-    EXPECT_NEAR(Decibels(MeanSquare(samples.values.data(), samples.values.size())), kMusicLevel, kMusicSpread) << clip;
+    EXPECT_NEAR(Decibels(MeanSquare(samples.values.data(), samples.values.size())), kMusicLevel, kMusicSpread)
+        << clip;
   }
 }
 

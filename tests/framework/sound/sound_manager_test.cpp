@@ -39,8 +39,10 @@ class SoundManagerTest : public testing_support::GameFixture {
  protected:
   SoundManagerTest() {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    for (const char* clip : {"music/login", "music/lobby", "ui/click", "ui/error", "enemy/boom", "hero/shout"})
-      folder_.Write(std::string("sounds/") + clip + ".wav", Tone(std::string(clip).starts_with("music") ? 4 : 0.5));
+    for (const char* clip :
+         {"music/login", "music/lobby", "ui/click", "ui/error", "enemy/boom", "hero/shout"})
+      folder_.Write(std::string("sounds/") + clip + ".wav",
+                    Tone(std::string(clip).starts_with("music") ? 4 : 0.5));
     folder_.Write("data/sounds.json", R"({
       "LobbySound": { "7": "sounds/ui/click", "14": "sounds/ui/error" },
       "BGSound": { "0": "sounds/music/login", "1": "sounds/music/lobby" },
@@ -122,9 +124,11 @@ TEST_F(SoundManagerTest, HeroVoicesPlayOnlyKnownEventsWhileEnabled) {
 
 TEST_F(SoundManagerTest, TheBundleHelperPairsItsListsAndHandsThemToTheSection) {
   std::vector<const SoundAssetBundleHelper*> handed;
-  SoundAssetBundleHelper::SetSoundSection([&](const SoundAssetBundleHelper& helper) { handed.push_back(&helper); });
+  SoundAssetBundleHelper::SetSoundSection(
+      [&](const SoundAssetBundleHelper& helper) { handed.push_back(&helper); });
   auto& first = AddNode("Bundle").AddComponent<SoundAssetBundleHelper>();
-  first.clips = {"sounds/ui/click", "sounds/ui/click", "sounds/ui/error", "sounds/enemy/boom", "sounds/hero/shout"};
+  first.clips = {"sounds/ui/click", "sounds/ui/click", "sounds/ui/error", "sounds/enemy/boom",
+                 "sounds/hero/shout"};
   first.ids = {1, 2, 4};
   Step();
   ASSERT_EQ(handed, std::vector<const SoundAssetBundleHelper*>{&first});
