@@ -60,26 +60,27 @@ void StartRoutine(engine::Routine routine) {
 }
 
 void Download(const std::string& url, ImageUtilities::Callback callback) {
-  Shared().downloads[url] = engine::HttpGet::Start(url, [url, callback](const engine::HttpResult& result) {
-    State& state = Shared();
-    std::string error = result.error;
-    if (error.empty()) {
-      std::vector<uint8_t> bytes(result.body.begin(), result.body.end());
-      if (!engine::Renderer::Exists())
-        error = "no renderer to hold the picture";
-      else if (!engine::Renderer::Current().Sprites().FromBytes(url, bytes))
-        error = "the bytes are not a picture";
-    }
-    if (!error.empty()) {
-      engine::Log::Warning(kTag, "Download image error: URL: {}, Message: {}", url, error);
-      state.failed.insert(url);
-    } else {
-      state.loaded.insert(url);
-      if (callback) callback();
-    }
-    // Only now: destroying the handle inside its own callback is allowed.
-    state.downloads.erase(url);
-  });
+  Shared().downloads[url] =
+      engine::HttpGet::Start(url, [url, callback = std::move(callback)](const engine::HttpResult& result) {
+        State& state = Shared();
+        std::string error = result.error;
+        if (error.empty()) {
+          std::vector<uint8_t> bytes(result.body.begin(), result.body.end());
+          if (!engine::Renderer::Exists())
+            error = "no renderer to hold the picture";
+          else if (!engine::Renderer::Current().Sprites().FromBytes(url, bytes))
+            error = "the bytes are not a picture";
+        }
+        if (!error.empty()) {
+          engine::Log::Warning(kTag, "Download image error: URL: {}, Message: {}", url, error);
+          state.failed.insert(url);
+        } else {
+          state.loaded.insert(url);
+          if (callback) callback();
+        }
+        // Only now: destroying the handle inside its own callback is allowed.
+        state.downloads.erase(url);
+      });
 }
 
 // Fills the display once the picture is there, then, a poll later, runs the callback.
@@ -156,7 +157,8 @@ void ImageUtilities::LoadAvatar(engine::Handle<engine::Image> display, const std
   if (callback) callback();
 }
 
-void ImageUtilities::LoadRankIcon(engine::Handle<engine::Image> display, uint8_t rank, Callback callback) {
+void ImageUtilities::LoadRankIcon(const engine::Handle<engine::Image>& display, uint8_t rank,
+                                  const Callback& callback) {
   std::string icon = Tables().GetRankIcon(static_cast<EnumDefine::RANK>(rank / 3));
   if (display) display->SetSprite(icon);
   if (callback) callback();

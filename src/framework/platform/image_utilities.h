@@ -42,7 +42,8 @@ class ImageUtilities {
   static void LoadAvatar(engine::Handle<engine::Image> display, const std::string& avatar,
                          Callback callback = {});
   // The icon of tier rank / 3; a tier without one leaves no picture.
-  static void LoadRankIcon(engine::Handle<engine::Image> display, uint8_t rank, Callback callback = {});
+  static void LoadRankIcon(const engine::Handle<engine::Image>& display, uint8_t rank,
+                           const Callback& callback = {});
 
   // The stored social user's profile picture on the social service's graph
   // host; empty while no host is set (a machine without the service).
