@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "engine/anim/register_animation.h"
+#include "engine/anim/register_skeletons.h"
 #include "engine/render/font_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
@@ -21,6 +22,7 @@ void SetUpGame() {
   engine::RegisterWidgets(loader, registry);
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
+  engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
   Ravok::Controller::RegisterDataComponents(registry);
   Ravok::Controller::RegisterSoundComponents(registry);
