@@ -21,6 +21,20 @@ void CharacterLobbySound::Bind(engine::Binder& binder) {
   binder.Method("AnimationState_Event", [this](std::string_view name) { AnimationState_Event(0, name); });
 }
 
+void CharacterLobbySound::Awake() { _skeleton = GetNode().GetComponent<engine::SkeletonView>(); }
+
+void CharacterLobbySound::OnEnable() {
+  if (!_skeleton) return;
+  engine::Handle<CharacterLobbySound> self(this);
+  _skeleton->GetSkeleton().SetEventListener([self](int track, std::string_view name) {
+    if (self) self->AnimationState_Event(track, name);
+  });
+}
+
+void CharacterLobbySound::OnDisable() {
+  if (_skeleton) _skeleton->GetSkeleton().SetEventListener({});
+}
+
 void CharacterLobbySound::AnimationState_Event(int /*track*/, std::string_view event_name) {
   if (!IsActiveAndEnabled()) return;
   auto found = HeroSound.find(event_name);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/anim/skeleton_renderer.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/services/preferences.h"
@@ -107,18 +108,30 @@ TEST_F(SoundManagerTest, OneShotsOverlapAndKeysWithoutAClipPlayNothing) {
   EXPECT_FLOAT_EQ(sounds.VolumSound(), 0.4f);
 }
 
-TEST_F(SoundManagerTest, HeroVoicesPlayOnlyKnownEventsWhileEnabled) {
+TEST_F(SoundManagerTest, HeroVoicesPlayTheSkeletonsKnownEventsWhileEnabled) {
   if (!engine::AudioMixer::Open()) GTEST_SKIP() << "no sound device";
   Wake();
-  auto& hero = AddNode("Hero").AddComponent<CharacterLobbySound>();
+  folder_.Write("rigs/hero.xml", R"(<rig><bone name="root"/>
+    <animation name="cheer" duration="1"><event time="0.1" name="shout"/><event time="0.2" name="Shout"/></animation>
+    </rig>)");
+  engine::Node& node = AddNode("Hero");
+  auto& display = node.AddComponent<engine::SkeletonRenderer>();
+  display.SetRig("rigs/hero");
+  auto& hero = node.AddComponent<CharacterLobbySound>();
   hero.HeroSound["shout"] = "sounds/hero/shout";
-  hero.AnimationState_Event(0, "Shout");
-  EXPECT_EQ(engine::AudioMixer::Sounding(), 0);
+  auto cheer = [&] {
+    display.GetSkeleton().SetAnimation(0, "cheer", false);
+    display.GetSkeleton().Update(0.5f);
+  };
+  cheer();  // "shout" plays, "Shout" is another name
+  EXPECT_EQ(engine::AudioMixer::Sounding(), 1);
+  engine::AudioMixer::StopAll();
   hero.SetEnabled(false);
+  cheer();
   hero.AnimationState_Event(0, "shout");
   EXPECT_EQ(engine::AudioMixer::Sounding(), 0);
   hero.SetEnabled(true);
-  hero.AnimationState_Event(1, "shout");
+  hero.AnimationState_Event(1, "shout");  // an animation file's event
   EXPECT_EQ(engine::AudioMixer::Sounding(), 1);
 }
 
