@@ -20,6 +20,9 @@
 #include "framework/ui/get_wifi_signal.h"
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
+#include "framework/data/register_data_components.h"
+#include "framework/platform/register_platform_components.h"
+#include "framework/sound/register_sound_components.h"
 
 namespace app {
 
@@ -43,6 +46,9 @@ void SetUpGame() {
   registry.Add<framework::GetBatteryLevel>();
   registry.Add<framework::FPSDisplay>();
   registry.Add<framework::CurveMotion>();
+  Ravok::Controller::RegisterDataComponents(registry);
+  Ravok::Controller::RegisterSoundComponents(registry);
+  framework::RegisterPlatformComponents(registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
