@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "engine/services/log.h"
+#include "framework/config/user_info.h"
 #include "framework/core/broadcast_receiver.h"
-#include "framework/core/stored_login.h"
+#include "framework/core/debug_logger.h"
 #include "network/wire/message_base.h"
 
 namespace framework {
 namespace {
 
-void Trace(std::string_view text) { engine::Log::Info(ScreenController::TAG, "{}", text); }
+void Trace(std::string_view text) { DebugLogger::Log(ScreenController::TAG, text); }
 
 // The server's text of a LostSession, empty for none.
 std::string LostSessionText(const std::any& message) {
@@ -82,7 +82,7 @@ void ScreenController::HandleNetworkLostSession(const std::any& message) {
   Trace("HandleNetworkLostSession---------------");
   std::string text = LostSessionText(message);
   SceneView().HideReconnecting();
-  if (!StoredLogin::Present()) {
+  if (ClientConfig::UserInfo::UNAME().empty() || ClientConfig::UserInfo::PASSWORD().empty()) {
     ShowHome(text);
     return;
   }

@@ -13,8 +13,8 @@
 //   Ready, CheckUpdate, UpdateChange   nothing more; scene controllers
 //                            override HandleNetworkReady for the handshake
 //
-// Each state first reaches its virtual, which logs its name and does the
-// above; other types are logged and ignored. A controller that also wants the
+// Each state first reaches its virtual, which logs its name to the developer
+// log and does the above; other types are logged and ignored. A controller that also wants the
 // APP channel joins it in its own RegisterMessengers.
 #include <any>
 #include <cstdint>

@@ -5,6 +5,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/scene/routine_scheduler.h"
+#include "framework/config/user_info.h"
 #include "framework/core/base_screen.h"
 #include "framework/core/broadcast_receiver.h"
 #include "framework/core/input_manager.h"
@@ -12,7 +13,6 @@
 #include "framework/core/screen_controller.h"
 #include "framework/core/screen_registry.h"
 #include "framework/core/screen_view.h"
-#include "framework/core/stored_login.h"
 #include "framework/core_fixture.h"
 
 using namespace framework;
@@ -127,10 +127,11 @@ TEST_F(ViewsAndControllers, ConnectionStatesDriveTheOverlays) {
 
 TEST_F(ViewsAndControllers, ALostSessionLogsInAgainOnlyWithStoredCredentials) {
   StartedSceneView();
-  Broadcast(MessageType::LostSession, std::string("Session expired"));
+  ClientConfig::UserInfo::SetUNAME("thao");
+  Broadcast(MessageType::LostSession, std::string("Session expired"));  // a name, no password
   EXPECT_EQ(trace, (std::vector<std::string>{"hide reconnecting", "login: Session expired"}));
   trace.clear();
-  StoredLogin::SetCheck([] { return true; });
+  ClientConfig::UserInfo::SetPASSWORD("secret");
   Broadcast(MessageType::LostSession);
   EXPECT_EQ(trace, (std::vector<std::string>{"hide reconnecting", "open loading", "auto login"}));
   EXPECT_THROW(Broadcast(MessageType::LostSession, 5), std::invalid_argument);
