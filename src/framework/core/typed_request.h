@@ -11,8 +11,8 @@
 // otherwise, each with the request it answers. The owner is held weakly: once
 // it is gone the answer is dropped, and so is an answer superseded by a newer
 // send of the same owner under the same `latest_only` key. The server's text
-// is shown on an error (OnError), on any answer that has one (Always) or never,
-// before the handler runs. Nothing times out. An answer whose table does not
+// is shown in the one-button dialog on an error (OnError), on any answer that
+// has one (Always) or never, before the handler runs. Nothing times out. An answer whose table does not
 // fit `Response` fails as an ordinary error in the dispatcher's routine, and
 // no handler runs. Main thread only.
 #include <concepts>
@@ -24,9 +24,9 @@
 #include "engine/scene/handle.h"
 #include "engine/services/log.h"
 #include "framework/core/data_listener.h"
+#include "framework/core/framework_hooks.h"
 #include "framework/core/latest_requests.h"
 #include "framework/core/network_link.h"
-#include "framework/core/server_text_notice.h"
 
 namespace framework {
 
@@ -66,8 +66,11 @@ bool SendRequest(Owner& owner, Request request,
         const bool failed = answer.ErrorCode != 0;
         const bool show = handlers.server_text == ServerText::Always ||
                           (failed && handlers.server_text == ServerText::OnError);
-        if (show && answer.ErrorMsg && !answer.ErrorMsg->empty()) ServerTextNotice::Show(*answer.ErrorMsg);
-        if (!weak) return;  // the notice may have closed the screen
+        if (show && answer.ErrorMsg && !answer.ErrorMsg->empty()) {
+          // A copy: the dialog may replace the hook while it opens.
+          if (auto dialog = FrameworkHooks::Current().show_dialog) dialog(*answer.ErrorMsg, {});
+        }
+        if (!weak) return;  // the dialog may have closed the screen
         const auto& handler = failed ? handlers.on_error : handlers.on_success;
         if (handler) handler(live, answer, *asked);
       });

@@ -75,9 +75,10 @@ class TypedRequest : public testing_support::CoreFixture {
   TypedRequest() {
     trace.clear();
     NetworkLink::SetCurrent(&network);
-    ServerTextNotice::SetShow([](const std::string& text) { trace.push_back("notice " + text); });
+    FrameworkHooks::Current().show_dialog = [](const std::string& text, std::function<void()>) {
+      trace.push_back("notice " + text);
+    };
   }
-  ~TypedRequest() override { ServerTextNotice::SetShow(nullptr); }
   FakeNetwork network;
   Screen& screen = Make<Screen>("shop");
 };
