@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/scene/clock.h"
+#include "framework/config/user_info.h"
 #include "framework/core/balance_update.h"
 #include "framework/core/base_controller.h"
 #include "framework/core/base_view.h"
 #include "framework/core/countdown.h"
+#include "framework/core/framework_hooks.h"
 #include "framework/core/instance_slot.h"
 #include "framework/core/timed_sequence.h"
 #include "framework/core_fixture.h"
@@ -149,13 +151,19 @@ TEST_F(SharedPieces, ASequenceFinishedFromItsOwnStepEndsOnce) {
 }
 
 TEST_F(SharedPieces, ABalanceUpdateKeepsWhatItWasNotToldOrToldNegative) {
-  const BalanceUpdate::Balances before{.coin = 100, .ruby = 20, .gem = 3};
-  EXPECT_EQ((BalanceUpdate{.ruby = 25}.AppliedTo(before)), (BalanceUpdate::Balances{100, 25, 3}));
-  EXPECT_EQ((BalanceUpdate{.coin = 0, .ruby = -1, .gem = -7}.AppliedTo(before)),
-            (BalanceUpdate::Balances{0, 20, 3}));
-  EXPECT_FALSE(BalanceUpdate{}.Changes(before));
-  EXPECT_FALSE(BalanceUpdate{.coin = 100}.Changes(before));
-  EXPECT_TRUE(BalanceUpdate{.gem = 4}.Changes(before));
+  using User = ClientConfig::UserInfo;
+  std::vector<UiEvent> events;
+  FrameworkHooks::Current().post_ui_event = [&](UiEvent event) { events.push_back(event); };
+  User::SetCOIN(100);
+  User::SetRUBY(20);
+  User::SetGEM(3);
+  BalanceUpdate{.ruby = 25}.Apply();
+  EXPECT_EQ((std::vector<std::int64_t>{User::COIN(), User::RUBY(), User::GEM()}),
+            (std::vector<std::int64_t>{100, 25, 3}));
+  BalanceUpdate{.coin = 0, .ruby = -1, .gem = -7}.Apply();
+  EXPECT_EQ((std::vector<std::int64_t>{User::COIN(), User::RUBY(), User::GEM()}),
+            (std::vector<std::int64_t>{0, 25, 3}));
+  EXPECT_EQ(events, (std::vector<UiEvent>{UiEvent::ChangeProfileData, UiEvent::ChangeProfileData}));
 }
 
 }  // namespace
