@@ -75,7 +75,7 @@ class TypedRequest : public testing_support::CoreFixture {
   TypedRequest() {
     trace.clear();
     NetworkLink::SetCurrent(&network);
-    FrameworkHooks::Current().show_dialog = [](const std::string& text, std::function<void()>) {
+    FrameworkHooks::Current().show_dialog = [](const std::string& text, const std::function<void()>&) {
       trace.push_back("notice " + text);
     };
   }
