@@ -14,15 +14,15 @@
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 #include "framework/config/deployment_settings.h"
+#include "framework/data/register_data_components.h"
+#include "framework/platform/register_platform_components.h"
+#include "framework/sound/register_sound_components.h"
 #include "framework/ui/curve_motion.h"
 #include "framework/ui/fps_display.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
-#include "framework/data/register_data_components.h"
-#include "framework/platform/register_platform_components.h"
-#include "framework/sound/register_sound_components.h"
 
 namespace app {
 
