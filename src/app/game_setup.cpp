@@ -8,6 +8,7 @@
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "framework/ui/register_shell.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void SetUpGame() {
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
+  framework::RegisterShell(registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

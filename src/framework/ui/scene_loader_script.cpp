@@ -1,0 +1,110 @@
+#include "framework/ui/scene_loader_script.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/anim/tween.h"
+#include "engine/anim/tweens.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+
+namespace framework {
+namespace {
+
+constexpr size_t kTipTerms = 5;  // LOADING_TIP_0 to LOADING_TIP_4
+constexpr std::string_view kStageScene = "AnnexPlay";
+constexpr double kCloseDelay = 0.3, kFadeSeconds = 0.5;
+
+}  // namespace
+
+const std::vector<std::string>& SceneLoaderScript::listTips() {
+  static const std::vector<std::string> tips = {
+      "All pets have the ability to help their owners heal continuously when fighting",
+      "Souls received when the makeup is redundant",
+      "Upgrade and equip the jade suit for champions, do not forget to check it often",
+      "Shattering the casks may cause an item to increase its capacity, but a large explosion may occur",
+      "The daily supplement has a nice reward, every day don't forget to join",
+      "Instead of pressing Jump, you can swipe up on the joystick to perform the jump",
+  };
+  return tips;
+}
+
+void SceneLoaderScript::Bind(engine::Binder& binder) {
+  binder.Bind("SceneLoad", sceneLoadView_).Bind("Overlay", overlay_).Bind("loadingObj", loadingObj, true);
+  binder.Bind("Overlay", cvBackground).Bind("background", _imgBgLoading).Bind("tip", txtTip);
+  binder.Bind("overlayTip", _txtTipLoadGame).Bind("percent", txtPercent, true).Bind("progress", sliderLoading);
+  binder.Field("backgrounds", backgrounds_);
+  listBackgrounds.clear();
+  for (size_t start = 0; start < backgrounds_.size();) {
+    size_t bar = std::min(backgrounds_.find('|', start), backgrounds_.size());
+    std::string picture = backgrounds_.substr(start, bar - start);
+    if (!engine::SpriteCache::Exists(picture)) binder.Fail("background '" + picture + "' does not exist");
+    listBackgrounds.push_back(picture);
+    start = bar + 1;
+  }
+}
+
+size_t SceneLoaderScript::PickBelow(size_t count) {
+  if (pick_) return pick_(count) % count;
+  static std::mt19937 random(1);
+  return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+}
+
+void SceneLoaderScript::OpenSceneLoader(std::string /*bundleName*/, std::string sceneName,
+                                        SceneSkipType /*skipType*/, std::function<void()> /*OnFinishCallback*/,
+                                        engine::Routine OnLoadingSceneAction) {
+  if (loadingObj) loadingObj->SetActive(sceneName != kStageScene);
+  StartRoutine(LoadScene(std::move(sceneName), std::move(OnLoadingSceneAction)));
+}
+
+void SceneLoaderScript::ShowProgress(float progress) {
+  float shown = progress + 0.1f;
+  sliderLoading->SetValueWithoutNotify(shown);
+  if (txtPercent) txtPercent->SetText(fmt::format("{}%", static_cast<int>(shown * 100)));
+}
+
+engine::Routine SceneLoaderScript::LoadScene(std::string sceneName, engine::Routine action) {
+  txtTip->SetText(fmt::format("@LOADING_TIP_{}", PickBelow(kTipTerms)));
+  sceneLoadView_->SetActive(true);
+  overlay_->SetActive(false);
+  if (!listBackgrounds.empty()) _imgBgLoading->SetSprite(listBackgrounds[PickBelow(listBackgrounds.size())]);
+  ShowProgress(0);
+  if (!action.Empty()) co_await action;
+  auto& runtime = engine::Runtime::Current();
+  runtime.LoadScene(sceneName);
+  // The runtime builds the scene in one go after the frame that asked for
+  // it, so the load stands at no progress until it is done, and the bar at
+  // a tenth, as it does at the start of any load.
+  while (runtime.SceneChangePending()) {
+    ShowProgress(0);
+    co_await engine::NextFrame();
+  }
+  sceneLoadView_->SetActive(false);
+}
+
+void SceneLoaderScript::OpenLoading() {
+  overlay_->SetActive(true);
+  engine::Tweens::Kill(*cvBackground);
+  cvBackground->SetAlpha(1);
+  const auto& tips = listTips();
+  _txtTipLoadGame->SetText(tips[PickBelow(tips.size())]);
+}
+
+void SceneLoaderScript::CloseLoading() { StartRoutine(FadeOut()); }
+
+engine::Routine SceneLoaderScript::FadeOut() {
+  co_await engine::Seconds(kCloseDelay);
+  sceneLoadView_->SetActive(false);
+  engine::Tween::Fade(*cvBackground, 0, static_cast<float>(kFadeSeconds));
+  co_await engine::Seconds(kFadeSeconds);
+  overlay_->SetActive(false);
+}
+
+}  // namespace framework
