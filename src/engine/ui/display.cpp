@@ -17,6 +17,14 @@ namespace engine {
 
 Display::Display(Renderer& renderer) : renderer_(renderer) {}
 
+std::vector<Node*> Display::DrawOrder() const {
+  std::vector<Node*> live;
+  live.reserve(draw_order_.size());
+  for (const auto& node : draw_order_)
+    if (node) live.push_back(node.Get());
+  return live;
+}
+
 std::vector<Node*> Display::Layers() {
   struct Layer {
     Node* node;
@@ -73,7 +81,7 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
     tint = tint.WithAlpha(tint.a * group->Alpha());
     if (tint.a <= 0) return;  // faded out: not drawn, and not hit either
   }
-  draw_order_.push_back(&node);
+  draw_order_.emplace_back(&node);
   for (const auto& component : node.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
     if (graphic && graphic->Enabled()) graphic->Draw(list_, world, tint);
