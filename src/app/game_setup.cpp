@@ -20,7 +20,7 @@ void SetUpGame() {
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
-  framework::RegisterShell(registry);
+  framework::RegisterShell(loader, registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

@@ -39,7 +39,7 @@ struct ShellFixture : ::testing::Test {
       engine::RegisterControls(loader, registry);
       engine::RegisterAnimation(loader, registry);
       engine::RegisterLayoutWidgets(loader, registry);
-      framework::RegisterShell(registry);
+      framework::RegisterShell(loader, registry);
       loader.LoadTheme("ui/theme.xml");
       engine::FontCache::Global().SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
       engine::FontCache::Global().SetFont("bold", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf");
