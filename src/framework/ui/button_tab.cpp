@@ -16,22 +16,22 @@ void ButtonTab::Bind(engine::Binder& binder) {
   for (const auto& picture : bgSprite)
     if (!picture.empty() && !engine::SpriteCache::Exists(picture)) binder.Fail("picture '" + picture + "' does not exist");
   binder.Bind("notice", notice, true);
-}
-
-void ButtonTab::Awake() {
+  // Found here rather than when waking, so that a strip may choose its
+  // first tab before its tabs wake.
   engine::Node& node = GetNode();
   bgButton = node.GetComponent<engine::Image>();
-  bgImage = nullptr;
-  if (node.ChildCount() > 0) {
-    bgImage = node.Child(0).GetComponent<engine::Image>();
-    node.Child(0).SetActive(useBgImage);
-  }
+  bgImage = node.ChildCount() > 0 ? node.Child(0).GetComponent<engine::Image>() : nullptr;
   name = nullptr;
   for (const auto& child : node.Children())
     if (auto* label = child->GetComponentInChildren<engine::Label>(true)) {
       name = label;
       break;
     }
+}
+
+void ButtonTab::Awake() {
+  engine::Node& node = GetNode();
+  if (node.ChildCount() > 0) node.Child(0).SetActive(useBgImage);
   if (useBgImage && bgButton) bgButton->SetColor(engine::Color{0, 0, 0, 0});
 }
 

@@ -30,9 +30,9 @@ void PopupShowHide::Bind(engine::Binder& binder) {
 }
 
 engine::Routine PopupShowHide::AfterAnimation(std::function<void()> done) {
-  auto* animator = GetNode().GetComponent<engine::Animator>();
+  engine::Handle<engine::Animator> animator(GetNode().GetComponent<engine::Animator>());
   std::string state(animator->CurrentState());
-  co_await engine::Until([animator, state] { return !animator->IsPlaying(state); });
+  while (animator && animator->IsPlaying(state)) co_await engine::NextFrame();
   if (done) done();
 }
 
