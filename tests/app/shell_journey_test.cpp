@@ -72,9 +72,12 @@ struct TourView : engine::Component {
     using framework::DialogExViewScript;
     auto* dialogs = DialogExViewScript::Instance();
     auto* screens = UIScreenManager::Instance();
-    for (const char* name : {"Home", "Shop", "Heroes"}) GetNode().FindDescendant(name)->AddComponent<TourPanel>();
-    GetNode().FindDescendant("Shop")->GetComponent<TourPanel>()->id = UIScreenManager::EScreenName::SHOP_PANEL;
-    GetNode().FindDescendant("Heroes")->GetComponent<TourPanel>()->id = UIScreenManager::EScreenName::HEROES_PANEL;
+    for (const char* name : {"Home", "Shop", "Heroes"})
+      GetNode().FindDescendant(name)->AddComponent<TourPanel>();
+    GetNode().FindDescendant("Shop")->GetComponent<TourPanel>()->id =
+        UIScreenManager::EScreenName::SHOP_PANEL;
+    GetNode().FindDescendant("Heroes")->GetComponent<TourPanel>()->id =
+        UIScreenManager::EScreenName::HEROES_PANEL;
     for (auto* panel : GetNode().GetComponentsInChildren<TourPanel>(true)) panel->RegisterScreen();
     screens->ShowScreen(UIScreenManager::EScreenName::MAIN_LOBBY);
     GetNode().FindDescendant("item")->AddComponent<HoldForDetails>();
@@ -88,9 +91,9 @@ struct TourView : engine::Component {
           [this] { status->SetText("Not bought"); }, "", "Buy", "Cancel");
     });
     On("timed", [this, dialogs] {
-      dialogs->ShowFullPopup(
-          "Join the match? It starts by itself in 3 seconds.", {}, {}, "", "Join", "Later", true,
-          DialogExViewScript::depth::prioritize, 3, [this] { status->SetText("Closed by itself"); });
+      dialogs->ShowFullPopup("Join the match? It starts by itself in 3 seconds.", {}, {}, "", "Join", "Later",
+                             true, DialogExViewScript::depth::prioritize, 3,
+                             [this] { status->SetText("Closed by itself"); });
     });
     // A request that answers in a second.
     On("loading", [this, dialogs] {
@@ -102,7 +105,8 @@ struct TourView : engine::Component {
       framework::LoadAssetBundle::instance()->OpenLoading();
       framework::LoadAssetBundle::instance()->CloseLoading();
     });
-    On("change", [] { framework::LoadAssetBundle::instance()->OpenSceneLoader("", "Start", true, {}, {}, Prepare()); });
+    On("change",
+       [] { framework::LoadAssetBundle::instance()->OpenSceneLoader("", "Start", true, {}, {}, Prepare()); });
     On("shop", [screens] { screens->ShowScreen(UIScreenManager::EScreenName::SHOP_PANEL); });
     On("heroes", [screens] { screens->ShowScreen(UIScreenManager::EScreenName::HEROES_PANEL); });
     for (auto* panel : {"Shop", "Heroes"})
@@ -160,7 +164,9 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
   };
   auto shot = [&](const char* name) { ok(fmt::format("shot {}/{}.png", shots, name)); };
   const char* dialogs[] = {
-      "wait 0.1", "tap \"Dialog\"", "wait 0.4",
+      "wait 0.1",
+      "tap \"Dialog\"",
+      "wait 0.4",
   };
   for (const char* line : dialogs) ok(line);
   shot("dialog");
@@ -168,7 +174,8 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
   EXPECT_FALSE(driver.Answer("tap \"Confirm\"").value("ok", true));
   for (const char* line : {"tap \"OK\"", "until \"Pressed OK\" 1", "tap \"Confirm\"", "wait 0.4"}) ok(line);
   shot("confirm");
-  for (const char* line : {"tap \"Cancel\"", "until \"Not bought\" 1", "tap \"Timed confirm\"", "wait 0.4"}) ok(line);
+  for (const char* line : {"tap \"Cancel\"", "until \"Not bought\" 1", "tap \"Timed confirm\"", "wait 0.4"})
+    ok(line);
   shot("timed-confirm");
   for (const char* line : {"until \"Closed by itself\" 4", "tap \"Loading\"", "wait 0.2"}) ok(line);
   shot("loading");
@@ -186,7 +193,8 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
   for (auto& widget : look["widgets"])
     if (widget["text"] == "Hold for details") {
       auto rect = widget["rect"];
-      float x = rect[0].get<float>() + rect[2].get<float>() / 2, y = rect[1].get<float>() + rect[3].get<float>() / 2;
+      float x = rect[0].get<float>() + rect[2].get<float>() / 2,
+            y = rect[1].get<float>() + rect[3].get<float>() / 2;
       ok(fmt::format("touch 0 down {} {}", x, y));
       ok("wait 0.1");
       shot("item-description");
@@ -194,7 +202,8 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
     }
   for (const char* line : {"tap \"Heroes\"", "wait 0.1"}) ok(line);
   shot("screen-stack");
-  for (const char* line : {"tap \"Back\"", "until \"Hold for details\" 1", "tap \"Back\"", "until \"Dialog\" 1"})
+  for (const char* line :
+       {"tap \"Back\"", "until \"Hold for details\" 1", "tap \"Back\"", "until \"Dialog\" 1"})
     ok(line);
   EXPECT_EQ(UIScreenManager::Instance()->StackSize(), 1u);
   // A scene change behind the loading screen: tip and bar, then the new scene.

@@ -16,7 +16,9 @@ AvatarSlot::Fetch& CurrentFetch() {
   return fetch;
 }
 
-bool IsAddress(const std::string& text) { return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0; }
+bool IsAddress(const std::string& text) {
+  return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
 
 }  // namespace
 

@@ -23,7 +23,8 @@ class AvatarSlot : public engine::Component {
  public:
   QC_COMPONENT(AvatarSlot)
   // Fetches an address and calls `done` with the picture it made, or never.
-  using Fetch = std::function<void(const std::string& address, std::function<void(const std::string& picture)> done)>;
+  using Fetch =
+      std::function<void(const std::string& address, std::function<void(const std::string& picture)> done)>;
   // The remote-images service fills this in; without it addresses show nothing.
   static void SetFetch(Fetch fetch);
 

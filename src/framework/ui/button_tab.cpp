@@ -14,7 +14,8 @@ void ButtonTab::Bind(engine::Binder& binder) {
   binder.Field("off-color", nameColor[0]).Field("on-color", nameColor[1]);
   binder.Field("use-background", useBgImage);
   for (const auto& picture : bgSprite)
-    if (!picture.empty() && !engine::SpriteCache::Exists(picture)) binder.Fail("picture '" + picture + "' does not exist");
+    if (!picture.empty() && !engine::SpriteCache::Exists(picture))
+      binder.Fail("picture '" + picture + "' does not exist");
   binder.Bind("notice", notice, true);
   // Found here rather than when waking, so that a strip may choose its
   // first tab before its tabs wake.

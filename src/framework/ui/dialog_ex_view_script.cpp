@@ -46,7 +46,9 @@ DialogExViewScript* DialogExViewScript::Instance() { return Live().Get(); }
 
 void DialogExViewScript::Bind(engine::Binder& binder) {
   binder.Bind("Loading", Loading).Bind("Notify", Notify).Bind("Notify/text", txtNotify);
-  binder.Bind("TranNomal", TranNomal).Bind("TranImportant", TranImportant).Bind("TranPrioritize", TranPrioritize);
+  binder.Bind("TranNomal", TranNomal)
+      .Bind("TranImportant", TranImportant)
+      .Bind("TranPrioritize", TranPrioritize);
   binder.Bind("ItemDescription", itemDescription_).Bind("Toast", Toast).Bind("Toast", toastGroup_);
   binder.Bind("Toast/text", toastText_);
   binder.Field("template", template_file_);
@@ -142,7 +144,8 @@ PopupViewScript* DialogExViewScript::ShowFullPopup(const std::string& Msg, std::
                                                    std::function<void()> CancelClick,
                                                    const std::string& /*Tittle*/, const std::string& OkLabel,
                                                    const std::string& CancelLabel, bool /*Cancelable*/,
-                                                   depth depth, float time, std::function<void()> CallbackNoAction) {
+                                                   depth depth, float time,
+                                                   std::function<void()> CallbackNoAction) {
   PopupViewScript* dialog = MakeDialog(depth);
   if (!dialog) return nullptr;
   dialog->CallbackNoAction = std::move(CallbackNoAction);

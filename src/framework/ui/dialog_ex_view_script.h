@@ -44,8 +44,9 @@ class DialogExViewScript : public engine::Component {
   // the template's, and only a button or the time-out closes a dialog. A
   // `time` above 0 closes the dialog after that many seconds.
   PopupViewScript* ShowDialog(const std::string& Msg, std::function<void()> OkClick = {},
-                              const std::string& Tittle = "popup_tittle_thongbao", const std::string& OkLabel = "OK",
-                              bool Cancelable = true, depth depth = depth::nomarl, float time = -1);
+                              const std::string& Tittle = "popup_tittle_thongbao",
+                              const std::string& OkLabel = "OK", bool Cancelable = true,
+                              depth depth = depth::nomarl, float time = -1);
   PopupViewScript* ShowFullPopup(const std::string& Msg, std::function<void()> OkClick = {},
                                  std::function<void()> CancelClick = {},
                                  const std::string& Tittle = "popup_tittle_thongbao",

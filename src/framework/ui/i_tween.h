@@ -17,7 +17,7 @@ class ITween {
   virtual ~ITween() = default;
   engine::Ease EaseTypeIn = engine::Ease::InBack;    // used when hiding
   engine::Ease EaseTypeOut = engine::Ease::OutBack;  // used when showing
-  bool UseRectransform = false;  // by anchored position rather than local position
+  bool UseRectransform = false;                      // by anchored position rather than local position
   std::function<void()> ShowFinishCallback, HideFinishCallback;
 
   virtual void ShowDialog(engine::Node& target, float tweenTime) = 0;

@@ -29,9 +29,10 @@ void LoadAssetBundle::Start() {
 
 void LoadAssetBundle::OpenSceneLoader(std::string bundleName, std::string sceneName, bool /*singleMode*/,
                                       SceneLoaderScript::SceneSkipType skipType,
-                                      std::function<void()> OnFinishCallback, engine::Routine OnLoadingSceneAction) {
-  sceneLoader_->OpenSceneLoader(std::move(bundleName), std::move(sceneName), skipType, std::move(OnFinishCallback),
-                                std::move(OnLoadingSceneAction));
+                                      std::function<void()> OnFinishCallback,
+                                      engine::Routine OnLoadingSceneAction) {
+  sceneLoader_->OpenSceneLoader(std::move(bundleName), std::move(sceneName), skipType,
+                                std::move(OnFinishCallback), std::move(OnLoadingSceneAction));
 }
 
 void LoadAssetBundle::OpenLoading() { sceneLoader_->OpenLoading(); }

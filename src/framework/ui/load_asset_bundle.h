@@ -26,7 +26,8 @@ class LoadAssetBundle : public engine::Component {
   // the bundle name, single mode, skip type and finish callback are ignored.
   void OpenSceneLoader(std::string bundleName, std::string sceneName, bool singleMode,
                        SceneLoaderScript::SceneSkipType skipType = SceneLoaderScript::SceneSkipType::None,
-                       std::function<void()> OnFinishCallback = {}, engine::Routine OnLoadingSceneAction = {});
+                       std::function<void()> OnFinishCallback = {},
+                       engine::Routine OnLoadingSceneAction = {});
   void OpenLoading();
   void CloseLoading();
 

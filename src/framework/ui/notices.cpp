@@ -21,7 +21,8 @@ bool Notices::Confirm(const std::string& text, std::function<void()> on_ok, std:
                       const std::string& ok_label, const std::string& cancel_label) {
   auto* service = DialogExViewScript::Instance();
   if (text.empty() || !service) return false;
-  return service->ShowFullPopup(text, std::move(on_ok), std::move(on_cancel), "", ok_label, cancel_label) != nullptr;
+  return service->ShowFullPopup(text, std::move(on_ok), std::move(on_cancel), "", ok_label, cancel_label) !=
+         nullptr;
 }
 
 }  // namespace framework

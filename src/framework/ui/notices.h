@@ -12,8 +12,9 @@ class Notices {
  public:
   static bool Notify(const std::string& text);
   static bool Alert(const std::string& text, std::function<void()> on_ok = {});
-  static bool Confirm(const std::string& text, std::function<void()> on_ok, std::function<void()> on_cancel = {},
-                      const std::string& ok_label = "OK", const std::string& cancel_label = "Cancel");
+  static bool Confirm(const std::string& text, std::function<void()> on_ok,
+                      std::function<void()> on_cancel = {}, const std::string& ok_label = "OK",
+                      const std::string& cancel_label = "Cancel");
 };
 
 }  // namespace framework

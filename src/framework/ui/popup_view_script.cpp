@@ -26,7 +26,8 @@ void PopupViewScript::Awake() { TransformUtils::FitToParent(*Background, GetNode
 // Added here, after the caller's listeners, so that a click runs the
 // caller's step before the dialog goes.
 void PopupViewScript::Start() {
-  for (auto* button : {&ButtonOk, &ButtonCancel, &ButtonOkFull}) (*button)->AddListener([this] { OnClose(); });
+  for (auto* button : {&ButtonOk, &ButtonCancel, &ButtonOkFull})
+    (*button)->AddListener([this] { OnClose(); });
 }
 
 void PopupViewScript::OnShow() {

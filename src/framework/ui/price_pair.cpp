@@ -8,7 +8,10 @@
 namespace framework {
 
 void PricePair::Bind(engine::Binder& binder) {
-  binder.Bind("gold", gold_).Bind("ruby", ruby_).Bind("gold/value", gold_value_).Bind("ruby/value", ruby_value_);
+  binder.Bind("gold", gold_)
+      .Bind("ruby", ruby_)
+      .Bind("gold/value", gold_value_)
+      .Bind("ruby/value", ruby_value_);
 }
 
 std::string PricePair::AmountText(int64_t amount) {

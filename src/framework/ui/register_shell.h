@@ -5,7 +5,7 @@
 namespace engine {
 class ComponentRegistry;
 class LayoutLoader;
-}
+}  // namespace engine
 
 namespace framework {
 

@@ -16,7 +16,8 @@ void RewardCellView::Bind(engine::Binder& binder) { binder.Bind("icon", icon_).B
 
 std::string RewardCellView::AmountText(int64_t amount) {
   if (amount <= 1) return {};
-  return fmt::format("x{}", engine::NumberFormat::Format(amount, "#,###", engine::NumberCulture::ByName("en-US")));
+  return fmt::format("x{}",
+                     engine::NumberFormat::Format(amount, "#,###", engine::NumberCulture::ByName("en-US")));
 }
 
 void RewardCellView::Show(const RewardCell& cell) {
@@ -30,7 +31,8 @@ void RewardCellView::OnPointerDown(const engine::PointerEvent&) {
   auto* service = DialogExViewScript::Instance();
   if (!service || (cell_.name.empty() && cell_.description.empty())) return;
   auto term = [](const std::string& text) {
-    if (text.size() > 1 && text[0] == '@') return engine::Localisation::Game().Term(std::string_view(text).substr(1));
+    if (text.size() > 1 && text[0] == '@')
+      return engine::Localisation::Game().Term(std::string_view(text).substr(1));
     return text;
   };
   std::string text = term(cell_.name);
@@ -39,7 +41,8 @@ void RewardCellView::OnPointerDown(const engine::PointerEvent&) {
     text += term(cell_.description);
   }
   engine::Rect rect = GetNode().LocalRect();
-  service->ShowItemDescription(text, GetNode().WorldMatrix().Apply({rect.x + rect.width / 2, rect.y + rect.height}));
+  service->ShowItemDescription(
+      text, GetNode().WorldMatrix().Apply({rect.x + rect.width / 2, rect.y + rect.height}));
   describing_ = true;
 }
 

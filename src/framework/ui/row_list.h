@@ -35,7 +35,8 @@ class RowList {
   template <typename Item, typename F>
   void Bind(const std::vector<Item>& items, F fill) {
     size_t first = policy_ == Policy::Ring && items.size() > cap_ ? items.size() - cap_ : 0;
-    BindCount(items.size() - first, [&](engine::Node& row, size_t index) { fill(row, items[first + index], first + index); });
+    BindCount(items.size() - first,
+              [&](engine::Node& row, size_t index) { fill(row, items[first + index], first + index); });
   }
   void BindCount(size_t count, const Fill& fill);
   // Ring lists: one more item at the end.

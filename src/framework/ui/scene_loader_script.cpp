@@ -39,7 +39,9 @@ const std::vector<std::string>& SceneLoaderScript::listTips() {
 void SceneLoaderScript::Bind(engine::Binder& binder) {
   binder.Bind("SceneLoad", sceneLoadView_).Bind("Overlay", overlay_).Bind("loadingObj", loadingObj, true);
   binder.Bind("Overlay", cvBackground).Bind("background", _imgBgLoading).Bind("tip", txtTip);
-  binder.Bind("overlayTip", _txtTipLoadGame).Bind("percent", txtPercent, true).Bind("progress", sliderLoading);
+  binder.Bind("overlayTip", _txtTipLoadGame)
+      .Bind("percent", txtPercent, true)
+      .Bind("progress", sliderLoading);
   binder.Field("backgrounds", backgrounds_);
   listBackgrounds.clear();
   for (size_t start = 0; start < backgrounds_.size();) {
@@ -58,7 +60,8 @@ size_t SceneLoaderScript::PickBelow(size_t count) {
 }
 
 void SceneLoaderScript::OpenSceneLoader(std::string /*bundleName*/, std::string sceneName,
-                                        SceneSkipType /*skipType*/, std::function<void()> /*OnFinishCallback*/,
+                                        SceneSkipType /*skipType*/,
+                                        std::function<void()> /*OnFinishCallback*/,
                                         engine::Routine OnLoadingSceneAction) {
   if (loadingObj) loadingObj->SetActive(sceneName != kStageScene);
   StartRoutine(LoadScene(std::move(sceneName), std::move(OnLoadingSceneAction)));

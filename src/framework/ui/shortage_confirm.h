@@ -31,7 +31,9 @@ class ShortageConfirm {
   // Shows what `error_code` calls for; nothing for 0. Returns whether
   // anything was shown.
   static bool Show(int error_code, const std::string& message, const Options& options);
-  static bool Show(int error_code, const std::string& message) { return Show(error_code, message, Options()); }
+  static bool Show(int error_code, const std::string& message) {
+    return Show(error_code, message, Options());
+  }
 };
 
 }  // namespace framework

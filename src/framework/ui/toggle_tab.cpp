@@ -16,7 +16,8 @@ constexpr engine::Color kNameOff{249 / 255.0f, 226 / 255.0f, 185 / 255.0f, 1};
 
 void ToggleTab::Bind(engine::Binder& binder) {
   binder.Field("background", background_).Field("content", content_);
-  if (background_.empty() || content_.empty()) binder.Fail("ToggleTab needs background=\"...\" and content=\"...\"");
+  if (background_.empty() || content_.empty())
+    binder.Fail("ToggleTab needs background=\"...\" and content=\"...\"");
   binder.Bind(background_, imgBackground).Bind("label", txtTabName);
   // The content page may lie anywhere in the screen, not only below the tab.
   myToggle = GetNode().GetComponent<engine::Toggle>();

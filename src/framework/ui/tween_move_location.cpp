@@ -21,9 +21,12 @@ void TweenMoveLocation::ShowDialog(engine::Node& target, float tweenTime) {
 }
 
 void TweenMoveLocation::HideDialog(engine::Node& target, float tweenTime) {
-  engine::Tween::Move(target, FromPos, tweenTime).Snap().Ease(EaseTypeIn).OnComplete([done = HideFinishCallback] {
-    if (done) done();
-  });
+  engine::Tween::Move(target, FromPos, tweenTime)
+      .Snap()
+      .Ease(EaseTypeIn)
+      .OnComplete([done = HideFinishCallback] {
+        if (done) done();
+      });
 }
 
 }  // namespace framework

@@ -1,8 +1,8 @@
 #pragma once
 // A popup strategy: from one point to another, by anchored or local
 // position; always hidden back to the first by local position.
-#include "framework/ui/i_tween.h"
 #include "engine/scene/math.h"
+#include "framework/ui/i_tween.h"
 
 namespace framework {
 

@@ -26,9 +26,12 @@ void TweenMoveX::ShowDialog(engine::Node& target, float tweenTime) {
 }
 
 void TweenMoveX::HideDialog(engine::Node& target, float tweenTime) {
-  engine::Tween::AnchoredX(target, kOffscreenX, tweenTime).Snap().Ease(EaseTypeIn).OnComplete([done = HideFinishCallback] {
-    if (done) done();
-  });
+  engine::Tween::AnchoredX(target, kOffscreenX, tweenTime)
+      .Snap()
+      .Ease(EaseTypeIn)
+      .OnComplete([done = HideFinishCallback] {
+        if (done) done();
+      });
 }
 
 }  // namespace framework

@@ -28,7 +28,10 @@ UIPopUp::UIPopUp(const UIPopUp& other)
 void UIPopUp::Bind(engine::Binder& binder) {
   binder.Field("popup", popup_name_).Field("backdrop", backdrop_name_).Field("tween", tween_name_);
   binder.Field("time", tweenTime).Field("show-when-enable", ShowWhenEnable).Field("rect", UseRectranform);
-  binder.Field("from", MoveFromPos).Field("to", MoveToPos).Field("ease-in", ease_in_).Field("ease-out", ease_out_);
+  binder.Field("from", MoveFromPos)
+      .Field("to", MoveToPos)
+      .Field("ease-in", ease_in_)
+      .Field("ease-out", ease_out_);
   if (popup_name_.empty()) binder.Fail("UIPopUp needs popup=\"name of the animated node\"");
   binder.Bind(popup_name_, dialogPopup);
   if (!backdrop_name_.empty()) binder.Bind(backdrop_name_, blackBackground);
@@ -56,7 +59,9 @@ void UIPopUp::OnEnable() {
 ITween& UIPopUp::Tweener() {
   if (!tween_) {
     switch (tweenType) {
-      case TweenType::TweenMoveLocation: tween_ = std::make_unique<TweenMoveLocation>(MoveFromPos, MoveToPos); break;
+      case TweenType::TweenMoveLocation:
+        tween_ = std::make_unique<TweenMoveLocation>(MoveFromPos, MoveToPos);
+        break;
       case TweenType::Scale: tween_ = std::make_unique<TweenScale>(); break;
       default: tween_ = std::make_unique<TweenMoveX>(); break;
     }

@@ -22,11 +22,25 @@ ScreenPanel* PanelOf(const engine::Handle<engine::Component>& handle) {
 }  // namespace
 
 std::string_view UIScreenManager::Name(EScreenName screen) {
-  static constexpr std::array<std::string_view, 19> kNames = {
-      "MAIN_LOBBY", "SHOP_PANEL", "EQUIPMENT_PANEL", "INVENTORY_PANEL", "LEADERBOARD_PANEL",
-      "INROOM_WAITING_PANEL", "PROFILE", "CHALLENGE_LIST_ROOM", "HELP_PANEL", "FRIEND_PANEL",
-      "SEND_GEMS", "CHAT", "HEROES_PANEL", "ARCANA_PANEL", "TREASURE_PANEL",
-      "PET", "GUILD", "DUNGEON", "VIP"};
+  static constexpr std::array<std::string_view, 19> kNames = {"MAIN_LOBBY",
+                                                              "SHOP_PANEL",
+                                                              "EQUIPMENT_PANEL",
+                                                              "INVENTORY_PANEL",
+                                                              "LEADERBOARD_PANEL",
+                                                              "INROOM_WAITING_PANEL",
+                                                              "PROFILE",
+                                                              "CHALLENGE_LIST_ROOM",
+                                                              "HELP_PANEL",
+                                                              "FRIEND_PANEL",
+                                                              "SEND_GEMS",
+                                                              "CHAT",
+                                                              "HEROES_PANEL",
+                                                              "ARCANA_PANEL",
+                                                              "TREASURE_PANEL",
+                                                              "PET",
+                                                              "GUILD",
+                                                              "DUNGEON",
+                                                              "VIP"};
   auto index = static_cast<size_t>(screen);
   return index < kNames.size() ? kNames[index] : "unknown";
 }

@@ -70,7 +70,7 @@ class UIScreenManager : public engine::Component {
   void DropDead();
 
   std::vector<engine::Handle<engine::Component>> screenStack;  // top last
-  bool mapped_ = false;  // a panel has registered
+  bool mapped_ = false;                                        // a panel has registered
   std::map<EScreenName, engine::Handle<engine::Component>> screenMapping;
 };
 

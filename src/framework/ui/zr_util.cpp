@@ -34,7 +34,8 @@ void Util::HidePopup(engine::Node& t, std::function<void()> cb) {
   });
 }
 
-void Util::ShowAlert(engine::Node& panel, engine::Label& text, const std::string& txt, std::function<void()> cb) {
+void Util::ShowAlert(engine::Node& panel, engine::Label& text, const std::string& txt,
+                     std::function<void()> cb) {
   ShowPopup(panel, std::move(cb));
   text.SetText(txt);
 }

@@ -47,9 +47,10 @@ TEST_F(Cells, ARewardCellShowsItsItemAndDescribesItWhileHeld) {
 
 TEST_F(Cells, ALateAvatarNeverLandsOnARowThatMovedOn) {
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> asked;
-  framework::AvatarSlot::SetFetch([&](const std::string& address, std::function<void(const std::string&)> done) {
-    asked.emplace_back(address, std::move(done));
-  });
+  framework::AvatarSlot::SetFetch(
+      [&](const std::string& address, std::function<void(const std::string&)> done) {
+        asked.emplace_back(address, std::move(done));
+      });
   engine::Node& row = Screen().AddChild("avatar");
   auto& image = row.AddComponent<engine::Image>();
   auto& slot = row.AddComponent<framework::AvatarSlot>();
@@ -60,7 +61,8 @@ TEST_F(Cells, ALateAvatarNeverLandsOnARowThatMovedOn) {
   asked[0].second("ui/icon_gold");
   EXPECT_EQ(image.SpriteName(), "ui/icon_ruby");
   // Neither a number without a picture nor another kind of address fetches anything.
-  for (const char* avatar : {"300", "-1", "file:///etc/passwd", "ftp://pictures.example/a.png", "12abc", ""}) {
+  for (const char* avatar :
+       {"300", "-1", "file:///etc/passwd", "ftp://pictures.example/a.png", "12abc", ""}) {
     slot.Show(avatar);
     EXPECT_EQ(image.SpriteName(), "") << avatar;
   }

@@ -43,7 +43,8 @@ struct DialogService : testing_support::ShellFixture {
 
 TEST_F(DialogService, OneButtonDialogRunsItsCallbackThenCloses) {
   int pressed = 0;
-  PopupViewScript* dialog = service->ShowDialog("Mail box full", [&] { ++pressed; }, "", "Got it");
+  PopupViewScript* dialog = service->ShowDialog(
+      "Mail box full", [&] { ++pressed; }, "", "Got it");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->txt_Content->ShownText(), "Mail box full");
   EXPECT_TRUE(dialog->ButtonOkFull->GetNode().ActiveSelf());
@@ -58,7 +59,8 @@ TEST_F(DialogService, OneButtonDialogRunsItsCallbackThenCloses) {
 
 TEST_F(DialogService, TwoButtonDialogTellsWhichWasPressed) {
   std::string said;
-  auto* dialog = service->ShowFullPopup("Buy?", [&] { said = "yes"; }, [&] { said = "no"; }, "", "Buy", "Keep");
+  auto* dialog = service->ShowFullPopup(
+      "Buy?", [&] { said = "yes"; }, [&] { said = "no"; }, "", "Buy", "Keep");
   EXPECT_FALSE(dialog->ButtonOkFull->GetNode().ActiveSelf());
   EXPECT_EQ(Text(dialog->ButtonOk), "Buy");
   EXPECT_EQ(Text(dialog->ButtonCancel), "Keep");
@@ -69,8 +71,9 @@ TEST_F(DialogService, TwoButtonDialogTellsWhichWasPressed) {
 
 TEST_F(DialogService, ANewDialogReplacesTheOpenOneWithoutItsCallbacks) {
   int first = 0, no_action = 0;
-  service->ShowFullPopup("First", [&] { ++first; }, [&] { ++first; }, "", "OK", "Cancel", true,
-                         DialogExViewScript::depth::nomarl, 2, [&] { ++no_action; });
+  service->ShowFullPopup(
+      "First", [&] { ++first; }, [&] { ++first; }, "", "OK", "Cancel", true,
+      DialogExViewScript::depth::nomarl, 2, [&] { ++no_action; });
   auto* second = service->ShowDialog("Second", {}, "", "OK", true, DialogExViewScript::depth::prioritize);
   ASSERT_EQ(Open().size(), 1u);
   EXPECT_EQ(Open()[0], second);
@@ -99,13 +102,15 @@ TEST_F(DialogService, ATimedDialogClosesItselfUnlessPressedFirst) {
   service->ShowDialog("Waits");
   Seconds(30);
   EXPECT_EQ(Open().size(), 1u);
-  auto* timed = service->ShowFullPopup("Join?", [&] { ++ok; }, {}, "", "OK", "Cancel", true,
-                                       DialogExViewScript::depth::important, 3, [&] { ++no_action; });
+  auto* timed = service->ShowFullPopup(
+      "Join?", [&] { ++ok; }, {}, "", "OK", "Cancel", true, DialogExViewScript::depth::important, 3,
+      [&] { ++no_action; });
   Seconds(3.1);
   EXPECT_EQ(no_action, 1);
   EXPECT_TRUE(Open().empty());
-  timed = service->ShowFullPopup("Join?", [&] { ++ok; }, {}, "", "OK", "Cancel", true,
-                                 DialogExViewScript::depth::important, 3, [&] { ++no_action; });
+  timed = service->ShowFullPopup(
+      "Join?", [&] { ++ok; }, {}, "", "OK", "Cancel", true, DialogExViewScript::depth::important, 3,
+      [&] { ++no_action; });
   Press(timed->ButtonOk);
   Seconds(4);
   EXPECT_EQ(ok, 1);

@@ -29,7 +29,9 @@ struct Messages : testing_support::ShellFixture {
     auto open = runtime().FindAll<PopupViewScript>();
     return open.empty() ? nullptr : open.front();
   }
-  std::string Notice() { return shell->FindDescendant("Notify")->Find("text")->GetComponent<engine::Label>()->Text(); }
+  std::string Notice() {
+    return shell->FindDescendant("Notify")->Find("text")->GetComponent<engine::Label>()->Text();
+  }
   engine::Node& Load(const std::string& xml) {
     static int files = 0;
     std::string path = ::testing::TempDir() + "/messages_" + std::to_string(++files) + ".xml";
@@ -81,7 +83,9 @@ TEST_F(Messages, ShortagesOfferTheirWayOutAndOtherRefusalsTheirText) {
 }
 
 TEST_F(Messages, APopInAlertTakesItsTextAndActionAtEachShow) {
-  auto& alert = *engine::LayoutLoader::Global().Instantiate("ui/pop_in_alert.xml", Screen()).GetComponent<framework::PopInAlert>();
+  auto& alert = *engine::LayoutLoader::Global()
+                     .Instantiate("ui/pop_in_alert.xml", Screen())
+                     .GetComponent<framework::PopInAlert>();
   engine::Node& node = alert.GetNode();
   std::string done;
   alert.Show("Sell the bow?", "Sell", [&] { done += "sold "; });
@@ -102,9 +106,10 @@ TEST_F(Messages, EachPopupStyleComesAndGoes) {
   };
   for (Case c : {Case{"animator", 0.3}, Case{"scale", 0.3}, Case{"instant", 0}, Case{"active", 0}}) {
     SCOPED_TRACE(c.style);
-    std::string extra = std::string(c.style) == "animator"
-                            ? "<component type=\"Animator\" file=\"anims/popup.xml\"/><component type=\"CanvasGroup\"/>"
-                            : "";
+    std::string extra =
+        std::string(c.style) == "animator"
+            ? "<component type=\"Animator\" file=\"anims/popup.xml\"/><component type=\"CanvasGroup\"/>"
+            : "";
     engine::Node& node = Load(std::string("<panel name=\"popup\" size=\"600 400\">") + extra +
                               "<component type=\"PopupShowHide\" style=\"" + c.style + "\"/></panel>");
     auto* popup = node.GetComponent<framework::PopupShowHide>();

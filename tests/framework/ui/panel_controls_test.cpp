@@ -60,9 +60,11 @@ TEST_F(PanelControls, AToggleTabShowsItsPageOnlyWhileOn) {
   engine::Node& node = Load(
       "<node name=\"tabs\" size=\"800 600\"><toggle-group>"
       "<toggle name=\"first\" text=\"First\" on=\"true\" on-change=\"ToggleTab.OnToggleChange\">"
-      "<image name=\"bg\" sprite=\"ui/tab_on\"/><component type=\"ToggleTab\" background=\"bg\" content=\"PageOne\"/></toggle>"
+      "<image name=\"bg\" sprite=\"ui/tab_on\"/><component type=\"ToggleTab\" background=\"bg\" "
+      "content=\"PageOne\"/></toggle>"
       "<toggle name=\"second\" text=\"Second\" on-change=\"ToggleTab.OnToggleChange\">"
-      "<image name=\"bg\" sprite=\"ui/tab_on\"/><component type=\"ToggleTab\" background=\"bg\" content=\"PageTwo\"/></toggle>"
+      "<image name=\"bg\" sprite=\"ui/tab_on\"/><component type=\"ToggleTab\" background=\"bg\" "
+      "content=\"PageTwo\"/></toggle>"
       "</toggle-group><node name=\"PageOne\"/><node name=\"PageTwo\" active=\"false\"/></node>");
   Frames(1);
   node.FindDescendant("second")->GetComponent<engine::Toggle>()->SetIsOn(true);

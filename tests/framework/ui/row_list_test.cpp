@@ -22,7 +22,8 @@ struct Rows : testing_support::ShellFixture {
   void Bind(RowList& rows, const std::vector<std::string>& items) {
     rows.Bind(items, [this](engine::Node& shown, const std::string& item, size_t) {
       shown.GetComponent<engine::Label>()->SetText(item);
-      shown.Find("claim")->GetComponent<engine::Button>()->AddListener([this, item] { pressed += item + " "; });
+      shown.Find("claim")->GetComponent<engine::Button>()->AddListener(
+          [this, item] { pressed += item + " "; });
     });
   }
   std::string Texts(const RowList& rows) {

@@ -41,9 +41,12 @@ struct ShellFixture : ::testing::Test {
       engine::RegisterLayoutWidgets(loader, registry);
       framework::RegisterShell(loader, registry);
       loader.LoadTheme("ui/theme.xml");
-      engine::FontCache::Global().SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
-      engine::FontCache::Global().SetFont("bold", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf");
-      engine::FontCache::Global().SetFont("black", "fonts/LeagueSpartan-Black.otf", "fonts/DejaVuSans-Bold.ttf");
+      engine::FontCache::Global().SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf",
+                                          "fonts/DejaVuSans.ttf");
+      engine::FontCache::Global().SetFont("bold", "fonts/LeagueSpartan-Bold.otf",
+                                          "fonts/DejaVuSans-Bold.ttf");
+      engine::FontCache::Global().SetFont("black", "fonts/LeagueSpartan-Black.otf",
+                                          "fonts/DejaVuSans-Bold.ttf");
       registered = true;
     }
     runtime().SetSceneFactory([](const std::string& name) {

@@ -19,11 +19,14 @@ struct Tabs : testing_support::ShellFixture {
   engine::Node& Strip(std::initializer_list<const char*> names, bool ignore_reselect = true) {
     std::string xml = "<row name=\"tabs\" spacing=\"10\">";
     for (const char* name : names)
-      xml += std::string("<button name=\"") + name + "\" sprite=\"ui/tab_off\" pressed=\"\"><image name=\"bg\" sprite=\"ui/tab_off\"/>" +
-             "<label name=\"name\" text=\"" + name + "\"/><image name=\"notice\" sprite=\"ui/badge\" active=\"false\"/>" +
-             "<component type=\"ButtonTab\" off=\"ui/tab_off\" on=\"ui/tab_on\" off-color=\"cream\" on-color=\"ink\"/></button>";
-    xml += std::string("<component type=\"TabStrip\" ignore-reselect=\"") + (ignore_reselect ? "true" : "false") +
-           "\"/></row>";
+      xml += std::string("<button name=\"") + name +
+             "\" sprite=\"ui/tab_off\" pressed=\"\"><image name=\"bg\" sprite=\"ui/tab_off\"/>" +
+             "<label name=\"name\" text=\"" + name +
+             "\"/><image name=\"notice\" sprite=\"ui/badge\" active=\"false\"/>" +
+             "<component type=\"ButtonTab\" off=\"ui/tab_off\" on=\"ui/tab_on\" off-color=\"cream\" "
+             "on-color=\"ink\"/></button>";
+    xml += std::string("<component type=\"TabStrip\" ignore-reselect=\"") +
+           (ignore_reselect ? "true" : "false") + "\"/></row>";
     return Load(xml);
   }
   engine::Node& Load(const std::string& xml) {
