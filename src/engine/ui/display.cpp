@@ -17,12 +17,15 @@ namespace engine {
 
 Display::Display(Renderer& renderer) : renderer_(renderer) {}
 
-std::vector<Node*> Display::DrawOrder() const {
-  std::vector<Node*> live;
-  live.reserve(draw_order_.size());
-  for (const auto& node : draw_order_)
-    if (node) live.push_back(node.Get());
-  return live;
+const std::vector<Node*>& Display::DrawOrder() const {
+  // Rebuilt only when a drawn node has gone since, so that a caller may walk
+  // the order while it hit-tests.
+  if (std::any_of(draw_order_.begin(), draw_order_.end(), [](const auto& node) { return !node; })) {
+    std::erase_if(draw_order_, [](const auto& node) { return !node; });
+    live_order_.clear();
+    for (const auto& node : draw_order_) live_order_.push_back(node.Get());
+  }
+  return live_order_;
 }
 
 std::vector<Node*> Display::Layers() {
@@ -65,6 +68,7 @@ void Display::Frame() {
 
   list_.Reset(view_);
   draw_order_.clear();
+  live_order_.clear();
   for (Node* layer : Layers())
     if (layer->ActiveInHierarchy()) DrawNode(*layer, {}, Color::White());
   renderer_.Clear(background);
@@ -82,6 +86,7 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
     if (tint.a <= 0) return;  // faded out: not drawn, and not hit either
   }
   draw_order_.emplace_back(&node);
+  live_order_.push_back(&node);
   for (const auto& component : node.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
     if (graphic && graphic->Enabled()) graphic->Draw(list_, world, tint);

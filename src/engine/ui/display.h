@@ -23,7 +23,7 @@ class Display {
   const View& GetView() const { return view_; }
   // The nodes drawn last frame that are still there, back to front, for hit
   // testing. Kept by handle: a node may be destroyed after it was drawn.
-  std::vector<Node*> DrawOrder() const;
+  const std::vector<Node*>& DrawOrder() const;
   // Top-level nodes in drawing order (canvases by sort order).
   static std::vector<Node*> Layers();
   int LastQuadCount() const { return list_.QuadCount(); }
@@ -34,7 +34,8 @@ class Display {
   Renderer& renderer_;
   DrawList list_;
   View view_;
-  std::vector<Handle<Node>> draw_order_;
+  mutable std::vector<Handle<Node>> draw_order_;
+  mutable std::vector<Node*> live_order_;  // the nodes of draw_order_ that are still there
 };
 
 }  // namespace engine
