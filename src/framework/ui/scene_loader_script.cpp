@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "engine/anim/tween.h"
 #include "engine/anim/tweens.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/services/random_source.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -54,9 +53,7 @@ void SceneLoaderScript::Bind(engine::Binder& binder) {
 }
 
 size_t SceneLoaderScript::PickBelow(size_t count) {
-  if (pick_) return pick_(count) % count;
-  static std::mt19937 random(1);
-  return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+  return static_cast<size_t>(engine::RandomSource::Game().Index(static_cast<int>(count)));
 }
 
 void SceneLoaderScript::OpenSceneLoader(std::string /*bundleName*/, std::string sceneName,
@@ -80,15 +77,13 @@ engine::Routine SceneLoaderScript::LoadScene(std::string sceneName, engine::Rout
   if (!listBackgrounds.empty()) _imgBgLoading->SetSprite(listBackgrounds[PickBelow(listBackgrounds.size())]);
   ShowProgress(0);
   if (!action.Empty()) co_await action;
-  auto& runtime = engine::Runtime::Current();
-  runtime.LoadScene(sceneName);
-  // The runtime builds the scene in one go after the frame that asked for
-  // it, so the load stands at no progress until it is done, and the bar at
-  // a tenth, as it does at the start of any load.
-  while (runtime.SceneChangePending()) {
-    ShowProgress(0);
+  std::shared_ptr<engine::SceneLoad> load = engine::Runtime::Current().LoadSceneAsync(sceneName);
+  while (!load->IsDone()) {
+    ShowProgress(load->Progress());
     co_await engine::NextFrame();
   }
+  // A scene that failed to load has been reported by the runtime; the
+  // screen must not stay covered for it.
   sceneLoadView_->SetActive(false);
 }
 

@@ -30,8 +30,6 @@ class SceneLoaderScript : public engine::Component {
   QC_COMPONENT(SceneLoaderScript)
   // Accepted by OpenSceneLoader and without effect.
   enum class SceneSkipType : int32_t { None = 0, Button = 1, InstantComplete = 2, AnyKey = 3 };
-  // Picks a whole number below `count` (count > 0); the loader's randomness.
-  using Pick = std::function<size_t(size_t count)>;
 
   // Covers the screen and replaces every loaded scene with `sceneName`,
   // after running `OnLoadingSceneAction` (may be empty) to its end. The
@@ -44,7 +42,6 @@ class SceneLoaderScript : public engine::Component {
   // Fades the overlay out: 0.3 s, then 0.5 s of fading; hidden 0.8 s after the call.
   void CloseLoading();
 
-  void SetPick(Pick pick) { pick_ = std::move(pick); }
   // The six tips of the plain overlay, in English only.
   static const std::vector<std::string>& listTips();
 
@@ -53,7 +50,8 @@ class SceneLoaderScript : public engine::Component {
  private:
   engine::Routine LoadScene(std::string sceneName, engine::Routine action);
   engine::Routine FadeOut();
-  size_t PickBelow(size_t count);
+  // Drawn from the game's seeded randomness.
+  static size_t PickBelow(size_t count);
   void ShowProgress(float progress);
 
   engine::Handle<engine::Node> sceneLoadView_, overlay_, loadingObj;
@@ -63,7 +61,6 @@ class SceneLoaderScript : public engine::Component {
   engine::Handle<engine::Slider> sliderLoading;
   std::vector<std::string> listBackgrounds;  // picture paths
   std::string backgrounds_;                  // the layout's "a|b|c"
-  Pick pick_;
 };
 
 }  // namespace framework
