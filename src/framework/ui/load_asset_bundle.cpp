@@ -27,12 +27,12 @@ void LoadAssetBundle::Start() {
   if (instance() == this) GetNode().KeepAcrossScenes();
 }
 
-void LoadAssetBundle::OpenSceneLoader(std::string bundleName, std::string sceneName, bool /*singleMode*/,
-                                      SceneLoaderScript::SceneSkipType skipType,
-                                      std::function<void()> OnFinishCallback,
+void LoadAssetBundle::OpenSceneLoader(const std::string& bundleName, std::string sceneName,
+                                      bool /*singleMode*/, SceneLoaderScript::SceneSkipType skipType,
+                                      const std::function<void()>& OnFinishCallback,
                                       engine::Routine OnLoadingSceneAction) {
-  sceneLoader_->OpenSceneLoader(std::move(bundleName), std::move(sceneName), skipType,
-                                std::move(OnFinishCallback), std::move(OnLoadingSceneAction));
+  sceneLoader_->OpenSceneLoader(bundleName, std::move(sceneName), skipType, OnFinishCallback,
+                                std::move(OnLoadingSceneAction));
 }
 
 void LoadAssetBundle::OpenLoading() { sceneLoader_->OpenLoading(); }

@@ -24,9 +24,9 @@ class LoadAssetBundle : public engine::Component {
 
   // Replaces every loaded scene with `sceneName` behind the loading screen;
   // the bundle name, single mode, skip type and finish callback are ignored.
-  void OpenSceneLoader(std::string bundleName, std::string sceneName, bool singleMode,
+  void OpenSceneLoader(const std::string& bundleName, std::string sceneName, bool singleMode,
                        SceneLoaderScript::SceneSkipType skipType = SceneLoaderScript::SceneSkipType::None,
-                       std::function<void()> OnFinishCallback = {},
+                       const std::function<void()>& OnFinishCallback = {},
                        engine::Routine OnLoadingSceneAction = {});
   void OpenLoading();
   void CloseLoading();

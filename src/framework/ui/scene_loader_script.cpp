@@ -56,9 +56,9 @@ size_t SceneLoaderScript::PickBelow(size_t count) {
   return static_cast<size_t>(engine::RandomSource::Game().Index(static_cast<int>(count)));
 }
 
-void SceneLoaderScript::OpenSceneLoader(std::string /*bundleName*/, std::string sceneName,
+void SceneLoaderScript::OpenSceneLoader(const std::string& /*bundleName*/, std::string sceneName,
                                         SceneSkipType /*skipType*/,
-                                        std::function<void()> /*OnFinishCallback*/,
+                                        const std::function<void()>& /*OnFinishCallback*/,
                                         engine::Routine OnLoadingSceneAction) {
   if (loadingObj) loadingObj->SetActive(sceneName != kStageScene);
   StartRoutine(LoadScene(std::move(sceneName), std::move(OnLoadingSceneAction)));

@@ -34,9 +34,9 @@ class SceneLoaderScript : public engine::Component {
   // Covers the screen and replaces every loaded scene with `sceneName`,
   // after running `OnLoadingSceneAction` (may be empty) to its end. The
   // bundle name, skip type and finish callback are accepted and ignored.
-  void OpenSceneLoader(std::string bundleName, std::string sceneName,
+  void OpenSceneLoader(const std::string& bundleName, std::string sceneName,
                        SceneSkipType skipType = SceneSkipType::None,
-                       std::function<void()> OnFinishCallback = {},
+                       const std::function<void()>& OnFinishCallback = {},
                        engine::Routine OnLoadingSceneAction = {});
   void OpenLoading();
   // Fades the overlay out: 0.3 s, then 0.5 s of fading; hidden 0.8 s after the call.

@@ -7,8 +7,8 @@
 namespace framework {
 
 void UIDialog::Bind(engine::Binder& binder) {
-  binder.Method("_OnShowed", [this](std::string_view) { _OnShowed(); });
-  binder.Method("_OnDismissed", [this](std::string_view) { _OnDismissed(); });
+  binder.Method("_OnShowed", [this](std::string_view) { OnShowed(); });
+  binder.Method("_OnDismissed", [this](std::string_view) { OnDismissed(); });
 }
 
 void UIDialog::Show(bool isShow) {
@@ -22,9 +22,9 @@ void UIDialog::Show(bool isShow) {
   isAnimated_ = false;
 }
 
-void UIDialog::_OnShowed() { isAnimated_ = true; }
+void UIDialog::OnShowed() { isAnimated_ = true; }
 
-void UIDialog::_OnDismissed() {
+void UIDialog::OnDismissed() {
   isAnimated_ = true;
   GetNode().SetActive(false);
 }

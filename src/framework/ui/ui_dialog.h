@@ -1,8 +1,8 @@
 #pragma once
 // An older panel base that animates a panel in and out by the named states
 // "DialogShow" and "DialogDismiss" of its Animator (anims/dialog.xml), whose
-// end events call _OnShowed and _OnDismissed; dismissing ends with the panel
-// hidden. Popups derive from it.
+// end events "_OnShowed" and "_OnDismissed" call OnShowed and OnDismissed;
+// dismissing ends with the panel hidden. Popups derive from it.
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -23,8 +23,8 @@ class UIDialog : public engine::Component {
   void Bind(engine::Binder& binder) override;
 
  protected:
-  virtual void _OnShowed();
-  virtual void _OnDismissed();
+  virtual void OnShowed();
+  virtual void OnDismissed();
 
  private:
   engine::Handle<engine::Animator> animator;
