@@ -21,8 +21,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
 #include "framework/ui/dialog_ex_view_script.h"
+#include "framework/ui/have_need_text.h"
 #include "framework/ui/load_asset_bundle.h"
+#include "framework/ui/pop_in_alert.h"
+#include "framework/ui/price_pair.h"
+#include "framework/ui/reward_cell_view.h"
+#include "framework/ui/row_list.h"
 #include "framework/ui/screen_panel.h"
+#include "framework/ui/tab_strip.h"
 #include "framework/ui/ui_screen_manager.h"
 
 namespace {
@@ -64,6 +70,7 @@ engine::Routine HideLoading() {
 struct TourView : engine::Component {
   QC_COMPONENT(TourView)
   engine::Handle<engine::Label> status;
+  std::unique_ptr<framework::RowList> rows_;
   void Bind(engine::Binder& binder) override { binder.Bind("status", status); }
   void On(const char* name, std::function<void()> call) {
     GetNode().FindDescendant(name)->GetComponent<engine::Button>()->AddListener(std::move(call));
@@ -109,6 +116,26 @@ struct TourView : engine::Component {
        [] { framework::LoadAssetBundle::instance()->OpenSceneLoader("", "Start", true, {}, {}, Prepare()); });
     On("shop", [screens] { screens->ShowScreen(UIScreenManager::EScreenName::SHOP_PANEL); });
     On("heroes", [screens] { screens->ShowScreen(UIScreenManager::EScreenName::HEROES_PANEL); });
+    // The heroes panel: tabs, a list of reward cells, a price and a sale.
+    engine::Node& heroes = *GetNode().FindDescendant("Heroes");
+    engine::Node& cells = *heroes.FindDescendant("cells");
+    rows_ =
+        std::make_unique<framework::RowList>(cells, &cells.Child(0), framework::RowList::Policy::Capped, 3);
+    rows_->Bind(std::vector<framework::RewardCell>{{"ui/icon_gold", "Gold", "Spent in the shop", 1250},
+                                                   {"ui/icon_ruby", "Rubies", "Rare and precious", 30},
+                                                   {"ui/icon_gold", "Lucky coin", "", 1},
+                                                   {"ui/icon_ruby", "Hidden", "", 1}},
+                [](engine::Node& row, const framework::RewardCell& cell, size_t) {
+                  row.GetComponent<framework::RewardCellView>()->Show(cell);
+                });
+    heroes.FindDescendant("PricePair")->GetComponent<framework::PricePair>()->SetPrice(1200, 35);
+    heroes.FindDescendant("have")->GetComponent<engine::Label>()->SetText(
+        framework::HaveNeedText::Format(12, 30));
+    heroes.FindDescendant("tabs")->GetComponent<framework::TabStrip>()->ShowNotice(1, true);
+    auto* alert = GetNode().FindDescendant("PopInAlert")->GetComponent<framework::PopInAlert>();
+    On("sell", [this, alert] {
+      alert->Show("Sell 3 arrows for 120 gold?", "Sell", [this] { status->SetText("Sold"); });
+    });
     for (auto* panel : {"Shop", "Heroes"})
       GetNode().FindDescendant(panel)->FindDescendant("back")->GetComponent<engine::Button>()->AddListener(
           [screens] { screens->GoBackScreen(); });
@@ -200,8 +227,11 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
       shot("item-description");
       ok(fmt::format("touch 0 up {} {}", x, y));
     }
-  for (const char* line : {"tap \"Heroes\"", "wait 0.1"}) ok(line);
+  for (const char* line : {"tap \"Heroes\"", "wait 0.1", "tap \"Skills\"", "wait 0.1"}) ok(line);
   shot("screen-stack");
+  for (const char* line : {"tap \"Sell\"", "wait 0.3"}) ok(line);
+  shot("pop-in-alert");
+  for (const char* line : {"tap \"OK\"", "wait 0.3"}) ok(line);
   for (const char* line :
        {"tap \"Back\"", "until \"Hold for details\" 1", "tap \"Back\"", "until \"Dialog\" 1"})
     ok(line);
