@@ -2,18 +2,33 @@
 
 #include "engine/anim/register_animation.h"
 #include "engine/anim/register_skeletons.h"
+#include "engine/maps/map_elements.h"
+#include "engine/physics/physics_elements.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/world_elements.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
+#include "engine/services/device.h"
 #include "engine/services/localisation.h"
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "framework/config/deployment_settings.h"
+#include "framework/core/framework_hooks.h"
+#include "framework/ui/curve_motion.h"
+#include "framework/ui/dialog_ex_view_script.h"
+#include "framework/ui/fps_display.h"
+#include "framework/ui/get_battery_level.h"
+#include "framework/ui/get_wifi_signal.h"
 #include "framework/ui/register_shell.h"
+#include "framework/ui/setting_ingame.h"
+#include "framework/ui/setting_lobby.h"
 
 namespace app {
 
 void SetUpGame() {
+  // The version the session handshake reports is the deployment's.
+  engine::Device::SetApplicationVersion(framework::DeploymentSettings::Game().Version());
   engine::Localisation::Game().SetLanguage("English");
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
@@ -22,12 +37,31 @@ void SetUpGame() {
   engine::RegisterAnimation(loader, registry);
   engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
+  engine::RegisterPhysics(loader, registry);
+  engine::RegisterWorldDrawing(loader, registry);
+  engine::RegisterMaps(loader);
+  registry.Add<framework::SettingIngame>();
+  registry.Add<framework::SettingLobby>();
+  registry.Add<framework::GetWifiSignal>();
+  registry.Add<framework::GetBatteryLevel>();
+  registry.Add<framework::FPSDisplay>();
+  registry.Add<framework::CurveMotion>();
   framework::RegisterShell(loader, registry);
+  // The configuration's messages go through the dialog service.
+  framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,
+                                                        std::function<void()> on_ok) {
+    if (auto* dialogs = framework::DialogExViewScript::Instance())
+      dialogs->ShowDialog(message, std::move(on_ok));
+  };
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
   fonts.SetFont("bold", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf");
   fonts.SetFont("black", "fonts/LeagueSpartan-Black.otf", "fonts/DejaVuSans-Bold.ttf");
+}
+
+bool UseServer(std::string_view host_and_port) {
+  return framework::DeploymentSettings::Game().OverrideMaster(host_and_port);
 }
 
 }  // namespace app

@@ -166,7 +166,7 @@ TEST_F(DialogService, TheFirstBackPressWarnsAndASecondWithinASecondQuits) {
   // At the very start of the run, too, a first press only warns.
   PressEscape();
   EXPECT_TRUE(toast.ActiveSelf());
-  EXPECT_EQ(toast.Find("text")->GetComponent<engine::Label>()->ShownText(), "Press Back again to quit");
+  EXPECT_EQ(toast.Find("text")->GetComponent<engine::Label>()->ShownText(), "Press Back again to quit.");
   EXPECT_FALSE(runtime().QuitRequested());
   Seconds(1.5);
   PressEscape();
