@@ -1,5 +1,7 @@
 #include "framework/ui/dialog_ex_view_script.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 
 #include "engine/anim/tween.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tooltip.h"
+#include "framework/core/string_const.h"
 #include "framework/ui/popup_view_script.h"
 #include "framework/ui/transform_utils.h"
 
@@ -85,7 +88,7 @@ void DialogExViewScript::Update() {
 }
 
 engine::Routine DialogExViewScript::ShowToast() {
-  toastText_->SetText("@PRESS_QUIT_WARNING");
+  toastText_->SetText(fmt::format("@{}", StringConst::PRESS_QUIT_WARNING));
   Toast->SetActive(true);
   engine::Tweens::Kill(*toastGroup_);
   toastGroup_->SetAlpha(0);

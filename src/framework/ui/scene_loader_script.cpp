@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/anim/tween.h"
 #include "engine/anim/tweens.h"
 #include "engine/render/sprite_cache.h"
@@ -13,11 +15,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "framework/core/string_const.h"
 
 namespace framework {
 namespace {
 
-constexpr size_t kTipTerms = 5;  // LOADING_TIP_0 to LOADING_TIP_4
+constexpr std::array<std::string_view, 5> kTipTerms = {StringConst::LOADING_TIP_0, StringConst::LOADING_TIP_1,
+                                                       StringConst::LOADING_TIP_2, StringConst::LOADING_TIP_3,
+                                                       StringConst::LOADING_TIP_4};
 constexpr std::string_view kStageScene = "AnnexPlay";
 constexpr double kCloseDelay = 0.3, kFadeSeconds = 0.5;
 
@@ -71,7 +76,7 @@ void SceneLoaderScript::ShowProgress(float progress) {
 }
 
 engine::Routine SceneLoaderScript::LoadScene(std::string sceneName, engine::Routine action) {
-  txtTip->SetText(fmt::format("@LOADING_TIP_{}", PickBelow(kTipTerms)));
+  txtTip->SetText(fmt::format("@{}", kTipTerms[PickBelow(kTipTerms.size())]));
   sceneLoadView_->SetActive(true);
   overlay_->SetActive(false);
   if (!listBackgrounds.empty()) _imgBgLoading->SetSprite(listBackgrounds[PickBelow(listBackgrounds.size())]);
