@@ -15,6 +15,9 @@
 #include "engine/ui/widgets.h"
 #include "framework/config/deployment_settings.h"
 #include "framework/core/framework_hooks.h"
+#include "framework/data/register_data_components.h"
+#include "framework/platform/register_platform_components.h"
+#include "framework/sound/register_sound_components.h"
 #include "framework/ui/curve_motion.h"
 #include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/fps_display.h"
@@ -46,6 +49,9 @@ void SetUpGame() {
   registry.Add<framework::GetBatteryLevel>();
   registry.Add<framework::FPSDisplay>();
   registry.Add<framework::CurveMotion>();
+  Ravok::Controller::RegisterDataComponents(registry);
+  Ravok::Controller::RegisterSoundComponents(registry);
+  framework::RegisterPlatformComponents(registry);
   framework::RegisterShell(loader, registry);
   // The configuration's messages go through the dialog service.
   framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,
