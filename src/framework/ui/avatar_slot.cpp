@@ -5,11 +5,13 @@
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "framework/platform/image_utilities.h"
 
 namespace framework {
 namespace {
 
 constexpr int kLastNumber = 255;
+constexpr char kDownload[] = "download";
 
 AvatarSlot::Fetch& CurrentFetch() {
   static AvatarSlot::Fetch fetch;
@@ -31,6 +33,14 @@ std::string AvatarSlot::NumberedPicture(int number) {
 
 void AvatarSlot::Awake() { image_ = GetNode().GetComponent<engine::Image>(); }
 
+engine::Image& AvatarSlot::Download() {
+  if (engine::Node* held = GetNode().Find(kDownload))
+    if (auto* image = held->GetComponent<engine::Image>()) return *image;
+  engine::Node& held = GetNode().AddChild(kDownload);
+  held.SetActive(false);
+  return held.AddComponent<engine::Image>();
+}
+
 void AvatarSlot::Show(const std::string& avatar) {
   if (!image_) image_ = GetNode().GetComponent<engine::Image>();
   uint64_t ticket = ++shown_;
@@ -42,12 +52,19 @@ void AvatarSlot::Show(const std::string& avatar) {
     if (!picture.empty() && engine::SpriteCache::Exists(picture)) image_->SetSprite(picture);
     return;
   }
-  if (!IsAddress(avatar) || !CurrentFetch()) return;
+  if (!IsAddress(avatar)) return;
   engine::Handle<AvatarSlot> self(this);
-  CurrentFetch()(avatar, [self, ticket](const std::string& picture) {
+  auto land = [self, ticket](const std::string& picture) {
     if (!self || self->shown_ != ticket || !self->image_) return;
     self->image_->SetSprite(picture);
-  });
+  };
+  if (CurrentFetch()) {
+    CurrentFetch()(avatar, land);
+    return;
+  }
+  // The remote-images service fills a display of its own, hidden below this
+  // one, and the picture moves over only if this is still what the slot shows.
+  Vantor::Utilities::ImageUtilities::LoadImage(&Download(), avatar, [land, avatar] { land(avatar); });
 }
 
 }  // namespace framework

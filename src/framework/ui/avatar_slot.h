@@ -1,9 +1,9 @@
 #pragma once
 // An avatar picture that may be shown on a reused row. An avatar is a number
 // 0-255 (a picture of the game, "avatars/avatar_N") or an http or https
-// address, fetched by the remote-images service; anything else shows no
-// picture. Each Show forgets what an earlier one still waits for, so a late
-// download never lands on a row that now shows someone else.
+// address, fetched by the remote-images service (ImageUtilities); anything
+// else shows no picture. Each Show forgets what an earlier one still waits
+// for, so a late download never lands on a row that now shows someone else.
 //
 // In a layout, on an <image>: <component type="AvatarSlot"/>.
 #include <cstdint>
@@ -25,7 +25,7 @@ class AvatarSlot : public engine::Component {
   // Fetches an address and calls `done` with the picture it made, or never.
   using Fetch =
       std::function<void(const std::string& address, std::function<void(const std::string& picture)> done)>;
-  // The remote-images service fills this in; without it addresses show nothing.
+  // Stands in for the remote-images service (tests); empty restores it.
   static void SetFetch(Fetch fetch);
 
   void Show(const std::string& avatar);
@@ -36,6 +36,8 @@ class AvatarSlot : public engine::Component {
   void Awake() override;
 
  private:
+  // The hidden display that the remote-images service fills.
+  engine::Image& Download();
   engine::Handle<engine::Image> image_;
   uint64_t shown_ = 0;  // counts Shows; a download answers the one that asked
 };
