@@ -46,7 +46,7 @@ TEST(Cast, EverySkinDressesEverySlotTheRigShows) {
   EXPECT_GE(engine::RigLoader::Get("rigs/heroes/panda")->FindBone("gun_tip_moc"), 0);
 }
 
-constexpr const char* kPets[] = {"snowball", "angel", "book"};
+constexpr const char* kPets[] = {"snowball", "angel", "book", "phoenix"};
 
 TEST(Cast, EveryPetSkinDressesEverySlotAndPlaysWhatTheFollowerAsks) {
   engine::HostOptions options;
