@@ -14,19 +14,35 @@
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 #include "framework/config/deployment_settings.h"
+#include "framework/core/event_dispatcher.h"
+#include "framework/core/framework_hooks.h"
+#include "framework/data/register_data_components.h"
+#include "framework/platform/register_platform_components.h"
+#include "framework/sound/register_sound_components.h"
 #include "framework/ui/curve_motion.h"
 #include "framework/ui/fps_display.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
-#include "framework/data/register_data_components.h"
-#include "framework/platform/register_platform_components.h"
-#include "framework/sound/register_sound_components.h"
 
 namespace app {
 
+namespace {
+
+// The configuration's UI events reach the scene's UI event bus; with none
+// live, nobody is listening.
+void PostOnEventBus(framework::UiEvent event) {
+  framework::EventDispatcher* bus = framework::EventDispatcher::Existing();
+  if (!bus) return;
+  bus->PostEvent(event == framework::UiEvent::ChangeLanguage ? framework::EventID::EVENT_CHANGE_LANGUAGE
+                                                             : framework::EventID::EVENT_CHANGE_PROFILE_DATA);
+}
+
+}  // namespace
+
 void SetUpGame() {
+  framework::FrameworkHooks::Current().post_ui_event = &PostOnEventBus;
   // The version the session handshake reports is the deployment's.
   engine::Device::SetApplicationVersion(framework::DeploymentSettings::Game().Version());
   engine::Localisation::Game().SetLanguage("English");

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kCast[] = {"zido",  "ezreal",  "graves", "jinx", "dva", "caitlyn",
-                                 "genji", "zuzez", "junkrat", "lucian", "mei", "panda"};
+constexpr const char* kCast[] = {"zido",  "ezreal", "graves",  "jinx",   "dva", "caitlyn",
+                                 "genji", "zuzez",  "junkrat", "lucian", "mei", "panda"};
 
 TEST(Cast, EverySkinDressesEverySlotTheRigShows) {
   engine::HostOptions options;
