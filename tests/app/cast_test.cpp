@@ -15,6 +15,19 @@ namespace {
 constexpr const char* kCast[] = {"zido",  "ezreal", "graves",  "jinx",   "dva", "caitlyn",
                                  "genji", "zuzez",  "junkrat", "lucian", "mei", "panda"};
 
+// "slot/part" of everything a base rig can show but the hat: rest parts and
+// animated ones.
+std::set<std::string> ShownParts(const engine::Rig& base) {
+  std::set<std::string> shown;
+  for (const auto& slot : base.slots)
+    if (slot.name != "hat" && !slot.part.empty()) shown.insert(slot.name + "/" + slot.part);
+  for (const auto& animation : base.animations)
+    for (const auto& timeline : animation.slots)
+      for (const auto& key : timeline.parts)
+        if (!key.part.empty()) shown.insert(base.slots[timeline.slot].name + "/" + key.part);
+  return shown;
+}
+
 TEST(Cast, EverySkinDressesEverySlotTheRigShows) {
   engine::HostOptions options;
   options.window = false;
@@ -23,15 +36,7 @@ TEST(Cast, EverySkinDressesEverySlotTheRigShows) {
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;
 
-  auto base = engine::RigLoader::Get("rigs/hero");
-  // "slot/part" of everything the rig can show: rest parts and animated ones.
-  std::set<std::string> shown;
-  for (const auto& slot : base->slots)
-    if (slot.name != "hat" && !slot.part.empty()) shown.insert(slot.name + "/" + slot.part);
-  for (const auto& animation : base->animations)
-    for (const auto& timeline : animation.slots)
-      for (const auto& key : timeline.parts)
-        if (!key.part.empty()) shown.insert(base->slots[timeline.slot].name + "/" + key.part);
+  const std::set<std::string> shown = ShownParts(*engine::RigLoader::Get("rigs/hero"));
 
   for (const char* hero : kCast) {
     SCOPED_TRACE(hero);
@@ -56,14 +61,7 @@ TEST(Cast, EveryPetSkinDressesEverySlotAndPlaysWhatTheFollowerAsks) {
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;
 
-  auto base = engine::RigLoader::Get("rigs/pet");
-  std::set<std::string> shown;
-  for (const auto& slot : base->slots)
-    if (slot.name != "hat" && !slot.part.empty()) shown.insert(slot.name + "/" + slot.part);
-  for (const auto& animation : base->animations)
-    for (const auto& timeline : animation.slots)
-      for (const auto& key : timeline.parts)
-        if (!key.part.empty()) shown.insert(base->slots[timeline.slot].name + "/" + key.part);
+  const std::set<std::string> shown = ShownParts(*engine::RigLoader::Get("rigs/pet"));
 
   for (const char* pet : kPets) {
     SCOPED_TRACE(pet);
