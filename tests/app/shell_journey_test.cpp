@@ -30,6 +30,7 @@
 #include "framework/ui/screen_panel.h"
 #include "framework/ui/tab_strip.h"
 #include "framework/ui/ui_screen_manager.h"
+#include "support/test_profile.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
   options.width = shape.width;
   options.height = shape.height;
   options.asset_root = QC_BUILT_ASSETS;
-  options.profile = std::filesystem::temp_directory_path() / "quillcrest-shell-test";
+  options.profile = testing_support::TestProfile();
   engine::GameHost host(options);
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;
