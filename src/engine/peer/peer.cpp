@@ -366,7 +366,7 @@ void Peer::Close(int status) {
 }
 
 bool Peer::Deliver(Item item) {
-  Listener* listener = listener_;
+  Listener* listener = listener_.load();
   if (!listener) return false;
   if (item.status != 0) {
     listener->OnPeerStatus(item.status);

@@ -81,6 +81,7 @@ class Peer {
   bool IsEncryptionAvailable() const;
 
   // The listener gets nothing more from this peer.
+  // Any thread.
   void DropListener() { listener_ = nullptr; }
 
   // ENet's time-out limits for the link, in milliseconds (also our deadline).
@@ -119,7 +120,7 @@ class Peer {
   void Close(int status);               // under the lock: ends the link and reports `status`
   bool Deliver(Item item);              // false once the listener was dropped
 
-  Listener* listener_;
+  std::atomic<Listener*> listener_;
   mutable std::mutex lock_;
   _ENetHost* host_ = nullptr;
   _ENetPeer* peer_ = nullptr;
