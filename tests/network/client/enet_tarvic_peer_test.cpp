@@ -13,6 +13,7 @@
 #include "engine/peer/peer_host.h"
 #include "engine/peer/peer_status.h"
 #include "network/client/peer_listener.h"
+#include "network/client/peer_slot.h"
 #include "network/room/fallback_ack_thread.h"
 #include "network/wire/packet_codec.h"
 #include "support/expect_log.h"
@@ -132,9 +133,10 @@ TEST_F(EnetTarvicPeerTest, APeerReleasedInsideItsOwnCallbackDeliversNothingMore)
 
 TEST_F(EnetTarvicPeerTest, TheAckThreadRunsBesideServicingAndPeerReplacement) {
   // The client's current peer, replaced on the main thread while the ack thread reads it.
-  std::atomic<std::shared_ptr<Network::TarvicPeer>> current{peer_};
+  Network::PeerSlot current;
+  current.Set(peer_);
   std::atomic<bool> queue_running{true};
-  Network::FallbackAckThread acknowledger([&] { return current.load(); },
+  Network::FallbackAckThread acknowledger([&] { return current.Get(); },
                                           [&] { return queue_running.load(); });
   acknowledger.Start();
   ConnectSealed();
@@ -149,12 +151,12 @@ TEST_F(EnetTarvicPeerTest, TheAckThreadRunsBesideServicingAndPeerReplacement) {
     // A new peer for a new connect, as the client makes one.
     Client next_client;
     auto next = Network::EnetTarvicPeer::Create(&next_client);
-    current = next;
+    current.Set(next);
     auto old = std::exchange(peer_, next);
     old->Disconnect();
     old.reset();
     peer_ = Network::EnetTarvicPeer::Create(&client_);
-    current = peer_;
+    current.Set(peer_);
     client_.statuses.clear();
     ConnectSealed();
   }
