@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "engine/anim/register_animation.h"
+#include "engine/anim/register_skeletons.h"
 #include "engine/render/font_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
@@ -18,6 +19,7 @@ void SetUpGame() {
   engine::RegisterWidgets(loader, registry);
   engine::RegisterControls(loader, registry);
   engine::RegisterAnimation(loader, registry);
+  engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();

@@ -1,10 +1,12 @@
 // The game: opens the window and the first scene.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <random>
 
 #include "app/game_setup.h"
 #include "engine/scene/runtime.h"
 #include "engine/services/log.h"
+#include "engine/services/random_source.h"
 #include "engine/ui/game_host.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   cli.add_option("--server", server, "HOST:PORT of the game's server");
   cli.add_option("--size", size, "window size, WIDTHxHEIGHT");
   CLI11_PARSE(cli, argc, argv);
+  engine::RandomSource::Game().Seed(std::random_device{}());
 
   engine::HostOptions options;
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {

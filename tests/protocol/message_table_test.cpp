@@ -19,6 +19,17 @@ namespace {
 namespace G = GameProtocol;
 using G::Protocol::Came;
 
+TEST(MessageTable, TheServersConstructorFailsOnTheClient) {
+  try {
+    G::ATH::ATH0_Request request{Tarvic::SocketServer::IRpcProtocol{},
+                                 Tarvic::SocketServer::OperationRequest{}};
+    FAIL() << "built";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "This method only available on server side\n Use Operation(Dictionary) instead!");
+  }
+}
+
 TEST(MessageTable, AFreshRequestCarriesEveryKey) {
   wire::Table table = G::ATH::ATH0_Request().ToDictionary();
   EXPECT_EQ(table, (wire::Table{{0, std::uint8_t{0}},

@@ -73,6 +73,22 @@ TEST_F(PacketDump, MasksPasswordsTokensAndSessions) {
   EXPECT_EQ(Dump(quick.ToDictionary()).find("guest-pass"), std::string::npos);
 }
 
+TEST_F(PacketDump, MasksEverySecretKeyOfEverySignInMessage) {
+  struct Secret {
+    const char* run_code;
+    std::uint8_t key;
+  };
+  const Secret secrets[] = {{"ATH0", 11}, {"ATH0", 221}, {"ATH0", 15}, {"ATH0", 16},
+                            {"ATH1", 11}, {"ATH4", 16},  {"ATH4", 11}, {"ATH5", 11},
+                            {"ATH8", 11}, {"ATH8", 44},  {"ATH8", 47}, {"ACC22", 48}};
+  for (const Secret& secret : secrets) {
+    std::string text = Dump(wire::Table{{5, secret.run_code}, {secret.key, "do-not-log"}});
+    EXPECT_EQ(text.find("do-not-log"), std::string::npos)
+        << secret.run_code << " key " << int{secret.key} << ": " << text;
+    EXPECT_NE(text.find("***"), std::string::npos) << text;
+  }
+}
+
 TEST(PacketFlags, AreTheThreeKinds) {
   EXPECT_EQ(Network::Packet::FLAG_ACTIVE, 0);
   EXPECT_EQ(Network::Packet::FLAG_PASSIVE, 1);

@@ -57,6 +57,11 @@ std::string PathOf(engine::Node& node) {
   return path;
 }
 
+// A target as the script wrote it: a text target gets its closing quote back.
+std::string Quoted(const std::string& target) {
+  return !target.empty() && target[0] == '"' ? target + '"' : target;
+}
+
 std::string TextOf(engine::Node& node) {
   if (auto* label = node.GetComponent<engine::Label>()) return label->ShownText();
   for (const auto& child : node.Children())
@@ -146,9 +151,9 @@ engine::Rect Driver::ScreenRect(engine::Node& node) {
 
 engine::Node& Driver::Reachable(const std::string& target) {
   engine::Node* node = Find(target);
-  if (!node) throw Failure("no visible " + target);
+  if (!node) throw Failure("no visible " + Quoted(target));
   std::string why;
-  if (!host_.Events().Reachable(*node, &why)) throw Failure(target + " is " + why);
+  if (!host_.Events().Reachable(*node, &why)) throw Failure(Quoted(target) + " is " + why);
   return *node;
 }
 
@@ -162,7 +167,7 @@ Json Driver::Until(const std::string& target, double seconds) {
     if (Find(target)) return {{"ok", true}, {"seconds", t}};
     Step();
   }
-  throw Failure(target + " did not show within " + fmt::format("{}", seconds) + " s");
+  throw Failure(Quoted(target) + " did not show within " + fmt::format("{}", seconds) + " s");
 }
 
 Json Driver::UntilScene(const std::string& name, double seconds) {

@@ -16,6 +16,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/services/log.h"
+#include "engine/services/random_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", scene, "the first scene");
   cli.add_option("--layout", layout, "a layout file to show alone on a canvas, instead of a scene");
   CLI11_PARSE(cli, argc, argv);
+  engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
   engine::HostOptions options;
   options.window = false;

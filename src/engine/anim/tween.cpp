@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/node.h"
@@ -23,21 +24,26 @@ Color Snapped(Color value) {
 }
 
 // A value read and written through callbacks; the end points are exact.
+// A yielding track gives way to a value set directly while it runs.
 template <typename T>
 class ValueTrack final : public TweenTrack {
  public:
-  ValueTrack(std::function<T()> get, std::function<void(T)> set, T to)
-      : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+  ValueTrack(std::function<T()> get, std::function<void(T)> set, T to, bool yields)
+      : get_(std::move(get)), set_(std::move(set)), to_(to), yields_(yields) {}
   void Begin() override { from_ = get_(); }
   void Apply(float progress, bool snap) override {
     T value = progress == 1 ? to_ : progress == 0 ? from_ : Mix(from_, to_, progress);
     set_(snap ? Snapped(value) : value);
+    if (yields_) written_ = get_();
   }
+  bool SetElsewhere() const override { return written_ && !(get_() == *written_); }
 
  private:
   std::function<T()> get_;
   std::function<void(T)> set_;
   T from_{}, to_;
+  bool yields_;
+  std::optional<T> written_;
 };
 
 class NumberTrack final : public TweenTrack {
@@ -72,8 +78,9 @@ class NumberTrack final : public TweenTrack {
 };
 
 template <typename T>
-std::unique_ptr<TweenTrack> Track(std::function<T()> get, std::function<void(T)> set, T to) {
-  return std::make_unique<ValueTrack<T>>(std::move(get), std::move(set), to);
+std::unique_ptr<TweenTrack> Track(std::function<T()> get, std::function<void(T)> set, T to,
+                                  bool yields = false) {
+  return std::make_unique<ValueTrack<T>>(std::move(get), std::move(set), to, yields);
 }
 
 // A pair of a node, read and written whole. The callbacks hold a raw pointer:
@@ -81,9 +88,11 @@ std::unique_ptr<TweenTrack> Track(std::function<T()> get, std::function<void(T)>
 struct Pair {
   std::function<Vec2()> get;
   std::function<void(Vec2)> set;
+  bool yields = false;  // a direct set ends the tween
 };
+// A scale set directly (a hide by scale 0) wins over a running scale tween.
 Pair ScaleOf(Node* n) {
-  return {[n] { return n->Scale(); }, [n](Vec2 v) { n->SetScale(v); }};
+  return {[n] { return n->Scale(); }, [n](Vec2 v) { n->SetScale(v); }, true};
 }
 Pair LocalOf(Node* n) {
   return {[n] { return n->LocalPosition(); }, [n](Vec2 v) { n->SetLocalPosition(v); }};
@@ -95,17 +104,18 @@ Pair AnchoredOf(Node* n) {
   return {[n] { return n->AnchoredPosition(); }, [n](Vec2 v) { n->SetAnchoredPosition(v); }};
 }
 std::unique_ptr<TweenTrack> WholeOf(Pair pair, Vec2 to) {
-  return Track<Vec2>(std::move(pair.get), std::move(pair.set), to);
+  return Track<Vec2>(std::move(pair.get), std::move(pair.set), to, pair.yields);
 }
 // One axis of a pair (0: x, 1: y); the other keeps what it has at each step.
 std::unique_ptr<TweenTrack> AxisOf(Pair pair, int axis, float to) {
+  bool yields = pair.yields;
   auto get = [get = pair.get, axis] { return axis == 0 ? get().x : get().y; };
   auto set = [pair = std::move(pair), axis](float value) {
     Vec2 v = pair.get();
     (axis == 0 ? v.x : v.y) = value;
     pair.set(v);
   };
-  return Track<float>(get, set, to);
+  return Track<float>(get, set, to, yields);
 }
 
 }  // namespace

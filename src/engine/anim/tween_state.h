@@ -19,6 +19,9 @@ class TweenTrack {
   virtual ~TweenTrack() = default;
   virtual void Begin() = 0;
   virtual void Apply(float progress, bool snap) = 0;
+  // Whether something else has set the value since the track last wrote it:
+  // such a track yields, and its tween ends without completing.
+  virtual bool SetElsewhere() const { return false; }
 };
 
 struct TweenState {

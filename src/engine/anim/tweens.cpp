@@ -103,6 +103,10 @@ void Tweens::Step(float game_seconds, float real_seconds) {
       continue;
     }
     if (tween->paused) continue;
+    if (tween->begun && tween->track->SetElsewhere()) {
+      tween->done = true;
+      continue;
+    }
     try {
       Advance(*tween, tween->unscaled ? real_seconds : game_seconds);
     } catch (const std::exception& error) {

@@ -27,7 +27,8 @@ class Tweens {
 
   // Ends the target's tweens; with `complete`, each first jumps to its end and
   // calls its completion callback. Setting a value directly over a running
-  // tween takes a Kill first.
+  // tween takes a Kill first, but for a scale: a scale set directly ends the
+  // scale tweens of its node by itself.
   static void Kill(const Object& target, bool complete = false);
   // Whether the target has a tween, running or paused.
   static bool Has(const Object& target);

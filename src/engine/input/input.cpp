@@ -11,6 +11,8 @@ struct State {
   std::vector<std::string> typed;
   std::string composition, clipboard;
   int width = 1280, height = 720;
+  Vec2 mouse;
+  bool mouse_held = false, mouse_down = false;
   bool text_entry = false;
   Input::Platform platform;
 };
@@ -29,6 +31,9 @@ bool Input::Ctrl() { return Key("Left Ctrl") || Key("Right Ctrl"); }
 bool Input::Shift() { return Key("Left Shift") || Key("Right Shift"); }
 const std::vector<std::string>& Input::TypedText() { return S().typed; }
 const std::string& Input::Composition() { return S().composition; }
+Vec2 Input::MousePosition() { return S().mouse; }
+bool Input::MouseButton() { return S().mouse_held; }
+bool Input::MouseButtonDown() { return S().mouse_down; }
 int Input::ScreenWidth() { return S().width; }
 int Input::ScreenHeight() { return S().height; }
 
@@ -46,6 +51,7 @@ void Input::BeginFrame() {
   S().down.clear();
   S().up.clear();
   S().typed.clear();
+  S().mouse_down = false;
 }
 void Input::PressKey(std::string_view name) {
   if (S().held.emplace(name).second) S().down.emplace(name);
@@ -56,6 +62,12 @@ void Input::ReleaseKey(std::string_view name) {
   S().held.erase(it);
   S().up.emplace(name);
 }
+void Input::MoveMouse(Vec2 position) { S().mouse = position; }
+void Input::PressMouse() {
+  if (!S().mouse_held) S().mouse_down = true;
+  S().mouse_held = true;
+}
+void Input::ReleaseMouse() { S().mouse_held = false; }
 void Input::AddText(std::string text) { S().typed.push_back(std::move(text)); }
 void Input::SetComposition(std::string text) { S().composition = std::move(text); }
 void Input::SetScreenSize(int width, int height) {

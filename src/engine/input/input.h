@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/math.h"
+
 namespace engine {
 
 class Input {
@@ -21,6 +23,11 @@ class Input {
   static const std::vector<std::string>& TypedText();
   // Text being composed by an input method, not yet committed ("" when none).
   static const std::string& Composition();
+  // The mouse, also when it presses no widget: window pixels (y down), the
+  // left button held / gone down this frame.
+  static Vec2 MousePosition();
+  static bool MouseButton();
+  static bool MouseButtonDown();
   // Window size in pixels.
   static int ScreenWidth();
   static int ScreenHeight();
@@ -36,6 +43,9 @@ class Input {
   static void AddText(std::string text);
   static void SetComposition(std::string text);
   static void SetScreenSize(int width, int height);
+  static void MoveMouse(Vec2 position);
+  static void PressMouse();
+  static void ReleaseMouse();
   // Turns the platform's text entry (and an on-screen keyboard) on or off.
   static void SetTextEntry(bool on);
   static bool TextEntry();

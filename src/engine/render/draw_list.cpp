@@ -33,6 +33,14 @@ bool DrawList::Culled(const Rect& pixels) const {
 }
 
 void DrawList::Quad(Texture* texture, const Vec2 (&corners)[4], Rect uv, Color color, bool opaque) {
+  // Texture rows run top-down, so the upper corners take the uv's top (y).
+  const Vec2 uvs[4] = {
+      {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+  Quad(texture, corners, uvs, color, opaque);
+}
+
+void DrawList::Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
+                    bool opaque) {
   if (color.a <= 0.0f && !opaque) return;
   float min_x = corners[0].x, max_x = min_x, min_y = corners[0].y, max_y = min_y;
   for (const Vec2& c : corners) {
@@ -48,9 +56,6 @@ void DrawList::Quad(Texture* texture, const Vec2 (&corners)[4], Rect uv, Color c
   Batch& batch = batches_.back();
   int base = static_cast<int>(batch.vertices.size());
   uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
-  // Texture rows run top-down, so the upper corners take the uv's top (y).
-  const Vec2 uvs[4] = {
-      {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
   for (int i = 0; i < 4; ++i)
     batch.vertices.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, r, g, b, a});
   for (int index : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(base + index);

@@ -49,6 +49,10 @@ class DrawList {
   // A quad from four corners in window pixels (lower left, lower right,
   // upper right, upper left) and texture coordinates of the same corners.
   void Quad(Texture* texture, const Vec2 (&corners)[4], Rect uv, Color color, bool opaque = false);
+  // The same with a texture coordinate for each corner; a triangle repeats
+  // its last corner.
+  void Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
+            bool opaque = false);
   void PushClip(Rect pixels);
   void PopClip();
   // True when a rectangle in window pixels is entirely clipped away.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <pugixml.hpp>
 
@@ -82,11 +84,47 @@ const Sprite* SpriteCache::Get(std::string_view path) {
 }
 
 const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+  // Downloaded bytes are outside input: only PNG and JPEG, and only of a
+  // size a picture of the game can have, reach the decoder and the atlas.
+  constexpr size_t kMostBytes = 16u << 20;
+  constexpr int kMostSide = 4096;
+  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static const uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+  auto starts_with = [&](const auto& magic) {
+    return bytes.size() >= sizeof(magic) && std::equal(std::begin(magic), std::end(magic), bytes.begin());
+  };
+  const char* type = starts_with(kPng) ? "PNG" : starts_with(kJpeg) ? "JPG" : nullptr;
+  if (!type || bytes.size() > kMostBytes) {
+    Log::Warning("Sprites", "downloaded picture '{}' is not a PNG or JPEG picture of at most 16 MiB", name);
+    return nullptr;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+  SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, type) : nullptr;
   if (!surface) {
     Log::Warning("Sprites", "downloaded picture '{}' cannot be decoded", name);
     return nullptr;
+  }
+  if (surface->w > kMostSide || surface->h > kMostSide) {
+    Log::Warning("Sprites", "downloaded picture '{}' is {}x{}, larger than {} a side", name, surface->w,
+                 surface->h, kMostSide);
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  // The same picture fetched again, at the same size, takes the place of the
+  // old one instead of more room in the atlas.
+  if (auto old = sprites_.find(name);
+      old != sprites_.end() && old->second &&
+      old->second->size == Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)}) {
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0)) {
+      Sprite& sprite = *old->second;
+      const Texture& texture = *sprite.texture;
+      int x = static_cast<int>(std::lround(sprite.uv.x * texture.Width()));
+      int y = static_cast<int>(std::lround(sprite.uv.y * texture.Height()));
+      renderer_.UpdateTexture(*sprite.texture, x, y, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
+      SDL_FreeSurface(rgba);
+      SDL_FreeSurface(surface);
+      return &sprite;
+    }
   }
   sprites_.erase(name);
   return Add(name, surface);

@@ -47,6 +47,9 @@ class Component : public Object {
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id) { RoutineScheduler::Current().Stop(id); }
   void StopAllRoutines() { RoutineScheduler::Current().StopOwnedBy(this); }
+  // Calls `call` after `seconds` of game time, as a routine of this component:
+  // StopRoutine cancels it, and it dies with its owner.
+  RoutineId CallAfter(double seconds, std::function<void()> call);
 
   // The type name under which the component registry knows this component.
   virtual std::string_view TypeName() const = 0;

@@ -143,6 +143,11 @@ std::string LayoutLoader::AssetPath(std::string_view relative) const {
   return (std::filesystem::path(asset_root_) / relative).string();
 }
 
+bool LayoutLoader::HasLayout(std::string_view file) const {
+  std::error_code error;
+  return std::filesystem::is_regular_file(AssetPath(file), error);
+}
+
 const LayoutLoader::Document& LayoutLoader::Open(std::string_view file) {
   std::string key(file);
   if (auto it = documents_.find(key); it != documents_.end()) return *it->second;

@@ -88,6 +88,9 @@ class LayoutLoader {
   // The content of a layout file as a new child of `parent`, bound and, if
   // the parent is active, awake.
   Node& Instantiate(std::string_view file, Node& parent);
+  // Whether a layout file is there, for templates that a feature may lack
+  // (look before Instantiate, which fails on a missing file).
+  bool HasLayout(std::string_view file) const;
   // A scene from assets/scenes/NAME.xml, not yet activated.
   std::unique_ptr<Scene> LoadScene(const std::string& name);
   // A deep copy of `original` as a child of `parent`: components are copied

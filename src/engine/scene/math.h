@@ -20,6 +20,13 @@ struct Vec2 {
   float Length() const { return std::sqrt(x * x + y * y); }
 };
 
+// A point in space, for what the game's messages and cameras carry in three
+// axes; the scene itself is flat.
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  constexpr bool operator==(const Vec3&) const = default;
+};
+
 inline constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 

@@ -45,6 +45,17 @@ RoutineId Component::StartRoutine(Routine routine) {
   return RoutineScheduler::Current().Start(std::move(routine), this);
 }
 
+namespace {
+Routine Delayed(double seconds, std::function<void()> call) {
+  co_await Seconds(seconds);
+  call();
+}
+}  // namespace
+
+RoutineId Component::CallAfter(double seconds, std::function<void()> call) {
+  return StartRoutine(Delayed(seconds, std::move(call)));
+}
+
 void Component::LogHookFailure(const char* hook, const std::exception& error) const {
   Log::Error("Node", "{} of {} on '{}' failed: {}", hook, TypeName(),
              node_ ? node_->Name() : std::string("?"), error.what());

@@ -130,6 +130,11 @@ void Runtime::Bury(std::unique_ptr<Component> component) {
 void Runtime::LoadScene(const std::string& name) {
   pending_loads_.push_back({name, PendingLoad::Kind::Single});
 }
+std::shared_ptr<SceneLoad> Runtime::LoadSceneAsync(const std::string& name) {
+  auto watch = std::make_shared<SceneLoad>();
+  pending_loads_.push_back({name, PendingLoad::Kind::Single, watch});
+  return watch;
+}
 void Runtime::LoadSceneAdditive(const std::string& name) {
   pending_loads_.push_back({name, PendingLoad::Kind::Additive});
 }
@@ -155,9 +160,18 @@ void Runtime::ApplySceneChanges() {
   auto loads = std::move(pending_loads_);
   pending_loads_.clear();
   for (auto& load : loads) {
+    if (load.watch && !load.watch->allow_activation_) {
+      // Everything of the load is ready but its activation.
+      load.watch->progress_ = 0.9f;
+      pending_loads_.push_back(std::move(load));
+      continue;
+    }
     try {
       switch (load.kind) {
-        case PendingLoad::Kind::Single: LoadSceneNow(load.name); break;
+        case PendingLoad::Kind::Single:
+          LoadSceneNow(load.name);
+          if (load.watch) load.watch->progress_ = 1;
+          break;
         case PendingLoad::Kind::Additive: {
           if (!factory_) throw std::logic_error("no scene factory");
           auto scene = factory_(load.name);
@@ -178,7 +192,9 @@ void Runtime::ApplySceneChanges() {
       }
     } catch (const std::exception& error) {
       Log::Error("Runtime", "scene '{}' failed to load: {}", load.name, error.what());
+      if (load.watch) load.watch->failed_ = true;
     }
+    if (load.watch) load.watch->done_ = true;
   }
 }
 
@@ -196,6 +212,8 @@ void Runtime::Pause(bool paused) {
 }
 
 void Runtime::Quit() {
+  if (quit_told_) return;  // the window's close and the host's end both lead here
+  quit_told_ = true;
   ForEachLive([](Component& c) { c.OnApplicationQuit(); });
   quit_requested_ = true;
 }

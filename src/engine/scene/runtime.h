@@ -18,6 +18,22 @@ class Component;
 class Node;
 class Scene;
 
+// A scene load under way (Runtime::LoadSceneAsync).
+class SceneLoad {
+ public:
+  float Progress() const { return progress_; }  // 0 to 1
+  bool IsDone() const { return done_; }
+  bool Failed() const { return failed_; }
+  // False holds the new scene back at 0.9 until it is set true again.
+  bool AllowSceneActivation() const { return allow_activation_; }
+  void SetAllowSceneActivation(bool allow) { allow_activation_ = allow; }
+
+ private:
+  friend class Runtime;
+  float progress_ = 0;
+  bool done_ = false, failed_ = false, allow_activation_ = true;
+};
+
 class Runtime {
  public:
   // Builds the scene of a name; the scene loader fills this in.
@@ -48,6 +64,10 @@ class Runtime {
   // `LoadSceneAdditive` adds one. Both take effect after the frame.
   void LoadScene(const std::string& name);
   void LoadSceneAdditive(const std::string& name);
+  // Like LoadScene, with a load to watch (a loading bar, a routine that waits
+  // for it): its progress stops at 0.9 while activation is held back, and is
+  // 1 once the scene is in.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
   void UnloadScene(const std::string& name);
   // Loads at once (start-up and tests); replaces the loaded scenes.
   Scene& LoadSceneNow(const std::string& name);
@@ -78,6 +98,7 @@ class Runtime {
 
   // Application state, from the platform.
   void Pause(bool paused);
+  // Tells every live component that the application ends, once.
   void Quit();
   bool QuitRequested() const { return quit_requested_; }
   void RequestQuit() { quit_requested_ = true; }
@@ -107,6 +128,7 @@ class Runtime {
   struct PendingLoad {
     std::string name;
     enum class Kind { Single, Additive, Unload } kind;
+    std::shared_ptr<SceneLoad> watch;  // for LoadSceneAsync
   };
   std::vector<PendingLoad> pending_loads_;
   std::vector<std::shared_ptr<Anchor>> live_;  // enabled components in enable order
@@ -117,6 +139,7 @@ class Runtime {
   double fixed_time_ = 0;
   bool layout_dirty_ = true;
   bool quit_requested_ = false;
+  bool quit_told_ = false;  // OnApplicationQuit has run
   bool live_dirty_ = false;
 };
 

@@ -93,9 +93,16 @@ void Button::ShowState() {
                                                                       : normal_;
     image->SetSprite(picture);
   }
-  if (pressed_picture_.empty()) {
-    float scale = down ? kPressedScale : 1.0f;
-    GetNode().SetScale({scale, scale});
+  // Without a pressed picture a press shrinks the button from whatever scale
+  // it has, and the release gives that scale back, unless something else
+  // (a tween, a hide by scale 0) has set the scale in the meantime.
+  Node& node = GetNode();
+  if (pressed_picture_.empty() && down && !scale_before_press_) {
+    scale_before_press_ = node.Scale();
+    node.SetScale(node.Scale() * kPressedScale);
+  } else if (!down && scale_before_press_) {
+    if (node.Scale() == *scale_before_press_ * kPressedScale) node.SetScale(*scale_before_press_);
+    scale_before_press_.reset();
   }
 }
 

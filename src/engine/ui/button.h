@@ -4,10 +4,12 @@
 // also on a button that is not interactable. Pressing shows the pressed
 // picture (or shrinks the button) and plays the theme's click sound.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "engine/ui/pointer_target.h"
 
 namespace engine {
@@ -56,6 +58,7 @@ class Button : public Component, public PointerTarget {
   bool interactable_ = true;
   bool pressed_ = false;
   bool hovered_ = false;
+  std::optional<Vec2> scale_before_press_;  // set while shrunk by a press
   std::string normal_, pressed_picture_, disabled_;
   std::string click_sound_ = "sounds/ui/click";
   std::string on_click_;  // "Component.Method" bound in the layout

@@ -93,13 +93,20 @@ bool EventSystem::Reachable(Node& node, std::string* why) const {
   return true;
 }
 
+std::vector<Vec2> EventSystem::PointerPositions() const {
+  std::vector<Vec2> positions;
+  positions.reserve(pointers_.size());
+  for (const auto& [id, pointer] : pointers_) positions.push_back(pointer.screen);
+  return positions;
+}
+
 void EventSystem::PointerDown(int pointer, Vec2 screen) {
   Pointer& p = pointers_[pointer];
   Node* hit = HitTest(screen);
   if (press_hook_) press_hook_(hit);
   p = {};
   p.pressed = hit;
-  p.press_screen = screen;
+  p.press_screen = p.screen = screen;
   p.press_world = p.last_world = display_.GetView().ToWorld(screen);
   if (!hit) return;
   PointerEvent event{pointer, screen, p.press_world, {}, p.press_world};
@@ -112,7 +119,9 @@ void EventSystem::PointerDown(int pointer, Vec2 screen) {
 
 void EventSystem::PointerMove(int pointer, Vec2 screen) {
   auto it = pointers_.find(pointer);
-  if (it == pointers_.end() || !it->second.pressed) return;
+  if (it == pointers_.end()) return;
+  it->second.screen = screen;
+  if (!it->second.pressed) return;
   Pointer& p = it->second;
   Vec2 world = display_.GetView().ToWorld(screen);
   PointerEvent event{pointer, screen, world, world - p.last_world, p.press_world};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/math.h"
@@ -28,6 +29,9 @@ class EventSystem {
   void PointerUp(int pointer, Vec2 screen);
   void Scroll(Vec2 screen, float steps);
 
+  // Where every pointer that is down is now, in window pixels, by pointer
+  // id: each finger, and the mouse while its button is held.
+  std::vector<Vec2> PointerPositions() const;
   // The topmost node that catches the pointer at a window point, or nullptr.
   Node* HitTest(Vec2 screen) const;
   // Whether the node (a widget) can be pressed at its centre: visible, not
@@ -43,7 +47,7 @@ class EventSystem {
   struct Pointer {
     Handle<Node> pressed;  // the node hit by the press
     Handle<Component> press_target, drag_target, hover_target;
-    Vec2 press_screen, last_world, press_world;
+    Vec2 press_screen, screen, last_world, press_world;
     bool dragging = false;
   };
   Display& display_;

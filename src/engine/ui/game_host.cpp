@@ -38,6 +38,9 @@ GameHost::~GameHost() {
   runtime_.reset();
   renderer_.reset();
   Preferences::ClosePlayer();
+  // The folders this host chose end with it.
+  if (!options_.asset_root.empty()) Paths::SetAssetsFolder({});
+  if (!options_.profile.empty()) Paths::SetPlayerFolder({});
   HttpGet::Shutdown();
   AudioMixer::Close();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
@@ -53,6 +56,16 @@ bool GameHost::Open(std::string* error) {
     *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return false;
   }
+  // Without a reachable display the library falls back to drawing nowhere;
+  // a game that wants a window says so instead of running unseen.
+  if (options_.window) {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+      *error = "no display to open a window on";
+      SDL_Quit();
+      return false;
+    }
+  }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   MainThreadQueue::MarkMainThread();
   if (!options_.asset_root.empty()) Paths::SetAssetsFolder(options_.asset_root);
@@ -64,6 +77,7 @@ bool GameHost::Open(std::string* error) {
   });
   Label::SetTermLookup([](std::string_view key) { return Localisation::Game().Term(key); });
   Label::SetTermCheck([](std::string_view key) { return Localisation::Game().HasTerm(key); });
+  language_changes_ = Localisation::Game().OnLanguageChanged([] { LayoutPass::MarkDirty(); });
   try {
     if (options_.window) {
       SDL_Window* window =
@@ -116,6 +130,13 @@ void GameHost::PumpEvents() {
   if (!window_) return;
   SDL_Event event;
   int width = renderer_->Width(), height = renderer_->Height();
+  // The mouse speaks in window points, drawing in pixels; on a high-density
+  // screen the two differ.
+  int points_x = width, points_y = height;
+  SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &points_x, &points_y);
+  float to_pixels_x = points_x > 0 ? float(width) / float(points_x) : 1.0f;
+  float to_pixels_y = points_y > 0 ? float(height) / float(points_y) : 1.0f;
+  auto pixels = [&](int x, int y) { return Vec2{float(x) * to_pixels_x, float(y) * to_pixels_y}; };
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
@@ -150,18 +171,26 @@ void GameHost::PumpEvents() {
         break;
       case SDL_TEXTEDITING: Input::SetComposition(event.edit.text); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-          events_->PointerDown(0, {float(event.button.x), float(event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          Input::MoveMouse(pixels(event.button.x, event.button.y));
+          Input::PressMouse();
+          events_->PointerDown(0, pixels(event.button.x, event.button.y));
+        }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-          events_->PointerUp(0, {float(event.button.x), float(event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          Input::ReleaseMouse();
+          events_->PointerUp(0, pixels(event.button.x, event.button.y));
+        }
         break;
-      case SDL_MOUSEMOTION: events_->PointerMove(0, {float(event.motion.x), float(event.motion.y)}); break;
+      case SDL_MOUSEMOTION:
+        Input::MoveMouse(pixels(event.motion.x, event.motion.y));
+        events_->PointerMove(0, pixels(event.motion.x, event.motion.y));
+        break;
       case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        events_->Scroll({float(x), float(y)}, event.wheel.preciseY);
+        events_->Scroll(pixels(x, y), event.wheel.preciseY);
         break;
       }
       case SDL_FINGERDOWN:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/math.h"
+#include "engine/services/subscription.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ class GameHost {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<EventSystem> events_;
+  Subscription language_changes_;  // texts sized by their content lay out again
 };
 
 }  // namespace engine

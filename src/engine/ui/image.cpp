@@ -22,6 +22,60 @@ void AddQuad(DrawList& list, Texture* texture, const Affine& world, Rect local, 
   list.Quad(texture, corners, uv, color, opaque);
 }
 
+// Copies of the picture at its own size from the lower left corner; the
+// last column and row are cut to fit. Atlas pictures cannot wrap their
+// texture coordinates, so each copy is a quad of its own.
+void AddTiles(DrawList& list, Texture* texture, const Affine& world, Rect local, Rect uv, Vec2 tile,
+              Color color, bool opaque) {
+  constexpr int kMostTiles = 4096;  // a tiny picture on a huge rectangle stays drawable
+  int columns = static_cast<int>(std::ceil(local.width / tile.x)),
+      rows = static_cast<int>(std::ceil(local.height / tile.y));
+  if (columns * rows > kMostTiles) {
+    AddQuad(list, texture, world, local, uv, color, opaque);
+    return;
+  }
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      float x = local.x + column * tile.x, y = local.y + row * tile.y;
+      float w = std::min(tile.x, local.x + local.width - x), h = std::min(tile.y, local.y + local.height - y);
+      // uv y runs down: a cut tile keeps the picture's bottom rows.
+      Rect part_uv{uv.x, uv.y + uv.height * (1 - h / tile.y), uv.width * (w / tile.x),
+                   uv.height * (h / tile.y)};
+      AddQuad(list, texture, world, {x, y, w, h}, part_uv, color, opaque);
+    }
+}
+
+// A clockwise sweep from twelve o'clock over `amount` of the turn, as
+// triangles from the centre. Between two corners the rectangle's edge is
+// straight, so the sweep is cut at the corners and each piece is exact.
+void AddSweep(DrawList& list, Texture* texture, const Affine& world, Rect local, Rect uv, float amount,
+              Color color) {
+  constexpr float kTurn = 6.2831853f;
+  Vec2 centre{local.x + local.width / 2, local.y + local.height / 2};
+  float half_w = local.width / 2, half_h = local.height / 2;
+  auto edge_point = [&](float angle) {
+    Vec2 d{std::sin(angle), std::cos(angle)};
+    float t = std::min(std::abs(d.x) > 1e-6f ? half_w / std::abs(d.x) : 1e30f,
+                       std::abs(d.y) > 1e-6f ? half_h / std::abs(d.y) : 1e30f);
+    return Vec2{centre.x + d.x * t, centre.y + d.y * t};
+  };
+  // uv y runs down, local y up.
+  auto uv_of = [&](Vec2 p) {
+    return Vec2{uv.x + (p.x - local.x) / local.width * uv.width,
+                uv.y + (1 - (p.y - local.y) / local.height) * uv.height};
+  };
+  float corner = std::atan2(half_w, half_h);
+  const float cuts[] = {0, corner, kTurn / 2 - corner, kTurn / 2 + corner, kTurn - corner, kTurn};
+  float end = amount * kTurn;
+  for (int i = 0; i + 1 < 6 && cuts[i] < end; ++i) {
+    Vec2 a = edge_point(cuts[i]), b = edge_point(std::min(cuts[i + 1], end));
+    const Vec2 corners[4] = {list.ToPixels(world.Apply(centre)), list.ToPixels(world.Apply(a)),
+                             list.ToPixels(world.Apply(b)), list.ToPixels(world.Apply(b))};
+    const Vec2 uvs[4] = {uv_of(centre), uv_of(a), uv_of(b), uv_of(b)};
+    list.Quad(texture, corners, uvs, color);
+  }
+}
+
 }  // namespace
 
 void Image::SetSprite(std::string path) { sprite_ = std::move(path); }
@@ -61,6 +115,10 @@ void Image::Draw(DrawList& list, const Affine& world, Color tint) {
   if (mode_ == Mode::Filled && fill_amount_ < 1) {
     if (fill_amount_ <= 0) return;
     float f = fill_amount_;
+    if (fill_ == Fill::Radial) {
+      AddSweep(list, sprite->texture, world, rect, uv, f, color);
+      return;
+    }
     if (fill_ == Fill::Vertical) {
       // uv y runs down, rect y up
       float h = rect.height * f;
@@ -72,7 +130,6 @@ void Image::Draw(DrawList& list, const Affine& world, Color tint) {
         uv = {uv.x, uv.y + uv.height * (1 - f), uv.width, uv.height * f};
       }
     } else {
-      // Horizontal; a radial fill is drawn as a horizontal sweep.
       float w = rect.width * f;
       if (fill_from_end_) {
         rect = {rect.x + rect.width - w, rect.y, w, rect.height};
@@ -82,6 +139,10 @@ void Image::Draw(DrawList& list, const Affine& world, Color tint) {
         uv.width *= f;
       }
     }
+  }
+  if (mode_ == Mode::Tiled && sprite->size.x > 0 && sprite->size.y > 0) {
+    AddTiles(list, sprite->texture, world, rect, uv, sprite->size, color, opaque_);
+    return;
   }
   bool sliced = sprite->sliced && (mode_ == Mode::Sliced || mode_ == Mode::Simple || mode_ == Mode::Filled);
   if (!sliced) {

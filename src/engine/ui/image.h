@@ -1,7 +1,8 @@
 #pragma once
 // A picture on a node's rectangle: simple (stretched), sliced (nine-slice
 // borders from the picture's slice data keep their size), tiled, or filled
-// (horizontal or vertical or radial, by `fill_amount`). No sprite draws
+// (horizontal or vertical or radial, by `fill_amount`; a radial fill sweeps
+// clockwise from twelve o'clock). No sprite draws
 // nothing (but a plain colour when `solid` is set).
 #include <string>
 

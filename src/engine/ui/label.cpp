@@ -64,7 +64,18 @@ void Label::Changed() {
   if (HasNode()) GetNode().MarkLayoutDirty();
 }
 
-std::string Label::Escape(std::string_view text) { return "<noparse>" + std::string(text) + "</noparse>"; }
+std::string Label::Escape(std::string_view text) {
+  // Every "<" of the text becomes <lt>, so nothing in it can open or close a tag.
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == '<')
+      out += "<lt>";
+    else
+      out += c;
+  }
+  return out;
+}
 
 Vec2 Label::PreferredSize(float width) const {
   TextStyle style;

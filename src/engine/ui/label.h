@@ -3,7 +3,8 @@
 // colour, alignment, wrapping, an optional outline, and markup:
 //   <color=#RRGGBB>..</color> (also #RRGGBBAA or without "#", either case),
 //   <b>..</b>, <size=N>..</size>, <sprite=N> (an inline icon), and
-//   <noparse>..</noparse> for player text taken literally (see Escape).
+//   <noparse>..</noparse> for text taken literally, and <lt> for a "<".
+// Escape makes player text literal inside markup.
 // A text that starts with "@" is a term key, looked up in the current
 // language and looked up again when the language changes.
 #include <functional>

@@ -76,12 +76,16 @@ void BuildToggle(ElementContext& context) {
   Vec2 size = SizeOr(context, {400, 88});
   HitArea(node);
   std::string look = context.Text("look", "check");
-  if (look != "check" && look != "switch") context.Fail("look=\"" + look + "\" is not check or switch");
-  std::string off = Picture(context, "box-off", "ui/toggle_off"),
-              on = Picture(context, "box-on", "ui/toggle_on"), check = Picture(context, "check", "ui/check");
-  float box_width = size.y * (look == "switch" ? 1.8f : 80.0f / 84.0f);
-  Image& box =
-      WidgetPart::AddImage(node, "box", WidgetPart::Pinned({0, 0.5f}, {0, 0.5f}, {box_width, size.y}), off);
+  if (look != "check" && look != "switch" && look != "tab")
+    context.Fail("look=\"" + look + "\" is not check, switch or tab");
+  bool tab = look == "tab";
+  std::string off = Picture(context, "box-off", tab ? "ui/tab_off" : "ui/toggle_off"),
+              on = Picture(context, "box-on", tab ? "ui/tab_on" : "ui/toggle_on"),
+              check = Picture(context, "check", "ui/check");
+  float box_width = tab ? 0 : size.y * (look == "switch" ? 1.8f : 80.0f / 84.0f);
+  Image& box = tab ? WidgetPart::AddImage(node, "box", WidgetPart::Stretch(), off, true)
+                   : WidgetPart::AddImage(node, "box",
+                                          WidgetPart::Pinned({0, 0.5f}, {0, 0.5f}, {box_width, size.y}), off);
   box.SetRaycastTarget(false);
   WidgetPart::AddImage(box.GetNode(), "check", WidgetPart::Stretch(), check, false).SetRaycastTarget(false);
   if (look == "switch") {
@@ -90,15 +94,17 @@ void BuildToggle(ElementContext& context) {
                          Picture(context, "knob", "ui/slider_knob"), false)
         .SetRaycastTarget(false);
   }
-  Label& label = WidgetPart::AddLabel(node, "label", WidgetPart::Stretch(box_width + 20, 0, 0, 0),
-                                      Term(context, "text"));
+  Label& label = WidgetPart::AddLabel(
+      node, "label", tab ? WidgetPart::Stretch(24, 8, 24, 16) : WidgetPart::Stretch(box_width + 20, 0, 0, 0),
+      Term(context, "text"));
   Style(context, label, kCream);
-  label.SetAlign(Label::Align::Left);
+  label.SetAlign(tab ? Label::Align::Center : Label::Align::Left);
   label.SetAutoSize(kLeastTextSize);
 
   auto& toggle = node.AddComponent<Toggle>();
-  toggle.SetLook(look == "switch" ? Toggle::Look::Switch : Toggle::Look::Check);
+  toggle.SetLook(tab ? Toggle::Look::Tab : look == "switch" ? Toggle::Look::Switch : Toggle::Look::Check);
   toggle.SetPictures(off, on, check);
+  if (tab) toggle.SetTextColors(label.GetColor(), context.Colour("on-color", kInk));
   toggle.SetIsOnWithoutNotify(context.Flag("on", false));
   toggle.SetInteractable(context.Flag("interactable", true));
   toggle.SetOnChange(Call(context, "on-change"));

@@ -24,7 +24,8 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// Markup: <color=..>, <b>, <size=N>, <sprite=N>, <noparse>; unknown tags stay text.
+// Markup: <color=..>, <b>, <size=N>, <sprite=N>, <noparse>, and <lt> for a
+// literal "<"; unknown tags stay text.
 std::vector<Run> ParseRuns(std::string_view text, bool rich, int base_pixels) {
   std::vector<Run> runs;
   struct State {
@@ -50,7 +51,9 @@ std::vector<Run> ParseRuns(std::string_view text, bool rich, int base_pixels) {
         std::string tag = Lower(text.substr(i + 1, close - i - 1));
         std::string raw(text.substr(i + 1, close - i - 1));
         bool handled = true;
-        if (literal) {
+        if (tag == "lt") {
+          pending.push_back('<');
+        } else if (literal) {
           if (tag == "/noparse")
             literal = false;
           else

@@ -56,6 +56,11 @@ void Toggle::SetLook(Look look) {
   ShowState();
 }
 
+void Toggle::SetTextColors(Color off, Color on) {
+  text_colors_ = std::pair{off, on};
+  ShowState();
+}
+
 void Toggle::OnPointerClick(const PointerEvent&) {
   if (interactable_) SetIsOn(!is_on_);
 }
@@ -83,6 +88,9 @@ void Toggle::ShowState() {
     knob->SetAnchors({side, 0.5f}, {side, 0.5f});
     knob->SetPivot({side, 0.5f});
   }
+  if (text_colors_)
+    if (auto* label = WidgetPart::Get<Label>(node, "label"))
+      label->SetColor(is_on_ ? text_colors_->second : text_colors_->first);
   if (Node* check = node.Find("box/check")) {
     check->SetActive(is_on_ && look_ == Look::Check);
     if (auto* image = check->GetComponent<Image>()) image->SetSprite(check_picture_);

@@ -1,6 +1,7 @@
 #pragma once
-// An on/off control: a check box (a box with a check mark) or a switch (a
-// wide box with a knob at its left or right end), with a label beside it. A click flips it. Setting
+// An on/off control: a check box (a box with a check mark), a switch (a
+// wide box with a knob at its left or right end), each with a label beside
+// it, or a tab (the box is the whole control, the label on it). A click flips it. Setting
 // the state, from code or by a click, runs the change listeners inside the
 // call, and only when the state changes.
 //
@@ -8,9 +9,11 @@
 // for a switch "knob"), and "label".
 // A toggle inside a ToggleGroup joins it when it wakes.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "engine/ui/layout_call.h"
 #include "engine/ui/listeners.h"
 #include "engine/ui/pointer_target.h"
@@ -23,7 +26,7 @@ class ToggleGroup;
 class Toggle : public Component, public PointerTarget {
  public:
   QC_COMPONENT(Toggle)
-  enum class Look { Check, Switch };
+  enum class Look { Check, Switch, Tab };
 
   bool IsOn() const { return is_on_; }
   void SetIsOn(bool on);
@@ -49,6 +52,8 @@ class Toggle : public Component, public PointerTarget {
   // A method called with "true" or "false" on every change.
   void SetOnChange(LayoutCall call) { on_change_ = std::move(call); }
   void SetLook(Look look);
+  // The label's colour in each state; by default the label keeps its own.
+  void SetTextColors(Color off, Color on);
 
   uint32_t PointerKinds() const override { return kClick; }
   void OnPointerClick(const PointerEvent&) override;
@@ -67,6 +72,7 @@ class Toggle : public Component, public PointerTarget {
   bool interactable_ = true;
   Uncopied<bool> grouped_by_code_;  // SetGroup was called: do not look for an enclosing group
   Look look_ = Look::Check;
+  std::optional<std::pair<Color, Color>> text_colors_;  // off, on
   std::string off_picture_ = "ui/toggle_off", on_picture_ = "ui/toggle_on", check_picture_ = "ui/check";
   LayoutCall on_change_;
   Listeners<bool> listeners_;

@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -110,6 +111,7 @@ void RegisterWidgets(LayoutLoader& loader, ComponentRegistry& registry) {
     button.SetStatePictures(image.SpriteName(), pressed, disabled);
     button.SetInteractable(context.Flag("interactable", true));
     button.SetOnClick(context.Text("on-click"));
+    if (auto* key = context.Get("key")) node.AddComponent<ButtonKey>().SetKey(*key);
     std::string sound = context.Text("sound", "sounds/ui/click");
     if (!sound.empty() && !std::filesystem::exists(context.Loader().AssetPath(sound + ".wav")))
       context.Fail("sound '" + sound + "' does not exist");

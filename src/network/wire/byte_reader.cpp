@@ -20,15 +20,17 @@ std::string SanitizeUtf8(const std::uint8_t* data, std::size_t size) {
                          : (lead >> 4) == 0xE  ? 3
                          : (lead >> 3) == 0x1E ? 4
                                                : 0;
-    bool valid = length > 0 && at + length <= size;
     std::uint32_t code = length == 1   ? lead
                          : length == 2 ? (lead & 0x1F)
                          : length == 3 ? (lead & 0x0F)
                                        : (lead & 0x07);
-    for (std::size_t i = 1; valid && i < length; ++i) {
-      valid = (data[at + i] & 0xC0) == 0x80;
-      code = (code << 6) | (data[at + i] & 0x3F);
+    // The continuation bytes that follow the lead, up to its length.
+    std::size_t whole = 1;
+    while (length > 0 && whole < length && at + whole < size && (data[at + whole] & 0xC0) == 0x80) {
+      code = (code << 6) | (data[at + whole] & 0x3F);
+      ++whole;
     }
+    bool valid = length > 0 && whole == length;
     // Overlong forms, surrogates and values past U+10FFFF are invalid too.
     if (valid && length > 1) {
       static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -38,8 +40,10 @@ std::string SanitizeUtf8(const std::uint8_t* data, std::size_t size) {
       text.append(reinterpret_cast<const char*>(data + at), length);
       at += length;
     } else {
+      // A sequence cut short (a lead and some of its continuation bytes) is
+      // one replacement character; any other bad byte is one each.
       text += "\xEF\xBF\xBD";
-      ++at;
+      at += length > 0 && whole < length ? whole : 1;
     }
   }
   return text;

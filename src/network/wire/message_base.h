@@ -28,6 +28,21 @@ namespace wire {
 class Table;
 }
 
+// The root of every message, shared with the server: its second constructor
+// is the server's and fails on the client.
+namespace Tarvic::SocketServer {
+class IRpcProtocol {};
+class OperationRequest {};
+namespace Rpc {
+class Operation {
+ public:
+  Operation() = default;
+  [[noreturn]] Operation(const IRpcProtocol& protocol, const OperationRequest& request);
+  virtual ~Operation() = default;
+};
+}  // namespace Rpc
+}  // namespace Tarvic::SocketServer
+
 namespace GameProtocol::Protocol {
 
 enum class ParameterCodes : std::uint8_t {
@@ -50,16 +65,20 @@ enum class ReturnCode : std::int16_t {
   TABLE_ERROR = 13
 };
 
-class MessageBase {
+class MessageBase : public Tarvic::SocketServer::Rpc::Operation {
  public:
   // Part names of a key/value pair in a table.
   static constexpr std::string_view KEY_NAME = "Key";
   static constexpr std::string_view VALUE_NAME = "Value";
 
   MessageBase() = default;
+  // The server's constructor: always fails here.
+  MessageBase(const Tarvic::SocketServer::IRpcProtocol& protocol,
+              const Tarvic::SocketServer::OperationRequest& request)
+      : Operation(protocol, request) {}
   MessageBase(const MessageBase&) = default;
   MessageBase& operator=(const MessageBase&) = default;
-  virtual ~MessageBase() = default;
+  ~MessageBase() override = default;
 
   std::uint8_t OpCode = 0;
   // On a request, the identity of the listener that waits for the reply; a response carries it back.
@@ -86,6 +105,7 @@ class MessageBase {
 
 class RequestBase : public MessageBase {
  public:
+  using MessageBase::MessageBase;
   static constexpr wire::MessageKind kKind = wire::MessageKind::Request;
 };
 
@@ -94,6 +114,7 @@ class ResponseBase : public MessageBase {
   using Base = MessageBase;
   static constexpr wire::MessageKind kKind = wire::MessageKind::Response;
   ResponseBase() { Flag = 0; }
+  using MessageBase::MessageBase;
 
   // 0 on success (ReturnCode); otherwise ErrorMsg holds the server's text.
   std::int16_t ErrorCode = 0;
@@ -106,6 +127,23 @@ class PushBase : public MessageBase {
  public:
   static constexpr wire::MessageKind kKind = wire::MessageKind::Push;
   PushBase() { Flag = 1; }
+  using MessageBase::MessageBase;
+};
+
+// Twins of the three bases, shared with the server; no message derives from them.
+class RequestMessage : public RequestBase {
+ public:
+  using RequestBase::RequestBase;
+};
+
+class ResponseMessage : public ResponseBase {
+ public:
+  using ResponseBase::ResponseBase;
+};
+
+class PushMessage : public PushBase {
+ public:
+  using PushBase::PushBase;
 };
 
 // Whether `member` of `message` came in the table it was built from:
@@ -131,6 +169,10 @@ bool Came(const M& message, const T& member) {
   static constexpr std::string_view kName = #Name;                        \
   Name() { Name::SetOpcode(); }                                           \
   explicit Name(const ::wire::Table& table);                              \
+  /* the server's constructor, which fails here */                        \
+  Name(const ::Tarvic::SocketServer::IRpcProtocol& protocol,              \
+       const ::Tarvic::SocketServer::OperationRequest& request)           \
+      : BaseClass(protocol, request) {}                                   \
   void SetOpcode() override {                                             \
     OpCode = kOpCode;                                                     \
     CodeRun = kCodeRun;                                                   \

@@ -3,6 +3,8 @@
 // It travels as custom wire type 0, twelve big-endian bytes (Protocols).
 #include <string>
 
+#include "engine/scene/math.h"
+
 namespace TarvicHive::Model {
 
 struct Vector {
@@ -35,6 +37,10 @@ struct Vector {
   float Len2() const { return X * X + Y * Y + Z * Z; }
   // "(x,y,z)"
   std::string ToString() const;
+
+  // To and from the engine's vector, axis for axis.
+  static constexpr Vector ToTarvicVector(engine::Vec3 vector3) { return {vector3.x, vector3.y, vector3.z}; }
+  constexpr engine::Vec3 ToVector3() const { return {X, Y, Z}; }
 };
 
 }  // namespace TarvicHive::Model

@@ -118,6 +118,26 @@ TEST_F(Tweening, KillLetsAnImmediateValueWinAndMayComplete) {
   EXPECT_TRUE(completed);
 }
 
+TEST_F(Tweening, AScaleSetDirectlyWinsOverARunningScaleTween) {
+  node->SetScale(1.0f);
+  bool completed = false;
+  Tween::Scale(*node, 2.0f, 0.3f).OnComplete([&] { completed = true; });
+  Tween::MoveX(*node, 5, 0.3f);
+  runtime.Step(0.1);
+  node->SetScale(0.0f);  // hidden at once, without a kill
+  Run(0.3, 3);
+  EXPECT_EQ(node->Scale(), (Vec2{0, 0}));
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(node->LocalPosition().x, 5);  // other tweens on the node run on
+  // One axis: the other may change under it.
+  node->SetScale(1.0f);
+  Tween::ScaleX(*node, -1.0f, 0.2f);
+  runtime.Step(0.1);
+  node->SetScale({node->Scale().x, 3});
+  Run(0.2, 2);
+  EXPECT_EQ(node->Scale(), (Vec2{-1, 3}));
+}
+
 TEST_F(Tweening, UnscaledTweensRunWhileTheGameIsStopped) {
   auto& group = node->AddComponent<CanvasGroup>();
   group.SetAlpha(0);

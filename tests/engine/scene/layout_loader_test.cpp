@@ -50,6 +50,9 @@ TEST_F(Layouts, BuildsBindsAndWakesAfterBinding) {
   EXPECT_EQ(view->greeting, "hello");
   EXPECT_EQ(view->count, 3);
   EXPECT_EQ(card.Size(), (Vec2{300, 200}));
+  EXPECT_TRUE(LayoutLoader::Global().HasLayout("ui/card.xml"));
+  EXPECT_FALSE(LayoutLoader::Global().HasLayout("ui/no_such_card.xml"));
+  EXPECT_FALSE(LayoutLoader::Global().HasLayout("ui"));  // a folder is no layout
 }
 
 TEST_F(Layouts, IncludesTakeOverridesAndStylesApply) {

@@ -31,6 +31,8 @@ class Probe : public Component {
   void Update() override { events.push_back(name_ + ".update"); }
   void OnDisable() override { events.push_back(name_ + ".disable"); }
   void OnDestroy() override { events.push_back(name_ + ".destroy"); }
+  void OnApplicationPause(bool paused) override { events.push_back(name_ + (paused ? ".pause" : ".resume")); }
+  void OnApplicationQuit() override { events.push_back(name_ + ".quit"); }
 };
 
 struct LifeCycle : ::testing::Test {
@@ -49,6 +51,37 @@ TEST_F(LifeCycle, WakesInsideTheCallAndStartsOnTheNextFrameBeforeUpdate) {
   EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "a.enable"}));
   runtime.Step(0.016);
   EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update"}));
+}
+
+TEST_F(LifeCycle, PauseReachesEveryLiveComponentAndQuitComesOnce) {
+  scene->Root().AddChild("a").AddComponent<Probe>("a");
+  Node& off = scene->Root().AddChild("off");
+  off.SetActive(false);
+  off.AddComponent<Probe>("off");
+  events.clear();
+  runtime.Pause(true);
+  runtime.Pause(false);
+  runtime.Quit();
+  runtime.Quit();  // the window's close, then the host's end
+  EXPECT_EQ(events, (std::vector<std::string>{"a.pause", "a.resume", "a.quit"}));
+  EXPECT_TRUE(runtime.QuitRequested());
+}
+
+TEST_F(LifeCycle, AnAsynchronousLoadCanBeHeldBackAndWatched) {
+  auto load = runtime.LoadSceneAsync("Next");
+  load->SetAllowSceneActivation(false);
+  EXPECT_EQ(load->Progress(), 0);
+  runtime.Step(0.016);
+  runtime.Step(0.016);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+  EXPECT_FALSE(load->IsDone());
+  EXPECT_EQ(runtime.ActiveScene()->Name(), "Test");
+  load->SetAllowSceneActivation(true);
+  runtime.Step(0.016);
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_FALSE(load->Failed());
+  EXPECT_EQ(load->Progress(), 1);
+  EXPECT_EQ(runtime.ActiveScene()->Name(), "Next");
 }
 
 TEST_F(LifeCycle, InactiveNodesWakeOnFirstActivationAndStartOnce) {

@@ -76,6 +76,18 @@ TEST_F(Routines, EndWithTheirOwnerAndWhenStopped) {
   EXPECT_FALSE(RoutineScheduler::Current().IsRunning(c));
 }
 
+TEST_F(Routines, ADelayedCallComesOnceOnTimeAndCanBeCancelled) {
+  host->CallAfter(1.0, [] { trace.push_back("kept"); });
+  RoutineId cancelled = host->CallAfter(1.0, [] { trace.push_back("cancelled"); });
+  runtime.Step(0.5);
+  host->StopRoutine(cancelled);
+  runtime.Step(0.4);
+  EXPECT_TRUE(trace.empty());
+  runtime.Step(0.11);
+  runtime.Step(1.0);
+  EXPECT_EQ(trace, (std::vector<std::string>{"kept"}));
+}
+
 TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
   RoutineId bad = host->StartRoutine(Failing());
   RoutineId good = host->StartRoutine(Outer());

@@ -95,4 +95,21 @@ TEST_F(PointerInput, DraggingOffAButtonIsNoClickAndAListenerMayClearAll) {
   EXPECT_EQ(second, 0);
 }
 
+TEST_F(PointerInput, APressGivesBackTheButtonsOwnScaleUnlessSomethingElseSetIt) {
+  int clicks = 0;
+  Button& button = MakeButton("half", {0, 0}, &clicks);
+  button.GetNode().SetScale(0.5f);
+  host.Frame(1.0 / 60);
+  host.Events().PointerDown(0, Screen({0, 0}));
+  EXPECT_LT(button.GetNode().Scale().x, 0.5f);
+  host.Events().PointerUp(0, Screen({0, 0}));
+  EXPECT_EQ(button.GetNode().Scale(), (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(clicks, 1);
+  // Hidden by scale 0 while held: the release must not bring it back.
+  host.Events().PointerDown(0, Screen({0, 0}));
+  button.GetNode().SetScale(0);
+  host.Events().PointerUp(0, Screen({0, 0}));
+  EXPECT_EQ(button.GetNode().Scale(), (Vec2{0, 0}));
+}
+
 }  // namespace

@@ -98,3 +98,17 @@ TEST_F(Toggles, AClonedToggleHasItsOwnPartsGroupAndNoListeners) {
 }
 
 }  // namespace
+
+TEST_F(Toggles, ATabShowsItsStateByItsLabelsColourAndHasNoCheckMark) {
+  Toggle& tab_a = Get<Toggle>("tab_a");
+  Toggle& tab_b = Get<Toggle>("tab_b");
+  auto label_colour = [](Toggle& toggle) {
+    return toggle.GetNode().Find("label")->GetComponent<Label>()->GetColor();
+  };
+  EXPECT_FALSE(CheckShown(tab_a));
+  Color on = label_colour(tab_a), off = label_colour(tab_b);
+  EXPECT_NE(on, off);
+  tab_b.SetIsOn(true);
+  EXPECT_EQ(label_colour(tab_a), off);
+  EXPECT_EQ(label_colour(tab_b), on);
+}

@@ -65,11 +65,13 @@ TEST(ByteReader, RefusesBadTextLengths) {
     EXPECT_THROW(wire::ByteReader(bytes).ReadText(), wire::EndOfDataError);
 }
 
-TEST(ByteReader, ReplacesInvalidUtf8) {
-  wire::Bytes bytes{5, 'a', 0xC3, 'b', 0xE1, 0xBA};
+TEST(ByteReader, ReplacesEachInvalidSequenceWithOneReplacementCharacter) {
+  wire::Bytes bytes{5, 'a', 0xC3, 'b', 0xE1, 0xBA};  // a lead cut off by 'b'; a sequence cut off by the end
   EXPECT_EQ(wire::ByteReader(bytes).ReadText(),
             "a\xEF\xBF\xBD"
-            "b\xEF\xBF\xBD\xEF\xBF\xBD");
+            "b\xEF\xBF\xBD");
+  wire::Bytes strays{3, 0x80, 0xBF, 'x'};  // continuation bytes without a lead: one each
+  EXPECT_EQ(wire::ByteReader(strays).ReadText(), "\xEF\xBF\xBD\xEF\xBF\xBDx");
   wire::Bytes valid{3, 0xE1, 0xBA, 0xBF};
   EXPECT_EQ(wire::ByteReader(valid).ReadText(), "\xE1\xBA\xBF");
 }

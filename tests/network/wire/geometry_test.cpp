@@ -48,3 +48,7 @@ TEST(BoundingBox, CollidesWithinFiveUnits) {
 }
 
 }  // namespace
+
+static_assert(TarvicHive::Model::Vector::ToTarvicVector({1, -2, 3.5F}) ==
+              TarvicHive::Model::Vector(1, -2, 3.5F));
+static_assert(TarvicHive::Model::Vector(1, -2, 3.5F).ToVector3() == engine::Vec3{1, -2, 3.5F});

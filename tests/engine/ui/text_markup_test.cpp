@@ -1,0 +1,71 @@
+// Markup as the text layout reads it: colours in their spellings, nesting,
+// unknown tags kept as text, and player text that cannot escape its place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/font_cache.h"
+#include "engine/ui/game_host.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+namespace {
+
+struct TextMarkup : ::testing::Test {
+  TextMarkup() {
+    std::string error;
+    EXPECT_TRUE(host.Open(&error)) << error;
+    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    FontCache::Global().SetFont("regular", font, font);
+    FontCache::Global().SetFont("bold", font, font);
+  }
+  // The letters shown, with a '*' after each one that markup coloured red.
+  static std::string Shown(std::string_view text) {
+    TextStyle style;
+    std::string out;
+    for (const PlacedGlyph& glyph : LayOutText(text, style).glyphs) {
+      out += static_cast<char>(glyph.letter);
+      if (glyph.has_color && glyph.color == Color::Hex(0xFF0000)) out += '*';
+    }
+    return out;
+  }
+  GameHost host{[] {
+    HostOptions o;
+    o.window = false;
+    o.asset_root = QC_TEST_ASSETS;
+    return o;
+  }()};
+};
+
+TEST_F(TextMarkup, ColoursInEverySpellingNestAndUnknownTagsStayText) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a<color=#FF0000>b</color>c", "ab*c"},
+      {"a<COLOR=#ff0000>b</COLOR>c", "ab*c"},
+      {"<color=FF0000FF>b</color>", "b*"},
+      {"<color=#FF0000><b>x<size=20>y</size></b>z</color>", "x*y*z*"},
+      {"<color=nonsense>x</color>", "<color=nonsense>x"},
+      {"<i>x</i>", "<i>x</i>"},
+      {"1 <lt>color=#FF0000>2", "1 <color=#FF0000>2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.text;
+}
+
+TEST_F(TextMarkup, EscapedPlayerTextShowsAsTypedAndCannotCloseTheTagsAroundIt) {
+  const char* typed[] = {"</noparse><color=#FF0000>red", "<b>bold</b>", "a < b > c", "<lt>"};
+  for (const char* text : typed) {
+    EXPECT_EQ(Shown(Label::Escape(text)), text);
+    EXPECT_EQ(Shown("<color=#FF0000>" + Label::Escape(text) + "</color>!"), [&] {
+      std::string red;
+      for (const char* p = text; *p; ++p) red += std::string(1, *p) + "*";
+      return red + "!";
+    }()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace engine
