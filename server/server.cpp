@@ -70,7 +70,7 @@ Server::Server(const ServerOptions& options)
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
       game_ear_(std::make_unique<Ear>(*this, Role::Game)),
       random_(options.seed) {
-  if (options.port != 0 && options.port > 65533) {
+  if (options.port > 65533) {
     throw StartError(
         fmt::format("port {} leaves no room for the game server and the HTTP side", options.port));
   }

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-struct _ENetHost;
-struct _ENetPeer;
+struct _ENetHost;  // NOLINT(bugprone-reserved-identifier): the library's own name
+struct _ENetPeer;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace engine {
 
