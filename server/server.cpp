@@ -109,6 +109,14 @@ bool Server::Push(const Session& session, const GameProtocol::Protocol::PushBase
                    true, 0, host.IsSealed(session.connection));
 }
 
+std::vector<Session*> Server::SessionsOf(std::int64_t account_id) {
+  std::vector<Session*> found;
+  for (auto& [key, session] : sessions_) {
+    if (session.account_id == account_id) found.push_back(&session);
+  }
+  return found;
+}
+
 void Server::OnConnected(Role role, engine::PeerHost::ConnectionId connection) {
   sessions_[{role, connection}] = Session{role, connection, std::nullopt};
   engine::Log::Info(kTag, "{} connection {} opened", RoleName(role), connection);

@@ -11,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/peer/peer_host.h"
 #include "network/wire/packet_codec.h"
@@ -41,6 +42,8 @@ class Server {
 
   // Sends a push to one session: its table with key 0 = 1, as an event.
   bool Push(const Session& session, const GameProtocol::Protocol::PushBase& push);
+  // The sessions signed in to `account_id`, on either port.
+  std::vector<Session*> SessionsOf(std::int64_t account_id);
 
   std::uint16_t MasterPort() const;
   std::uint16_t GamePort() const;

@@ -1,6 +1,6 @@
 // Registration, sign-in and sign-out with a user name and password. Passwords are kept
 // only as salted hashes; the session learns its account from a sign-in on
-// its own connection.
+// its own connection, and an account is signed in at one place at a time.
 #include <fmt/format.h>
 
 #include "engine/services/password_hash.h"
@@ -8,10 +8,12 @@
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/router.h"
+#include "server/server.h"
 
 namespace server {
 namespace {
 
+using GameProtocol::ATH::ATH0_Push;
 using GameProtocol::ATH::ATH0_Request;
 using GameProtocol::ATH::ATH0_Response;
 using GameProtocol::ATH::ATH1_Request;
@@ -56,7 +58,17 @@ void SignIn(RequestContext& context) {
       !engine::PasswordHash::Verify(account.Text(1), request.Password.value_or(""))) {
     return context.Fail(kRefused, "Wrong user name or password.");
   }
-  context.session.account_id = account.Integer(0);
+  std::int64_t account_id = account.Integer(0);
+  // One place at a time: an older session of the account is told and signed
+  // out, and keeps its connection (the client goes home on the notice).
+  for (Session* older : context.server.SessionsOf(account_id)) {
+    if (older == &context.session) continue;
+    ATH0_Push notice;
+    notice.Message = "Your account was signed in on another device.";
+    context.server.Push(*older, notice);
+    older->account_id.reset();
+  }
+  context.session.account_id = account_id;
   ATH0_Response response;
   response.UserId = account.Integer(0);
   response.Nickname = account.Text(2);

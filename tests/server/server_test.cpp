@@ -132,6 +132,26 @@ TEST_F(ServerTest, RegistersAndSignsInWithHashedPasswordsAndBoundNames) {
   EXPECT_EQ(TextOf(*client_.Ask(209, sign_out)), "Please sign in first.") << "signed out";
 }
 
+TEST_F(ServerTest, ASecondSignInPushesANoticeToTheFirstAndSignsItOut) {
+  ASSERT_TRUE(client_.ConnectSealed(MasterAddress()));
+  ASSERT_EQ(ErrorOf(*Register(client_, "twice", "secret-1")), 0);
+  ASSERT_EQ(ErrorOf(*SignIn(client_, "twice", "secret-1")), 0);
+  ServerClient elsewhere([this] { server_.Step(std::chrono::milliseconds(1)); });
+  ASSERT_TRUE(elsewhere.ConnectSealed(GameAddress()));
+  ASSERT_EQ(ErrorOf(*SignIn(elsewhere, "twice", "secret-1")), 0);
+  ASSERT_TRUE(client_.Until([&] { return !client_.events.empty(); }));
+  const wire::EventData& notice = client_.events[0];
+  EXPECT_EQ(notice.code, 230);
+  EXPECT_EQ(*notice.parameters.Find(0), Value(std::uint8_t{1}));
+  EXPECT_EQ(*notice.parameters.Find(1), Value(std::uint8_t{230}));
+  GameProtocol::ATH::ATH0_Push push(notice.parameters);
+  EXPECT_FALSE(push.Message.value_or("").empty());
+  wire::Table sign_out = TableOf(GameProtocol::ATH::ATH2_Request());
+  EXPECT_EQ(TextOf(*client_.Ask(209, sign_out)), "Please sign in first.");
+  EXPECT_EQ(ErrorOf(*elsewhere.Ask(209, sign_out)), 0);
+  EXPECT_TRUE(elsewhere.events.empty());
+}
+
 TEST_F(ServerTest, AMalformedRequestIsRefusedWithAnErrorText) {
   ASSERT_TRUE(client_.ConnectSealed(MasterAddress()));
   // Key 10 of ATH0 is a text; an int32 there makes the message fail to build.
