@@ -25,9 +25,12 @@ const char* RoleName(Role role) { return role == Role::Master ? "master" : "game
 
 std::unique_ptr<Database> OpenData(const std::filesystem::path& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error)
+  bool made = std::filesystem::create_directories(folder, error);
+  if (error) {
     throw StartError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+  }
+  // The accounts are for this user's eyes only.
+  if (made) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
   try {
     return std::make_unique<Database>(folder / "server.db");
   } catch (const DatabaseError& failure) {
