@@ -8,6 +8,7 @@
 #include "engine/scratch_folder.h"
 #include "engine/services/log.h"
 #include "protocol/ath/ath_messages.h"
+#include "protocol/gam/gam_messages.h"
 #include "protocol/udt/udt_messages.h"
 #include "server/server_client.h"
 #include "support/expect_log.h"
@@ -150,6 +151,21 @@ TEST_F(ServerTest, ASecondSignInPushesANoticeToTheFirstAndSignsItOut) {
   EXPECT_EQ(TextOf(*client_.Ask(209, sign_out)), "Please sign in first.");
   EXPECT_EQ(ErrorOf(*elsewhere.Ask(209, sign_out)), 0);
   EXPECT_TRUE(elsewhere.events.empty());
+}
+
+TEST_F(ServerTest, APushWhoseOpcodeIsARoomEventGoesUnderAnotherEventCode) {
+  ASSERT_TRUE(client_.ConnectSealed(MasterAddress()));
+  ASSERT_EQ(ErrorOf(*Register(client_, "pushed", "secret-1")), 0);
+  auto signed_in = SignIn(client_, "pushed", "secret-1");
+  GameProtocol::ATH::ATH0_Response account(signed_in->parameters);
+  auto sessions = server_.SessionsOf(account.UserId);
+  ASSERT_EQ(sessions.size(), 1u);
+  ASSERT_TRUE(server_.Push(*sessions[0], GameProtocol::GAM::GAM22_Push()));
+  ASSERT_TRUE(server_.Push(*sessions[0], GameProtocol::ATH::ATH0_Push()));
+  ASSERT_TRUE(client_.Until([&] { return client_.events.size() == 2; }));
+  EXPECT_EQ(client_.events[0].code, 0) << "226 is a room event code";
+  EXPECT_EQ(*client_.events[0].parameters.Find(1), Value(std::uint8_t{226}));
+  EXPECT_EQ(client_.events[1].code, 230);
 }
 
 TEST_F(ServerTest, AMalformedRequestIsRefusedWithAnErrorText) {
