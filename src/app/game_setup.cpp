@@ -2,17 +2,49 @@
 
 #include "engine/anim/register_animation.h"
 #include "engine/anim/register_skeletons.h"
+#include "engine/maps/map_elements.h"
+#include "engine/physics/physics_elements.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/world_elements.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
+#include "engine/services/device.h"
 #include "engine/services/localisation.h"
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "framework/config/deployment_settings.h"
+#include "framework/core/event_dispatcher.h"
+#include "framework/core/framework_hooks.h"
+#include "framework/data/register_data_components.h"
+#include "framework/platform/register_platform_components.h"
+#include "framework/sound/register_sound_components.h"
+#include "framework/ui/curve_motion.h"
+#include "framework/ui/fps_display.h"
+#include "framework/ui/get_battery_level.h"
+#include "framework/ui/get_wifi_signal.h"
+#include "framework/ui/setting_ingame.h"
+#include "framework/ui/setting_lobby.h"
 
 namespace app {
 
+namespace {
+
+// The configuration's UI events reach the scene's UI event bus; with none
+// live, nobody is listening.
+void PostOnEventBus(framework::UiEvent event) {
+  framework::EventDispatcher* bus = framework::EventDispatcher::Existing();
+  if (!bus) return;
+  bus->PostEvent(event == framework::UiEvent::ChangeLanguage ? framework::EventID::EVENT_CHANGE_LANGUAGE
+                                                             : framework::EventID::EVENT_CHANGE_PROFILE_DATA);
+}
+
+}  // namespace
+
 void SetUpGame() {
+  framework::FrameworkHooks::Current().post_ui_event = &PostOnEventBus;
+  // The version the session handshake reports is the deployment's.
+  engine::Device::SetApplicationVersion(framework::DeploymentSettings::Game().Version());
   engine::Localisation::Game().SetLanguage("English");
   auto& loader = engine::LayoutLoader::Global();
   auto& registry = engine::ComponentRegistry::Global();
@@ -21,11 +53,27 @@ void SetUpGame() {
   engine::RegisterAnimation(loader, registry);
   engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
+  engine::RegisterPhysics(loader, registry);
+  engine::RegisterWorldDrawing(loader, registry);
+  engine::RegisterMaps(loader);
+  registry.Add<framework::SettingIngame>();
+  registry.Add<framework::SettingLobby>();
+  registry.Add<framework::GetWifiSignal>();
+  registry.Add<framework::GetBatteryLevel>();
+  registry.Add<framework::FPSDisplay>();
+  registry.Add<framework::CurveMotion>();
+  Ravok::Controller::RegisterDataComponents(registry);
+  Ravok::Controller::RegisterSoundComponents(registry);
+  framework::RegisterPlatformComponents(registry);
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
   fonts.SetFont("bold", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf");
   fonts.SetFont("black", "fonts/LeagueSpartan-Black.otf", "fonts/DejaVuSans-Bold.ttf");
+}
+
+bool UseServer(std::string_view host_and_port) {
+  return framework::DeploymentSettings::Game().OverrideMaster(host_and_port);
 }
 
 }  // namespace app

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
   }
   try {
     app::SetUpGame();
+    if (!server.empty() && !app::UseServer(server)) {
+      fmt::print(stderr, "quillcrest: --server wants HOST:PORT, not '{}'\n", server);
+      return 2;
+    }
     host.GetRuntime().LoadSceneNow("Start");
   } catch (const std::exception& failure) {
     fmt::print(stderr, "quillcrest: {}\n", failure.what());

@@ -292,6 +292,16 @@ void Driver::ShowLayout(engine::GameHost& host, const std::string& file) {
   host.GetRuntime().LoadSceneNow(std::filesystem::path(file).stem().string());
 }
 
+void Driver::ShowWorld(engine::GameHost& host, const std::string& file) {
+  std::string path = std::filesystem::absolute(file).string();
+  host.GetRuntime().SetSceneFactory([path](const std::string& name) {
+    auto made = std::make_unique<engine::Scene>(name);
+    engine::LayoutLoader::Global().Instantiate(path, made->Root());
+    return made;
+  });
+  host.GetRuntime().LoadSceneNow(std::filesystem::path(file).stem().string());
+}
+
 Json Driver::Answer(const std::string& line) {
   try {
     return Run(Tokenize(line));

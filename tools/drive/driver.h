@@ -36,6 +36,9 @@ class Driver {
   Json Answer(const std::string& line);
   // Shows a layout file alone on a canvas, in a scene named after the file.
   static void ShowLayout(engine::GameHost& host, const std::string& file);
+  // Shows a layout file of the world (bodies, sprites, a camera) at the root
+  // of a scene named after the file.
+  static void ShowWorld(engine::GameHost& host, const std::string& file);
 
  private:
   void Step();

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/game_setup.h"
 #include "driver.h"
@@ -15,14 +16,29 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/echo_probe.h"
 #include "engine/services/log.h"
 #include "engine/services/random_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
+#include "framework/ui/get_battery_level.h"
+#include "framework/ui/get_wifi_signal.h"
 
 using drive::Driver;
 using drive::Json;
 using drive::kFrame;
+
+namespace {
+
+// An echo that has answered, after `ms`.
+struct AnsweredProbe : engine::EchoProbe {
+  explicit AnsweredProbe(int ms) : ms(ms) {}
+  bool IsDone() override { return true; }
+  int Time() const override { return ms; }
+  int ms;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Quill Crest with a script in place of a player"};
@@ -35,6 +51,16 @@ int main(int argc, char** argv) {
   std::string layout;
   cli.add_option("--scene", scene, "the first scene");
   cli.add_option("--layout", layout, "a layout file to show alone on a canvas, instead of a scene");
+  // Stand-ins for what a desktop may lack, so that a script can show the meters.
+  std::optional<float> battery;
+  std::optional<int> echo_ms;
+  cli.add_option("--battery", battery, "the battery level the device reports, 0 to 1")
+      ->check(CLI::Range(0.0f, 1.0f));
+  cli.add_option("--echo-ms", echo_ms, "answer every echo probe at once, after this many ms")
+      ->check(CLI::NonNegativeNumber);
+  std::string world;
+  cli.add_option("--world", world,
+                 "a layout file of the world to show at a scene's root, instead of a scene");
   CLI11_PARSE(cli, argc, argv);
   engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
@@ -62,10 +88,23 @@ int main(int argc, char** argv) {
   }
   try {
     app::SetUpGame();
-    if (layout.empty()) {
-      host.GetRuntime().LoadSceneNow(scene);
-    } else {
+    // A script's traffic stays on this machine: the signal meter probes loopback.
+    framework::GetWifiSignal::SetProbeMaker(
+        [echo_ms](const std::string&) -> std::shared_ptr<engine::EchoProbe> {
+          if (echo_ms) return std::make_shared<AnsweredProbe>(*echo_ms);
+          return std::make_shared<engine::EchoProbe>("127.0.0.1");
+        });
+    if (battery) framework::GetBatteryLevel::SetLevelSource([level = *battery] { return level; });
+    if (!server.empty() && !app::UseServer(server)) {
+      fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);
+      return 2;
+    }
+    if (!world.empty()) {
+      Driver::ShowWorld(host, world);
+    } else if (!layout.empty()) {
       Driver::ShowLayout(host, layout);
+    } else {
+      host.GetRuntime().LoadSceneNow(scene);
     }
     host.Frame(kFrame);
   } catch (const std::exception& failure) {

@@ -44,6 +44,8 @@ class DrawList {
   };
 
   void Reset(const View& view);
+  // Maps later quads through another view (the world's camera, then the UI's).
+  void SetView(const View& view) { view_ = view; }
   const View& GetView() const { return view_; }
   Vec2 ToPixels(Vec2 world) const { return view_.ToPixels(world); }
   // A quad from four corners in window pixels (lower left, lower right,

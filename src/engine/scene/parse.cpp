@@ -68,6 +68,14 @@ std::optional<Vec2> Pair(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<std::vector<Vec2>> Points(std::string_view text) {
+  auto values = Floats(text);
+  if (!values || values->size() % 2 != 0) return std::nullopt;
+  std::vector<Vec2> points;
+  for (size_t i = 0; i < values->size(); i += 2) points.push_back({(*values)[i], (*values)[i + 1]});
+  return points;
+}
+
 std::optional<Rect> Edges(std::string_view text) {
   auto values = Floats(text);
   if (!values) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/math.h"
 
@@ -16,6 +17,8 @@ std::optional<int> Int(std::string_view text);
 std::optional<bool> Bool(std::string_view text);
 // One number for both axes, or two.
 std::optional<Vec2> Pair(std::string_view text);
+// Points as "x y x y ...": an even count of numbers.
+std::optional<std::vector<Vec2>> Points(std::string_view text);
 // Four numbers: "left top right bottom" (one number for all four).
 std::optional<Rect> Edges(std::string_view text);
 std::optional<Color> Colour(std::string_view text);

@@ -63,6 +63,7 @@ void Runtime::Step(double real_seconds) {
     fixed_time_ -= kFixedStep;
     ++fixed_steps;
     ForEachLive([](Component& c) { c.FixedUpdate(); });
+    for (auto& hook : fixed_hooks_) hook();
   }
   if (fixed_steps == 8) fixed_time_ = 0;  // far behind: drop the debt rather than spiral
 

@@ -54,11 +54,18 @@ class Runtime {
   void AddEarlyHook(FrameHook hook) { early_hooks_.push_back(std::move(hook)); }
   void AddLateHook(FrameHook hook) { late_hooks_.push_back(std::move(hook)); }
   void AddDrawHook(FrameHook hook) { draw_hooks_.push_back(std::move(hook)); }
+  // Runs in every fixed step, after the FixedUpdate pass: the physics world
+  // steps here, so entity hooks see the state of the last step and contacts
+  // arrive before the next frame's Update.
+  void AddFixedHook(FrameHook hook) { fixed_hooks_.push_back(std::move(hook)); }
 
   // One frame of `real_seconds`.
   void Step(double real_seconds);
   // Seconds of game time between physics steps.
   static constexpr double kFixedStep = 1.0 / 50.0;
+  // How far game time is past the last fixed step, as a fraction of a step
+  // (0-1): drawing interpolates moving bodies by it.
+  double FixedStepProgress() const { return fixed_time_ / kFixedStep; }
 
   // Scenes. `LoadScene` replaces every loaded scene after this frame;
   // `LoadSceneAdditive` adds one. Both take effect after the frame.
@@ -122,7 +129,7 @@ class Runtime {
   void ForEachLive(Call call);
 
   SceneFactory factory_;
-  std::vector<FrameHook> early_hooks_, late_hooks_, draw_hooks_;
+  std::vector<FrameHook> early_hooks_, late_hooks_, draw_hooks_, fixed_hooks_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   struct PendingLoad {

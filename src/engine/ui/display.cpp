@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/world_order.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -55,10 +58,23 @@ void Display::FitCanvases() {
 void Display::Frame() {
   FitCanvases();
 
+  View world_view = view_;
+  if (Camera* camera = Camera::Main()) world_view = camera->ViewFor(renderer_.Width(), renderer_.Height());
+  step_progress_ = Runtime::Current().FixedStepProgress();
+
   list_.Reset(view_);
   draw_order_.clear();
-  for (Node* layer : Layers())
-    if (layer->ActiveInHierarchy()) DrawNode(*layer, {}, Color::White());
+  for (Node* layer : Layers()) {
+    if (!layer->ActiveInHierarchy()) continue;
+    bool world = layer->GetComponent<Canvas>() == nullptr;
+    if (!world && collecting_world_) DrawWorld();
+    if (world && !collecting_world_) {
+      collecting_world_ = true;
+      list_.SetView(world_view);
+    }
+    DrawNode(*layer, {}, Color::White());
+  }
+  if (collecting_world_) DrawWorld();
   renderer_.Clear(background);
   renderer_.Draw(list_);
   renderer_.Present();
@@ -68,7 +84,8 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
   if (!node.ActiveInHierarchy()) return;
   Vec2 scale = node.Scale();
   if (scale.x == 0 || scale.y == 0) return;  // collapsed: alive, not drawn
-  Affine world = parent * node.LocalMatrix();
+  Affine world =
+      parent * (collecting_world_ ? RigidBody::DrawnLocalMatrix(node, step_progress_) : node.LocalMatrix());
   if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
     tint = tint.WithAlpha(tint.a * group->Alpha());
     if (tint.a <= 0) return;  // faded out: not drawn, and not hit either
@@ -76,7 +93,13 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
   draw_order_.push_back(&node);
   for (const auto& component : node.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic && graphic->Enabled()) graphic->Draw(list_, world, tint);
+    if (!graphic || !graphic->Enabled()) continue;
+    if (collecting_world_) {
+      auto* sorted = dynamic_cast<WorldOrder*>(graphic);
+      world_draws_.push_back({graphic, world, tint, sorted ? sorted->SortingOrder() : 0});
+    } else {
+      graphic->Draw(list_, world, tint);
+    }
   }
   // A mask clips its children to its rectangle (on screen, axis-aligned).
   auto* mask = node.GetComponent<RectMask>();
@@ -88,6 +111,15 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
   }
   for (const auto& child : node.Children()) DrawNode(*child, world, tint);
   if (clipping) list_.PopClip();
+}
+
+void Display::DrawWorld() {
+  std::stable_sort(world_draws_.begin(), world_draws_.end(),
+                   [](const WorldDraw& a, const WorldDraw& b) { return a.order < b.order; });
+  for (const WorldDraw& draw : world_draws_) draw.graphic->Draw(list_, draw.world, draw.tint);
+  world_draws_.clear();
+  collecting_world_ = false;
+  list_.SetView(view_);
 }
 
 }  // namespace engine

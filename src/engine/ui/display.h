@@ -1,14 +1,17 @@
 #pragma once
 // Draws the loaded scenes into the renderer: canvases in sort order, each
 // tree in hierarchy order, skipping inactive and collapsed (scale 0) nodes,
-// with group alpha and clipping. Also maps window pixels to world units for
-// input. The window or the driver calls `Frame` once a frame.
+// with group alpha and clipping. World objects (roots without a canvas) come
+// first, through the main camera, ordered by their sorting order, with moving
+// bodies shown between physics steps. Also maps window pixels to world units
+// for input. The window or the driver calls `Frame` once a frame.
 #include <vector>
 
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
+class Graphic;
 class Node;
 class Renderer;
 
@@ -29,6 +32,17 @@ class Display {
 
  private:
   void DrawNode(Node& node, const Affine& parent, Color tint);
+  void DrawWorld();
+  // World graphics of this frame, drawn together in sorting order.
+  struct WorldDraw {
+    Graphic* graphic;
+    Affine world;
+    Color tint;
+    int order;
+  };
+  std::vector<WorldDraw> world_draws_;
+  bool collecting_world_ = false;
+  double step_progress_ = 0;
   Renderer& renderer_;
   DrawList list_;
   View view_;

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,7 @@ void ReadLabel(ElementContext& context, Label& label, const char* color_key = "c
 
 void RegisterWidgets(LayoutLoader& loader, ComponentRegistry& registry) {
   registry.Add<Image>();
+  registry.Add<RawImage>();
   registry.Add<Label>();
   registry.Add<Button>();
   registry.Add<Canvas>();
@@ -92,6 +94,11 @@ void RegisterWidgets(LayoutLoader& loader, ComponentRegistry& registry) {
   });
   loader.AddElement(
       "image", [](ElementContext& context) { ReadImage(context, context.GetNode().AddComponent<Image>()); });
+  loader.AddElement("raw-image", [](ElementContext& context) {
+    auto& image = context.GetNode().AddComponent<RawImage>();
+    ReadImage(context, image);
+    image.SetMode(Image::Mode::Simple);
+  });
   // A panel is a sliced picture that catches the pointer, so what is below
   // it cannot be pressed through it.
   loader.AddElement("panel", [](ElementContext& context) {

@@ -63,6 +63,8 @@ struct Sticks : ::testing::Test {
   void Frame() { host.Frame(1.0 / 60); }
   size_t Count(const std::string& what) const { return std::count(heard.begin(), heard.end(), what); }
 
+  // Before the host: a stick still held when the host ends tells of its release.
+  std::vector<std::string> heard;
   GameHost host{[] {
     HostOptions o;
     o.window = false;
@@ -70,7 +72,6 @@ struct Sticks : ::testing::Test {
     return o;
   }()};
   Node* canvas = nullptr;
-  std::vector<std::string> heard;
 };
 
 TEST_F(Sticks, VectorFollowsTheFingerAndMoveComesEveryFrameWhileHeld) {

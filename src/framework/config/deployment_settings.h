@@ -1,0 +1,56 @@
+#pragma once
+// The values that differ between deployments of the game: where the master
+// server is, the version the client reports, the ids it holds at outside
+// services. Read from "data/deployment.json" of the assets; each key the file
+// lacks, and the whole set when there is no file, keeps its built-in default.
+// `--server HOST:PORT` overrides the master server. Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace framework {
+
+class DeploymentSettings {
+ public:
+  // The built-in defaults.
+  DeploymentSettings() = default;
+
+  // The settings from "data/deployment.json" in the assets, read on first use.
+  static DeploymentSettings& Game();
+  // Reads `file` over the current values: false, with an error naming the file,
+  // when it cannot be read or a key has the wrong type (the values stay).
+  bool Read(const std::filesystem::path& file);
+
+  // "HOST:PORT", the host an IPv4 address, a name or a bracketed IPv6 address
+  // (kept without its brackets).
+  // False, with the values unchanged, when it is not of that form.
+  bool OverrideMaster(std::string_view host_and_port);
+
+  const std::string& MasterHost() const { return master_host_; }
+  int32_t MasterPort() const { return master_port_; }
+  // The game server's IPv6 entry, an address in square brackets.
+  const std::string& MasterHostV6() const { return master_host_v6_; }
+  // The application's version, as the session handshake reports it.
+  const std::string& Version() const { return version_; }
+  // Host of the web endpoint that lists master servers.
+  const std::string& ServerListHost() const { return server_list_host_; }
+  // The OAuth client id at the platform's sign-in service.
+  const std::string& SignInClientId() const { return sign_in_client_id_; }
+  // The application's id at the push-notification service.
+  const std::string& PushApplicationId() const { return push_application_id_; }
+  // The address the signal meter's echo probe goes to.
+  const std::string& ProbeAddress() const { return probe_address_; }
+
+ private:
+  std::string master_host_ = "127.0.0.1";
+  int32_t master_port_ = 5055;
+  std::string master_host_v6_ = "[::1]";
+  std::string version_ = "0.1.0";
+  std::string server_list_host_ = "127.0.0.1";
+  std::string sign_in_client_id_;
+  std::string push_application_id_;
+  std::string probe_address_ = "1.1.1.1";
+};
+
+}  // namespace framework

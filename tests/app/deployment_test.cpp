@@ -1,0 +1,37 @@
+// The game takes its deployment values from the one settings file of its
+// assets, and --server replaces the master server.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_setup.h"
+#include "engine/services/device.h"
+#include "engine/ui/game_host.h"
+#include "framework/config/deployment_settings.h"
+
+namespace {
+
+TEST(Deployment, TheVersionIsTheFilesAndTheServerOptionReplacesTheMaster) {
+  engine::HostOptions options;
+  options.window = false;
+  options.asset_root = QC_BUILT_ASSETS;
+  options.profile = std::filesystem::temp_directory_path() / "quillcrest-deployment-test";
+  engine::GameHost host(options);
+  std::string error;
+  ASSERT_TRUE(host.Open(&error)) << error;
+  app::SetUpGame();
+  auto& settings = framework::DeploymentSettings::Game();
+  EXPECT_FALSE(settings.Version().empty());
+  EXPECT_EQ(engine::Device::ApplicationVersion(), settings.Version());
+
+  framework::DeploymentSettings before = settings;
+  EXPECT_FALSE(app::UseServer("no port"));
+  EXPECT_EQ(settings.MasterHost(), before.MasterHost());
+  EXPECT_EQ(settings.MasterPort(), before.MasterPort());
+  EXPECT_TRUE(app::UseServer("127.0.0.1:6100"));
+  EXPECT_EQ(settings.MasterHost(), "127.0.0.1");
+  EXPECT_EQ(settings.MasterPort(), 6100);
+  settings = before;
+}
+
+}  // namespace
