@@ -213,7 +213,8 @@ class Reader {
       int index = set.ParameterIndex(name);
       if (index < 0) Fail(node, fmt::format("'{}' is not a declared <bool> or <trigger>", name));
       if (!value && set.parameters[static_cast<size_t>(index)].trigger)
-        Fail(node, fmt::format("'{}' is a trigger, which a transition takes when set, never when unset", name));
+        Fail(node,
+             fmt::format("'{}' is a trigger, which a transition takes when set, never when unset", name));
       transition.when.push_back({index, value});
     }
     if (transition.when.empty() && !transition.at_end) Fail(node, "a transition needs when or at-end");

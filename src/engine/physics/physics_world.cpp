@@ -601,7 +601,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
       // A hero walks by writing its position once a step: drawing goes on from
       // the last stepped pose through such moves, and snaps only where the
       // body was really put somewhere else.
-      bool teleported = rigid->teleport_ || (position - rigid->synced_position_).Length() > kTeleportDistance ||
+      bool teleported = rigid->teleport_ ||
+                        (position - rigid->synced_position_).Length() > kTeleportDistance ||
                         std::fabs(angle - rigid->synced_angle_) > kTeleportTurn;
       rigid->teleport_ = false;
       rigid->synced_position_ = position;

@@ -73,7 +73,7 @@ class RigidBody : public Component {
   bool freeze_rotation_ = false;
   bool never_sleep_ = false;
   bool interpolate_ = true;
-  bool teleport_ = false;  // the next push snaps drawing to the written pose
+  bool teleport_ = false;   // the next push snaps drawing to the written pose
   b2Body* body_ = nullptr;  // owned by the Box2D world
   // The pose at the start and end of the last step, and the node's world
   // pose as written back: when the node still has it, nothing moved it.

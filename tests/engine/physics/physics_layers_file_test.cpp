@@ -44,8 +44,10 @@ TEST_F(LayersFile, ABadEntryNamesTheFileAndLineAndChangesNothing) {
     const char* error;
   };
   const Case cases[] = {
-      {"<physics-layers>\n<layer number=\"32\" name=\"Far\"/></physics-layers>", "x.xml:2: '32' is not a layer"},
-      {"<physics-layers>\n<layer number=\"-1\" name=\"Low\"/></physics-layers>", "x.xml:2: '-1' is not a layer"},
+      {"<physics-layers>\n<layer number=\"32\" name=\"Far\"/></physics-layers>",
+       "x.xml:2: '32' is not a layer"},
+      {"<physics-layers>\n<layer number=\"-1\" name=\"Low\"/></physics-layers>",
+       "x.xml:2: '-1' is not a layer"},
       {"<physics-layers>\n<layer name=\"Ground\"/></physics-layers>", "x.xml:2: <layer> needs number"},
       {"<physics-layers><layer number=\"8\" name=\"Ground\"/>\n<layer number=\"9\" name=\"Ground\"/>"
        "</physics-layers>",
@@ -53,7 +55,8 @@ TEST_F(LayersFile, ABadEntryNamesTheFileAndLineAndChangesNothing) {
       {"<physics-layers><layer number=\"8\" name=\"Ground\"/>\n\n<apart a=\"Ground\" b=\"Sky\"/>"
        "</physics-layers>",
        "x.xml:3: no layer is named 'Sky'"},
-      {"<physics-layers>\n<apart a=\"1\" c=\"2\"/></physics-layers>", "x.xml:2: <apart> has no attribute 'c'"},
+      {"<physics-layers>\n<apart a=\"1\" c=\"2\"/></physics-layers>",
+       "x.xml:2: <apart> has no attribute 'c'"},
       {"<physics-layers>\n<matrix/></physics-layers>", "x.xml:2: unknown element <matrix>"},
       {"<physics-layers>\n<layer", "x.xml:2: "},
   };
@@ -72,8 +75,8 @@ TEST_F(LayersFile, ABadEntryNamesTheFileAndLineAndChangesNothing) {
 TEST_F(LayersFile, TheGamesTableKeepsTheNumbersItsQueriesUse) {
   LayoutLoader& loader = LayoutLoader::Global();
   std::string old_root = loader.AssetRoot();
-  loader.SetAssetRoot((std::filesystem::path(QC_TEST_ASSETS).parent_path().parent_path().parent_path() / "assets")
-                          .string());
+  loader.SetAssetRoot(
+      (std::filesystem::path(QC_TEST_ASSETS).parent_path().parent_path().parent_path() / "assets").string());
   PhysicsLayersFile::Load("data/physics_layers.xml", layers);
   loader.SetAssetRoot(old_root);
   EXPECT_EQ(layers.Mask({"Ground", "Soft"}), 8448u);

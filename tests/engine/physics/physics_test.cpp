@@ -49,7 +49,8 @@ class Walker : public Component {
   QC_COMPONENT(Walker)
   float speed = 5;  // units a second
   void FixedUpdate() override {
-    GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec2{speed * static_cast<float>(Runtime::kFixedStep), 0});
+    GetNode().SetLocalPosition(GetNode().LocalPosition() +
+                               Vec2{speed * static_cast<float>(Runtime::kFixedStep), 0});
   }
 };
 

@@ -20,7 +20,7 @@ TEST(Math, LerpHoldsItsFactorToTheEndsAndTheUnclampedFormDoesNot) {
 }
 
 TEST(Math, RoundsHalvesToTheEvenNeighbour) {
-  const double cases[][2] = {{0.5, 0},   {1.5, 2},   {2.5, 2},  {3.5, 4},   {-0.5, 0}, {-1.5, -2},
-                             {-2.5, -2}, {2.4, 2},   {2.6, 3},  {-2.6, -3}, {7, 7},    {1e15 + 0.5, 1e15}};
+  const double cases[][2] = {{0.5, 0},   {1.5, 2}, {2.5, 2}, {3.5, 4},   {-0.5, 0}, {-1.5, -2},
+                             {-2.5, -2}, {2.4, 2}, {2.6, 3}, {-2.6, -3}, {7, 7},    {1e15 + 0.5, 1e15}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfToEven(c[0]), c[1]) << c[0];
 }
