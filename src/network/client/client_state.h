@@ -10,8 +10,8 @@ namespace Network {
 enum class ClientState : std::int32_t {
   INIT = 0,
   CONNECTING = 1,
-  CONNECTED = 2,  // only after a refused room creation on the master server
-  READY = 3,      // requests may be sent
+  CONNECTED = 2,   // only after a refused room creation on the master server
+  READY = 3,       // requests may be sent
   DISCONNECT = 4,  // the next start goes to the master server
   RECONNECTED = 5,
   DEATH = 6,  // given up; no automatic reconnect

@@ -9,7 +9,8 @@ namespace Network {
 
 class ConnectionRecovery {
  public:
-  static constexpr std::string_view kLostConnectionText = "Mất kết nối được tới máy chủ, vui lòng thử lại sau!";
+  static constexpr std::string_view kLostConnectionText =
+      "Mất kết nối được tới máy chủ, vui lòng thử lại sau!";
 
   static void LoadHomeByError();
   static void LoadLobbyByError();

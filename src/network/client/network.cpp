@@ -30,7 +30,8 @@ void Network::StartNetwork() {
 void Network::StopNetwork() { TarvicClient::Instance().StopTarvicClient(); }
 
 void Network::SwitchNetworkTo(ServerConnection connection) {
-  framework::DebugLogger::LogError(TarvicClient::TAG, "SwitchNetworkTo: *****************" + EnumText(connection));
+  framework::DebugLogger::LogError(TarvicClient::TAG,
+                                   "SwitchNetworkTo: *****************" + EnumText(connection));
   TarvicClient& client = TarvicClient::Instance();
   client.DisconnectThenGoTo(connection);
   client.StopTarvicClient();

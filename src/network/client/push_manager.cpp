@@ -17,7 +17,8 @@ std::optional<std::uint8_t> CodeOf(const wire::Table& table) {
   return *byte;
 }
 
-engine::Routine Deliver(std::shared_ptr<framework::IPushHandler> handler, std::uint8_t op_code, wire::Table data) {
+engine::Routine Deliver(std::shared_ptr<framework::IPushHandler> handler, std::uint8_t op_code,
+                        wire::Table data) {
   try {
     co_await handler->HandlePush(op_code, std::move(data));
   } catch (const std::exception& error) {
@@ -52,7 +53,8 @@ void PushManager::RegisterPushHandler(std::uint8_t op_code,
   std::vector<wire::Table> rest;
   for (auto& table : UnProcessDataQueue) (CodeOf(table) == op_code ? mine : rest).push_back(std::move(table));
   UnProcessDataQueue = std::move(rest);
-  if (!mine.empty()) framework::MonoInstance::Instance().ExecuteIEnumerator(Replay(controller, op_code, std::move(mine)));
+  if (!mine.empty())
+    framework::MonoInstance::Instance().ExecuteIEnumerator(Replay(controller, op_code, std::move(mine)));
 }
 
 void PushManager::UnRegisterPushHandler(std::uint8_t op_code, const framework::IPushHandler* controller) {

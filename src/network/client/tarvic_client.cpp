@@ -87,8 +87,9 @@ const T* Read(const wire::Table& table, std::uint8_t key) {
 TarvicClient::TarvicClient() {
   host_ = framework::ServerConfig::HOST_DEFAULT;
   port_ = framework::ServerConfig::PORT_DEFAULT;
-  HandleNetworkEvent.push_back(
-      [this](ClientState new_state, const std::optional<HostPort>& param) { HandleNetworkImpl(new_state, param); });
+  HandleNetworkEvent.push_back([this](ClientState new_state, const std::optional<HostPort>& param) {
+    HandleNetworkImpl(new_state, param);
+  });
 }
 
 TarvicClient::~TarvicClient() {
@@ -133,8 +134,9 @@ void TarvicClient::SetState(ClientState state) {
 void TarvicClient::StartTarvicClient() {
   std::string address;
   try {
-    DebugLogger::Log(TAG, fmt::format("-------------------- STATE ----------------------: {} , this.GameServerAddress: {}",
-                                      EnumText(State()), GameServerAddress));
+    DebugLogger::Log(
+        TAG, fmt::format("-------------------- STATE ----------------------: {} , this.GameServerAddress: {}",
+                         EnumText(State()), GameServerAddress));
     ClientState state = State();
     bool to_master = state == ClientState::INIT || state == ClientState::DISCONNECT ||
                      (state == ClientState::DEATH && Server == ServerConnection::MasterServer &&
@@ -197,7 +199,8 @@ void TarvicClient::DisconnectThenGoTo(ServerConnection connection) {
 void TarvicClient::DisConnect() {
   DebugLogger::LogError(TAG, "DisConnect : " + EnumText(Server));
   if (Server == ServerConnection::NameServer) return;
-  SetState(Server == ServerConnection::GameServer ? ClientState::DISCONNECT_GAMESERVER : ClientState::DISCONNECT);
+  SetState(Server == ServerConnection::GameServer ? ClientState::DISCONNECT_GAMESERVER
+                                                  : ClientState::DISCONNECT);
   StopPing();
   // Dropped: nothing services it any more, so none of its reports arrive.
   if (auto peer = PTPeer.Set(nullptr)) peer->Disconnect();
@@ -251,7 +254,8 @@ bool TarvicClient::SendOutgoingCommands() {
 }
 
 bool TarvicClient::SendOperation(GameProtocol::Protocol::MessageBase& operation,
-                                 const std::shared_ptr<framework::DataListener>& listener, std::uint8_t opcode) {
+                                 const std::shared_ptr<framework::DataListener>& listener,
+                                 std::uint8_t opcode) {
   auto peer = PTPeer.Get();
   if (!peer || !IsReady()) return false;
   if (listener && !DataProcessor::Instance().AddDataListener(listener)) return false;
@@ -275,7 +279,8 @@ void TarvicClient::HandleNetworkImpl(ClientState new_state, const std::optional<
   switch (new_state) {
     case ClientState::CONNECTING:
     case ClientState::CONNECTING_GAMESERVER:
-      DebugLogger::Log(TAG, fmt::format("Start Connect to: {}:{}", param ? param->host : "", param ? param->port : 0));
+      DebugLogger::Log(
+          TAG, fmt::format("Start Connect to: {}:{}", param ? param->host : "", param ? param->port : 0));
       bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Connecting, HostPortTable(param));
       break;
     case ClientState::CONNECTED:
@@ -523,7 +528,8 @@ void TarvicClient::GameEnteredOnGameServer(const wire::OperationResponse& respon
     BroadcastReceiver::Instance().BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
 }
 
-void TarvicClient::ReadoutProperties(const wire::Value* game_properties, const wire::Value* actor_properties) {
+void TarvicClient::ReadoutProperties(const wire::Value* game_properties,
+                                     const wire::Value* actor_properties) {
   if (actor_properties) {
     if (const auto* actors = actor_properties->As<wire::Value::NestedDictionary>(); actors && *actors) {
       for (const auto& entry : **actors) {
@@ -539,7 +545,8 @@ void TarvicClient::ReadoutProperties(const wire::Value* game_properties, const w
     }
   }
   if (game_properties && currentRoom && currentRoom->IsLocalClientInside) {
-    if (const auto* properties = game_properties->As<wire::Value::NestedDictionary>(); properties && *properties)
+    if (const auto* properties = game_properties->As<wire::Value::NestedDictionary>();
+        properties && *properties)
       currentRoom->InternalCacheProperties(**properties);
   }
 }

@@ -40,7 +40,12 @@ class TarvicClient final : public PeerListener {
  public:
   static constexpr std::string_view TAG = "TarvicClient";
   enum class IEReconnet : std::int32_t { NORMAL = 0, LGI1 = 1 };
-  enum class JoinType : std::int32_t { CreateRoom = 0, JoinRoom = 1, JoinRandomRoom = 2, JoinOrCreateRoom = 3 };
+  enum class JoinType : std::int32_t {
+    CreateRoom = 0,
+    JoinRoom = 1,
+    JoinRandomRoom = 2,
+    JoinOrCreateRoom = 3
+  };
   struct HostPort {
     std::string host;
     std::int32_t port = 0;
@@ -82,9 +87,9 @@ class TarvicClient final : public PeerListener {
   // Services the peer, or starts a connection when there is none.
   void FetchData();
 
-  bool IsReady() const;      // READY or JOINED
-  bool Is_Connected() const; // CONNECTED or READY
-  bool IsActive() const;     // CONNECTING, CONNECTED or READY
+  bool IsReady() const;       // READY or JOINED
+  bool Is_Connected() const;  // CONNECTED or READY
+  bool IsActive() const;      // CONNECTING, CONNECTED or READY
   ClientState State() const;
   int GetPing() const;
   std::int32_t ServerTimeInMilliSeconds() const;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/services/log.h"
-#include "engine/scene/clock.h"
 #include "network/client/tarvic_client.h"
 #include "network/room/tarvic_network.h"
 
@@ -41,7 +41,8 @@ void TarvicHandler::Awake() {
 void TarvicHandler::FixedUpdate() {
   TarvicClient& client = TarvicClient::Instance();
   ClientState state = client.State();
-  if (state == ClientState::INIT || state == ClientState::DISCONNECT || state == ClientState::DISCONNECT_GAMESERVER)
+  if (state == ClientState::INIT || state == ClientState::DISCONNECT ||
+      state == ClientState::DISCONNECT_GAMESERVER)
     return;
   while (TarvicNetwork::isMessageQueueRunning && client.DispatchIncomingCommands()) {
   }

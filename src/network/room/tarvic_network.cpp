@@ -25,7 +25,8 @@ bool TarvicNetwork::JoinRoom(const std::string& room_name) {
     return false;
   }
   if (room_name.empty()) {
-    engine::Log::Error(TAG, "JoinRoom failed. A roomname is required. If you don't know one, how will you join?");
+    engine::Log::Error(TAG,
+                       "JoinRoom failed. A roomname is required. If you don't know one, how will you join?");
     return false;
   }
   PTEnterRoomParams params;

@@ -119,11 +119,14 @@ class ClientFixture : public testing_support::CoreFixture {
     Network::PushManager::Instance().Clear();
     framework::BroadcastReceiver::Instance().AddMessenger(framework::MessageCode::NETWORK, recorder);
     framework::BroadcastReceiver::Instance().AddMessenger(framework::MessageCode::APP, recorder);
-    framework::FrameworkHooks::Current().show_dialog = [this](const std::string& text, std::function<void()> ok) {
+    framework::FrameworkHooks::Current().show_dialog = [this](const std::string& text,
+                                                              std::function<void()> ok) {
       dialogs.push_back(text);
       on_ok = std::move(ok);
     };
-    framework::FrameworkHooks::Current().load_scene = [this](const std::string& name) { scenes.push_back(name); };
+    framework::FrameworkHooks::Current().load_scene = [this](const std::string& name) {
+      scenes.push_back(name);
+    };
     Network::NetworkHooks::Current().open_scene_loader = [this](const std::string& name) {
       scenes.push_back("loader:" + name);
     };
@@ -144,8 +147,12 @@ class ClientFixture : public testing_support::CoreFixture {
 
   Network::TarvicClient& Client() { return Network::TarvicClient::Instance(); }
   ScriptedPeer& Peer() { return *peers.back(); }
-  std::vector<framework::MessageType> NetworkHeard() const { return recorder->Types(framework::MessageCode::NETWORK); }
-  std::vector<framework::MessageType> AppHeard() const { return recorder->Types(framework::MessageCode::APP); }
+  std::vector<framework::MessageType> NetworkHeard() const {
+    return recorder->Types(framework::MessageCode::NETWORK);
+  }
+  std::vector<framework::MessageType> AppHeard() const {
+    return recorder->Types(framework::MessageCode::APP);
+  }
   // Connected to the master server and sealed.
   void StartReady() {
     Network::Network::StartNetwork();

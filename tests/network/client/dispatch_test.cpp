@@ -13,9 +13,9 @@
 
 namespace {
 
-using network_testing::Answer;
 using Network::DataProcessor;
 using Network::PushManager;
+using network_testing::Answer;
 using Facade = Network::Network;
 using testing_support::ExpectLoggedErrors;
 
@@ -45,9 +45,7 @@ class HeldHandler : public framework::IPushHandler {
 class DispatchTest : public network_testing::ClientFixture {
  protected:
   void SetUp() override { StartReady(); }
-  void Push(std::uint8_t code, std::int32_t tag) {
-    Peer().Event(7, {{1, code}, {10, tag}});
-  }
+  void Push(std::uint8_t code, std::int32_t tag) { Peer().Event(7, {{1, code}, {10, tag}}); }
   DataProcessor& Dispatcher() { return DataProcessor::Instance(); }
 };
 
@@ -69,11 +67,12 @@ TEST_F(DispatchTest, AtMostFivePushesAreHandledAtOnceTheRestInArrivalOrder) {
 TEST_F(DispatchTest, HandshakeRepliesAreHandledOneAfterAnother) {
   std::vector<std::string> trace;
   auto slow = [&trace](std::string name) {
-    return framework::DataListener::FromResponse([&trace, name](std::uint8_t, wire::Table) -> engine::Routine {
-      trace.push_back(name + " start");
-      co_await engine::Seconds(0.1);
-      trace.push_back(name + " end");
-    });
+    return framework::DataListener::FromResponse(
+        [&trace, name](std::uint8_t, wire::Table) -> engine::Routine {
+          trace.push_back(name + " start");
+          co_await engine::Seconds(0.1);
+          trace.push_back(name + " end");
+        });
   };
   auto first = slow("first");
   auto second = slow("second");
@@ -103,9 +102,8 @@ TEST_F(DispatchTest, AFailingHandlerFreesItsSlot) {
 
   // The sequential slot too.
   int calls = 0;
-  auto broken = framework::DataListener::FromCallback([](std::uint8_t, const wire::Table&) {
-    throw std::runtime_error("listener broke");
-  });
+  auto broken = framework::DataListener::FromCallback(
+      [](std::uint8_t, const wire::Table&) { throw std::runtime_error("listener broke"); });
   auto fine = framework::DataListener::FromCallback([&](std::uint8_t, const wire::Table&) { ++calls; });
   GameProtocol::UDT::UDT0_Request request;
   Facade::SendOperation(request, broken, 215);

@@ -13,8 +13,8 @@ namespace {
 
 using framework::MessageCode;
 using framework::MessageType;
-using network_testing::Answer;
 using Network::Reconnector;
+using network_testing::Answer;
 
 class ReconnectorTest : public network_testing::ClientFixture {
  protected:

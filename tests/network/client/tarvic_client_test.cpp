@@ -15,9 +15,9 @@
 namespace {
 
 using framework::MessageType;
-using network_testing::Answer;
 using Network::ClientState;
 using Network::ServerConnection;
+using network_testing::Answer;
 using Facade = Network::Network;
 using testing_support::ExpectLoggedErrors;
 
@@ -58,9 +58,10 @@ TEST_F(TarvicClientTest, APeerThatCannotEncryptIsReadyAtOnce) {
 TEST_F(TarvicClientTest, FourFailedConnectsGiveDeathAndAFifthGoesStraightBack) {
   Facade::StartNetwork();
   for (int i = 0; i < 4; ++i) Peer().Status(1023);
-  EXPECT_EQ(NetworkHeard(), (std::vector{MessageType::Connecting, MessageType::Disconnect, MessageType::Connecting,
-                                         MessageType::Disconnect, MessageType::Connecting, MessageType::Disconnect,
-                                         MessageType::Connecting, MessageType::Death}));
+  EXPECT_EQ(NetworkHeard(),
+            (std::vector{MessageType::Connecting, MessageType::Disconnect, MessageType::Connecting,
+                         MessageType::Disconnect, MessageType::Connecting, MessageType::Disconnect,
+                         MessageType::Connecting, MessageType::Death}));
   EXPECT_EQ(Client().State(), ClientState::DEATH);
   EXPECT_EQ(Client().retry, 3);
   recorder->heard.clear();
@@ -208,8 +209,10 @@ TEST_F(TarvicClientTest, RequestSkipsItsCallbackOnceTheTargetIsGone) {
   int calls = 0;
   auto target = std::make_shared<int>(0);
   GameProtocol::UDT::UDT0_Request request;
-  Facade::Request(request, [&](const wire::Table&) { ++calls; }, target);
-  Facade::Request(request, [&](const wire::Table&) { calls += 10; }, std::shared_ptr<const void>());
+  Facade::Request(
+      request, [&](const wire::Table&) { ++calls; }, target);
+  Facade::Request(
+      request, [&](const wire::Table&) { calls += 10; }, std::shared_ptr<const void>());
   std::int32_t first = *Peer().sent[0].parameters.Find(2)->As<std::int32_t>();
   std::int32_t second = *Peer().sent[1].parameters.Find(2)->As<std::int32_t>();
   Peer().Reply(Answer(215, first));
@@ -275,8 +278,7 @@ TEST_F(RoomLayerTest, JoinsTheRoomOfTheStoredGame) {
   ASSERT_TRUE(Network::TarvicNetwork::JoinRoom("1234"));
   ASSERT_EQ(Peer().sent.size(), 1U);
   EXPECT_EQ(Peer().sent[0].code, 226);
-  EXPECT_EQ(Peer().sent[0].parameters,
-            (wire::Table{{255, std::string("1234")}, {10, std::int32_t{1234}}}));
+  EXPECT_EQ(Peer().sent[0].parameters, (wire::Table{{255, std::string("1234")}, {10, std::int32_t{1234}}}));
   Peer().Reply({226, 0, std::nullopt, {}});
   EXPECT_EQ(Client().State(), ClientState::JOINED);
   ASSERT_NE(Network::TarvicNetwork::room(), nullptr);
