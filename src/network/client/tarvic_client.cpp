@@ -34,7 +34,6 @@ constexpr std::uint8_t kEventSnapshot = 253;
 constexpr std::uint8_t kEventJoin = 255;
 constexpr std::uint8_t kOperationJoinRoom = 226;
 constexpr std::uint8_t kOperationCreateRoom = 227;
-constexpr std::uint8_t kOperationJoinRandom = 225;
 constexpr std::uint8_t kOperationRaiseEvent = 253;
 constexpr std::uint8_t kSnapshotEvent = 215;
 // Replies whose server text is shown as a notification on an error.
@@ -424,18 +423,12 @@ void TarvicClient::OnOperationResponse(const wire::OperationResponse& response) 
     ConnectionRecovery::LoadHomeByError();
     return;
   }
-  if (response.code == kOperationJoinRoom || response.code == kOperationCreateRoom ||
-      response.code == kOperationJoinRandom) {
+  if (response.code == kOperationJoinRoom || response.code == kOperationCreateRoom) {
     if (Server == ServerConnection::GameServer) {
       GameEnteredOnGameServer(response);
       return;
     }
-    // The master server's room replies are not part of our road; a
-    // success would move us to a game server we never asked for.
-    if (response.return_code == 0) {
-      engine::Log::Warning(TAG, "a room reply {} on the master server is ignored", response.code);
-      return;
-    }
+    if (MasterRoomReply(response)) return;
   }
   if (response.code == kPingOperation) return;
   if (response.return_code != 0) {
@@ -499,6 +492,28 @@ const Room* TarvicClient::CurrentRoom() const {
 const TarvicPlayer* TarvicClient::GetTarvicPlayer(std::int32_t actor_id) const {
   auto found = mActors.find(actor_id);
   return found == mActors.end() ? nullptr : &found->second;
+}
+
+bool TarvicClient::MasterRoomReply(const wire::OperationResponse& response) {
+  if (response.return_code == 0) {
+    // Stores the game server the reply names and drops the peer; the next
+    // connect goes where Server says.
+    std::uint8_t key = response.code == kOperationCreateRoom ? 15 : 230;
+    if (const auto* address = Read<std::string>(response.parameters, key)) GameServerAddress = *address;
+    DisConnect();
+    return true;
+  }
+  if (response.code == kOperationCreateRoom) {
+    engine::Log::Warning(TAG, "CreateRoom failed, client stays on masterserver: {}.",
+                         response.debug_message.value_or(""));
+    SetState(ClientState::CONNECTED);
+  } else {
+    DebugLogger::Log(TAG,
+                     fmt::format("JoinRoom failed (room maybe closed by now). Client stays on masterserver: "
+                                 "{}. State: {}",
+                                 response.debug_message.value_or(""), EnumText(State())));
+  }
+  return false;
 }
 
 void TarvicClient::GameEnteredOnGameServer(const wire::OperationResponse& response) {

@@ -134,6 +134,8 @@ class TarvicClient final : public PeerListener {
   void StartPing();
   void StopPing();
   void GameEnteredOnGameServer(const wire::OperationResponse& response);
+  // A room reply on the master server; true when it ends the handling.
+  bool MasterRoomReply(const wire::OperationResponse& response);
   void ReadoutProperties(const wire::Value* game_properties, const wire::Value* actor_properties);
   HostPort Here() const { return {host_, port_}; }
   void SetState(ClientState state);
