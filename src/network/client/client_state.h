@@ -2,6 +2,7 @@
 // The states of the network client's connection and the servers it can be
 // on. The values are fixed: they appear in logs and broadcasts.
 #include <cstdint>
+#include <string>
 
 #include "engine/services/enum_text.h"
 
@@ -31,6 +32,13 @@ QC_ENUM_TEXT(ClientState, INIT, CONNECTING, CONNECTED, READY, DISCONNECT, RECONN
 
 enum class ServerConnection : std::int32_t { MasterServer = 0, GameServer = 1, NameServer = 2 };
 
-QC_ENUM_TEXT(ServerConnection, MasterServer, GameServer, NameServer)
+inline std::string EnumText(ServerConnection connection) {
+  switch (connection) {
+    case ServerConnection::MasterServer: return "MasterServer";
+    case ServerConnection::GameServer: return "GameServer";
+    case ServerConnection::NameServer: return "NameServer";
+  }
+  return std::to_string(static_cast<std::int32_t>(connection));
+}
 
 }  // namespace Network

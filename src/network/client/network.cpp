@@ -46,7 +46,7 @@ void Network::SendOperation(GameProtocol::Protocol::MessageBase& operation,
 }
 
 void Network::Request(GameProtocol::Protocol::MessageBase& message, Callback callback,
-                      engine::Handle<engine::Object> target) {
+                      const engine::Handle<engine::Object>& target) {
   SendWithAliveTest(message, std::move(callback), [target] { return bool(target); });
 }
 

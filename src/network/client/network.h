@@ -36,7 +36,7 @@ class Network {
                             const std::shared_ptr<framework::DataListener>& listener, std::uint8_t opcode);
   // `callback` gets the reply's table unless `target` is gone by then.
   static void Request(GameProtocol::Protocol::MessageBase& message, Callback callback,
-                      engine::Handle<engine::Object> target);
+                      const engine::Handle<engine::Object>& target);
   static void Request(GameProtocol::Protocol::MessageBase& message, Callback callback,
                       const std::shared_ptr<const void>& target);
   static bool IsNetworkConnected();

@@ -68,7 +68,7 @@ void PushManager::UnRegisterPushHandler(std::uint8_t op_code, const framework::I
 
 void PushManager::UnRegisterAllPushHandler() { PushHandlers.clear(); }
 
-void PushManager::RegisterPush(Callback callback, engine::Handle<engine::Object> owner) {
+void PushManager::RegisterPush(Callback callback, const engine::Handle<engine::Object>& owner) {
   const void* identity = owner ? owner.Get() : nullptr;
   Instance().pushes.push_back({std::move(callback), [owner] { return bool(owner); }, identity});
 }

@@ -34,7 +34,7 @@ class PushManager {
   void UnRegisterPushHandler(std::uint8_t op_code, const framework::IPushHandler* controller);
   void UnRegisterAllPushHandler();
   // `callback` hears every push until `owner` is gone.
-  static void RegisterPush(Callback callback, engine::Handle<engine::Object> owner);
+  static void RegisterPush(Callback callback, const engine::Handle<engine::Object>& owner);
   static void RegisterPush(Callback callback, const std::shared_ptr<const void>& owner);
   // Every entry of `owner`; every entry at all when `owner` is null.
   static void UnRegisterPush(const void* owner);
