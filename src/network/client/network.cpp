@@ -56,6 +56,10 @@ void Network::Request(GameProtocol::Protocol::MessageBase& message, Callback cal
   SendWithAliveTest(message, std::move(callback), [weak] { return !weak.expired(); });
 }
 
+bool Network::RegisterTarvicObject(const wire::CustomTypeRegistry::Entry& entry) {
+  return TarvicClient::RegisterObject(entry);
+}
+
 bool Network::IsNetworkConnected() { return TarvicClient::Instance().Is_Connected(); }
 bool Network::IsNetworkReady() { return TarvicClient::Instance().IsReady(); }
 void Network::AddSequenceCode(std::uint8_t code) { DataProcessor::AddSequenceCode(code); }

@@ -9,6 +9,7 @@
 
 #include "engine/scene/handle.h"
 #include "network/client/client_state.h"
+#include "network/wire/custom_type_registry.h"
 #include "network/wire/table.h"
 
 namespace GameProtocol::Protocol {
@@ -39,6 +40,7 @@ class Network {
                       const engine::Handle<engine::Object>& target);
   static void Request(GameProtocol::Protocol::MessageBase& message, Callback callback,
                       const std::shared_ptr<const void>& target);
+  static bool RegisterTarvicObject(const wire::CustomTypeRegistry::Entry& entry);
   static bool IsNetworkConnected();
   static bool IsNetworkReady();
   static void AddSequenceCode(std::uint8_t code);

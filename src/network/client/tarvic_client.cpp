@@ -15,6 +15,7 @@
 #include "network/client/data_processor.h"
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/network_hooks.h"
+#include "network/tools/replay_decoder.h"
 #include "network/wire/message_base.h"
 #include "network/wire/packet.h"
 
@@ -208,6 +209,12 @@ void TarvicClient::DisConnect() {
 void TarvicClient::SetServerHost(std::string host, std::int32_t port) {
   host_ = std::move(host);
   port_ = port;
+}
+
+bool TarvicClient::RegisterObject(const wire::CustomTypeRegistry::Entry& entry) {
+  bool registered = wire::CustomTypeRegistry::Shared().Register(entry);
+  Corvane::Client::Tarvic::Protocol::TryRegisterType(entry);
+  return registered;
 }
 
 void TarvicClient::FetchData() {

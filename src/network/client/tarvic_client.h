@@ -26,6 +26,7 @@
 #include "network/room/room_info.h"
 #include "network/room/room_parameters.h"
 #include "network/room/tarvic_player.h"
+#include "network/wire/custom_type_registry.h"
 
 namespace GameProtocol::Protocol {
 class MessageBase;
@@ -84,6 +85,9 @@ class TarvicClient final : public PeerListener {
   // without notice unless READY or JOINED. False when it was not sent.
   bool SendOperation(GameProtocol::Protocol::MessageBase& operation,
                      const std::shared_ptr<framework::DataListener>& listener, std::uint8_t opcode);
+  // Registers a custom wire type with the peers' table, then with the replay
+  // tool's; the first registration's result.
+  static bool RegisterObject(const wire::CustomTypeRegistry::Entry& entry);
   // Services the peer, or starts a connection when there is none.
   void FetchData();
 

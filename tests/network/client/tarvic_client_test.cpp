@@ -9,6 +9,7 @@
 #include "network/client/data_processor.h"
 #include "network/client/network.h"
 #include "network/room/tarvic_network.h"
+#include "network/tools/replay_decoder.h"
 #include "protocol/udt/udt_messages.h"
 #include "support/expect_log.h"
 
@@ -221,6 +222,15 @@ TEST_F(TarvicClientTest, RequestSkipsItsCallbackOnceTheTargetIsGone) {
   Peer().Reply(Answer(215, second));
   Frames(3);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TarvicClientTest, ACustomTypeIsRegisteredForTheLinkAndTheReplayTool) {
+  wire::CustomTypeRegistry::Entry entry{.code = 251, .type_name = "Test.Probe"};
+  ASSERT_FALSE(wire::CustomTypeRegistry::Shared().Find(251));
+  EXPECT_TRUE(Facade::RegisterTarvicObject(entry));
+  EXPECT_FALSE(Facade::RegisterTarvicObject(entry));
+  EXPECT_NE(wire::CustomTypeRegistry::Shared().Find(251), nullptr);
+  EXPECT_NE(Corvane::Client::Tarvic::Protocol::Registry().Find(251), nullptr);
 }
 
 TEST_F(TarvicClientTest, AFailedHandshakeLeadsHome) {
