@@ -18,7 +18,7 @@ framework::InstanceSlot<TarvicHandler>& TarvicHandler::Slot() {
 FallbackAckThread& TarvicHandler::AckThread() {
   // The queue always runs in this game, so only a quiet link gets acknowledgements.
   static FallbackAckThread thread([] { return TarvicClient::Instance().CurrentPeer(); },
-                                  [] { return TarvicNetwork::isMessageQueueRunning; });
+                                  [] { return TarvicNetwork::isMessageQueueRunning.load(); });
   return thread;
 }
 

@@ -3,6 +3,7 @@
 // server, send the local hero's snapshot as room event 215, read the ping,
 // the server's time and the room the client is in. The first use that needs
 // it makes the hidden pacing handler (TarvicHandler). Main thread only.
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,8 @@ class TarvicNetwork {
   static constexpr std::string_view TAG = "TarvicNetwork";
   static constexpr int sendInterval = 30;              // ms
   static constexpr int sendIntervalOnSerialize = 100;  // ms
-  static inline bool isMessageQueueRunning = true;
+  // Read by the acknowledgement thread too.
+  static inline std::atomic<bool> isMessageQueueRunning{true};
 
   // Makes the pacing handler when none is live.
   static void EnsureHandler();
