@@ -20,9 +20,11 @@
 #include "framework/platform/register_platform_components.h"
 #include "framework/sound/register_sound_components.h"
 #include "framework/ui/curve_motion.h"
+#include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/fps_display.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
+#include "framework/ui/register_shell.h"
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
 
@@ -65,6 +67,13 @@ void SetUpGame() {
   Ravok::Controller::RegisterDataComponents(registry);
   Ravok::Controller::RegisterSoundComponents(registry);
   framework::RegisterPlatformComponents(registry);
+  framework::RegisterShell(loader, registry);
+  // The configuration's messages go through the dialog service.
+  framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,
+                                                        std::function<void()> on_ok) {
+    if (auto* dialogs = framework::DialogExViewScript::Instance())
+      dialogs->ShowDialog(message, std::move(on_ok));
+  };
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

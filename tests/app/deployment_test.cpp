@@ -8,6 +8,7 @@
 #include "engine/services/device.h"
 #include "engine/ui/game_host.h"
 #include "framework/config/deployment_settings.h"
+#include "support/test_profile.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(Deployment, TheVersionIsTheFilesAndTheServerOptionReplacesTheMaster) {
   engine::HostOptions options;
   options.window = false;
   options.asset_root = QC_BUILT_ASSETS;
-  options.profile = std::filesystem::temp_directory_path() / "quillcrest-deployment-test";
+  options.profile = testing_support::TestProfile();
   engine::GameHost host(options);
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;

@@ -24,6 +24,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/tooltip.h"
+#include "support/test_profile.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_P(Gallery, EveryWidgetAnswersTheDriver) {
   options.width = shape.width;
   options.height = shape.height;
   options.asset_root = QC_BUILT_ASSETS;
-  options.profile = std::filesystem::temp_directory_path() / "quillcrest-gallery-test";
+  options.profile = testing_support::TestProfile();
   engine::GameHost host(options);
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;

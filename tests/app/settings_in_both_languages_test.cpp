@@ -14,6 +14,7 @@
 #include "engine/services/localisation.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
+#include "support/test_profile.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(SettingsInBothLanguages, TextsFitAtEveryShape) {
     options.width = shape.width;
     options.height = shape.height;
     options.asset_root = QC_BUILT_ASSETS;
-    options.profile = std::filesystem::temp_directory_path() / "quillcrest-settings-test";
+    options.profile = testing_support::TestProfile();
     engine::GameHost host(options);
     std::string error;
     ASSERT_TRUE(host.Open(&error)) << error;

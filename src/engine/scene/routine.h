@@ -13,7 +13,12 @@
 //   }
 //
 // Parameters are taken by value, and a routine is never a capturing lambda:
-// both would dangle once the caller returns.
+// both would dangle once the caller returns. Name a capturing lambda before
+// awaiting on it: g++ 12 destroys a lambda written inside a co_await
+// expression twice, so its captured strings are freed twice.
+//
+//   auto loaded = [name] { return Ready(name); };
+//   co_await Until(loaded);
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -116,7 +121,14 @@ struct RealSeconds {
 
 // Until the condition holds; it is tested once a frame, and not at once.
 struct Until {
-  explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+  // A named condition only (see the note at the top): a lambda written in
+  // place does not compile.
+  template <class F>
+  explicit Until(F& condition) : condition(condition) {}
+  template <class F>
+  explicit Until(const F& condition) : condition(condition) {}
+  template <class F>
+  explicit Until(const F&& condition) = delete;
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept {

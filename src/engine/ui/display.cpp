@@ -20,6 +20,17 @@ namespace engine {
 
 Display::Display(Renderer& renderer) : renderer_(renderer) {}
 
+const std::vector<Node*>& Display::DrawOrder() const {
+  // Rebuilt only when a drawn node has gone since, so that a caller may walk
+  // the order while it hit-tests.
+  if (std::any_of(draw_order_.begin(), draw_order_.end(), [](const auto& node) { return !node; })) {
+    std::erase_if(draw_order_, [](const auto& node) { return !node; });
+    live_order_.clear();
+    for (const auto& node : draw_order_) live_order_.push_back(node.Get());
+  }
+  return live_order_;
+}
+
 std::vector<Node*> Display::Layers() {
   struct Layer {
     Node* node;
@@ -64,6 +75,7 @@ void Display::Frame() {
 
   list_.Reset(view_);
   draw_order_.clear();
+  live_order_.clear();
   for (Node* layer : Layers()) {
     if (!layer->ActiveInHierarchy()) continue;
     bool world = layer->GetComponent<Canvas>() == nullptr;
@@ -90,7 +102,8 @@ void Display::DrawNode(Node& node, const Affine& parent, Color tint) {
     tint = tint.WithAlpha(tint.a * group->Alpha());
     if (tint.a <= 0) return;  // faded out: not drawn, and not hit either
   }
-  draw_order_.push_back(&node);
+  draw_order_.emplace_back(&node);
+  live_order_.push_back(&node);
   for (const auto& component : node.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
     if (!graphic || !graphic->Enabled()) continue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/handle.h"
 
 namespace engine {
 
@@ -23,8 +24,9 @@ class Display {
   // Fits the canvases and draws everything.
   void Frame();
   const View& GetView() const { return view_; }
-  // The nodes drawn last frame, back to front, for hit testing.
-  const std::vector<Node*>& DrawOrder() const { return draw_order_; }
+  // The nodes drawn last frame that are still there, back to front, for hit
+  // testing. Kept by handle: a node may be destroyed after it was drawn.
+  const std::vector<Node*>& DrawOrder() const;
   // Top-level nodes in drawing order (canvases by sort order).
   static std::vector<Node*> Layers();
   int LastQuadCount() const { return list_.QuadCount(); }
@@ -46,7 +48,8 @@ class Display {
   Renderer& renderer_;
   DrawList list_;
   View view_;
-  std::vector<Node*> draw_order_;
+  mutable std::vector<Handle<Node>> draw_order_;
+  mutable std::vector<Node*> live_order_;  // the nodes of draw_order_ that are still there
 };
 
 }  // namespace engine

@@ -42,8 +42,11 @@ void Tooltip::FitToText() {
   // The text's insets inside the panel stay as the layout made them.
   Vec2 padding = node.Size() - text->Size();
   Vec2 needed = label->PreferredSize();
-  if (needed.x + padding.x > max_width_) needed = label->PreferredSize(max_width_ - padding.x);
-  label->SetWrap(needed.x + padding.x >= max_width_);
+  // Whether it wraps follows from the unwrapped width: once wrapped the text
+  // is narrower than the limit, yet must still wrap.
+  bool wrap = needed.x + padding.x > max_width_;
+  if (wrap) needed = label->PreferredSize(max_width_ - padding.x);
+  label->SetWrap(wrap);
   node.SetSize(needed + padding);
 }
 

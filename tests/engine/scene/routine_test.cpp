@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/clock.h"
@@ -28,6 +29,18 @@ Routine Outer() {
   co_await Seconds(1.0);
   trace.push_back("outer.3");
 }
+
+Routine WaitsForAName(std::string name) {
+  auto named = [name] { return trace.size() >= 2 && name.size() > 20; };
+  co_await Until(named);
+  trace.push_back(name);
+}
+
+// A condition written inside the co_await does not compile (its captures would
+// be freed twice); a named one does.
+using Condition = decltype([] { return true; });
+static_assert(!std::is_constructible_v<Until, Condition>);
+static_assert(std::is_constructible_v<Until, Condition&>);
 
 Routine Failing() {
   co_await NextFrame();
@@ -86,6 +99,15 @@ TEST_F(Routines, ADelayedCallComesOnceOnTimeAndCanBeCancelled) {
   runtime.Step(0.11);
   runtime.Step(1.0);
   EXPECT_EQ(trace, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(Routines, AwaitsANamedConditionThatCapturesAString) {
+  host->StartRoutine(WaitsForAName("a name long enough to live on the heap"));
+  trace.push_back("one");
+  runtime.Step(0.1);
+  trace.push_back("two");
+  runtime.Step(0.1);
+  EXPECT_EQ(trace.back(), "a name long enough to live on the heap");
 }
 
 TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {

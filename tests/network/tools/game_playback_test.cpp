@@ -149,6 +149,7 @@ TEST_F(GamePlaybackTest, FetchesTheRecordingFromALink) {
   });
   int port = web.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { web.listen_after_bind(); });
+  while (!web.is_running()) std::this_thread::sleep_for(1ms);
   playback_.ReadData("http://127.0.0.1:" + std::to_string(port) + "/match");
   GamePlayback missing("match", "link", "player");
   Heard missing_heard(missing);

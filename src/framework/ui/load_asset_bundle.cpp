@@ -1,0 +1,42 @@
+#include "framework/ui/load_asset_bundle.h"
+
+#include "engine/scene/binder.h"
+#include "engine/scene/node.h"
+
+namespace framework {
+namespace {
+
+engine::Handle<LoadAssetBundle>& Live() {
+  static engine::Handle<LoadAssetBundle> live;
+  return live;
+}
+
+}  // namespace
+
+LoadAssetBundle* LoadAssetBundle::instance() { return Live().Get(); }
+
+void LoadAssetBundle::Bind(engine::Binder& binder) { binder.Bind("LoadingScreen", sceneLoader_); }
+
+void LoadAssetBundle::Awake() {
+  if (!Live()) Live() = this;
+}
+
+// Moving the node out of its scene waits for Start: Awake runs while the
+// scene is still being brought to life.
+void LoadAssetBundle::Start() {
+  if (instance() == this) GetNode().KeepAcrossScenes();
+}
+
+void LoadAssetBundle::OpenSceneLoader(const std::string& bundleName, std::string sceneName,
+                                      bool /*singleMode*/, SceneLoaderScript::SceneSkipType skipType,
+                                      const std::function<void()>& OnFinishCallback,
+                                      engine::Routine OnLoadingSceneAction) {
+  sceneLoader_->OpenSceneLoader(bundleName, std::move(sceneName), skipType, OnFinishCallback,
+                                std::move(OnLoadingSceneAction));
+}
+
+void LoadAssetBundle::OpenLoading() { sceneLoader_->OpenLoading(); }
+
+void LoadAssetBundle::CloseLoading() { sceneLoader_->CloseLoading(); }
+
+}  // namespace framework

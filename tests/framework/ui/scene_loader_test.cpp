@@ -1,0 +1,100 @@
+// The scene loader: a scene change behind the loading screen, a preparatory
+// routine before it, the plain overlay's fade, and one loader for the run.
+#include <gtest/gtest.h>
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "framework/ui/load_asset_bundle.h"
+#include "framework/ui/scene_loader_script.h"
+#include "framework/ui/shell_fixture.h"
+
+namespace {
+
+using framework::LoadAssetBundle;
+
+struct SceneLoader : testing_support::ShellFixture {
+  SceneLoader() { shell = &OpenShell(); }
+  engine::Node& Part(const char* name) { return *shell->FindDescendant(name); }
+  std::string Percent() { return Part("percent").GetComponent<engine::Label>()->ShownText(); }
+  engine::Node* shell = nullptr;
+};
+
+TEST_F(SceneLoader, CoversTheChangeWithTipAndBarUntilTheNewSceneIsUp) {
+  struct Case {
+    const char* scene;
+    bool spinner;
+  };
+  for (Case c : {Case{"Lobby", true}, Case{"AnnexPlay", false}}) {
+    SCOPED_TRACE(c.scene);
+    LoadAssetBundle::instance()->OpenSceneLoader("scene_lobbyscene", c.scene, true);
+    EXPECT_TRUE(Part("SceneLoad").ActiveSelf());
+    EXPECT_FALSE(Part("Overlay").ActiveSelf());
+    EXPECT_EQ(Part("loadingObj").ActiveSelf(), c.spinner);
+    std::string tip = Part("tip").GetComponent<engine::Label>()->Text();
+    EXPECT_EQ(tip.rfind("@LOADING_TIP_", 0), 0u) << tip;
+    EXPECT_FLOAT_EQ(Part("progress").GetComponent<engine::Slider>()->Value(), 0.1f);
+    EXPECT_EQ(Percent(), "10%");
+    Frames(1);  // the scene changes after this frame
+    EXPECT_EQ(runtime().ActiveScene()->Name(), c.scene);
+    EXPECT_TRUE(Part("SceneLoad").ActiveSelf()) << "the view stays up across the switch";
+    Frames(1);
+    EXPECT_FALSE(Part("SceneLoad").ActiveSelf());
+  }
+}
+
+engine::Routine Prepare(bool* done) {
+  co_await engine::Seconds(1);
+  *done = true;
+}
+
+TEST_F(SceneLoader, RunsThePreparationToItsEndBeforeTheLoad) {
+  bool prepared = false;
+  LoadAssetBundle::instance()->OpenSceneLoader("", "Lobby", true, {}, {}, Prepare(&prepared));
+  Seconds(0.9);
+  EXPECT_FALSE(prepared);
+  EXPECT_EQ(runtime().ActiveScene()->Name(), "First");
+  EXPECT_EQ(Percent(), "10%");
+  Seconds(0.2);
+  EXPECT_TRUE(prepared);
+  EXPECT_EQ(runtime().ActiveScene()->Name(), "Lobby");
+  Frames(1);
+  EXPECT_FALSE(Part("SceneLoad").ActiveSelf());
+}
+
+TEST_F(SceneLoader, TheOverlayFadesOutWithinAFewTenthsAfterItIsClosed) {
+  auto* loader = LoadAssetBundle::instance();
+  loader->OpenLoading();
+  auto* group = Part("Overlay").GetComponent<engine::CanvasGroup>();
+  EXPECT_TRUE(Part("Overlay").ActiveSelf());
+  EXPECT_EQ(group->Alpha(), 1);
+  const auto& tips = framework::SceneLoaderScript::listTips();
+  std::string tip = Part("overlayTip").GetComponent<engine::Label>()->Text();
+  EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end()) << tip;
+  // Opened in one scene and closed from the next.
+  runtime().LoadSceneNow("Next");
+  loader->CloseLoading();
+  Seconds(0.5);
+  EXPECT_TRUE(Part("Overlay").ActiveSelf());
+  EXPECT_GT(group->Alpha(), 0);
+  EXPECT_LT(group->Alpha(), 1);
+  Seconds(0.35);
+  EXPECT_FALSE(Part("Overlay").ActiveSelf());
+}
+
+TEST_F(SceneLoader, OneLoaderServesTheRunAndOutlivesEveryScene) {
+  LoadAssetBundle* first = LoadAssetBundle::instance();
+  ASSERT_NE(first, nullptr);
+  // A later scene that brings a shell of its own does not replace the first.
+  engine::Node& copy = engine::LayoutLoader::Global().Instantiate("ui/shell.xml", Screen());
+  Frames(1);
+  EXPECT_EQ(LoadAssetBundle::instance(), first);
+  runtime().LoadSceneNow("Next");
+  Frames(1);
+  EXPECT_EQ(LoadAssetBundle::instance(), first);
+  EXPECT_TRUE(first->IsLive());
+  (void)copy;
+}
+
+}  // namespace
