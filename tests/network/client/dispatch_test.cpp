@@ -25,7 +25,8 @@ class HeldHandler : public framework::IPushHandler {
   engine::Routine HandlePush(std::uint8_t op_code, wire::Table data) override {
     started.push_back(Tag(data));
     codes.push_back(op_code);
-    co_await engine::Until([this] { return open; });
+    auto opened = [this] { return open; };
+    co_await engine::Until(opened);
     if (fail) throw std::runtime_error("handler broke");
     if (on_push) on_push();
     finished.push_back(Tag(data));
