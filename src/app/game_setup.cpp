@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "app/network_wiring.h"
 #include "engine/anim/register_animation.h"
 #include "engine/anim/register_skeletons.h"
 #include "engine/maps/map_elements.h"
@@ -71,6 +72,7 @@ void SetUpGame() {
   Ravok::Controller::RegisterSoundComponents(registry);
   framework::RegisterPlatformComponents(registry);
   framework::RegisterShell(loader, registry);
+  WireNetwork();
   // The configuration's messages go through the dialog service.
   framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,
                                                         std::function<void()> on_ok) {
