@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Sprite;
+struct Sprite;
 
 class Image : public Graphic {
  public:
