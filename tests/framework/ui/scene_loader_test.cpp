@@ -4,6 +4,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "framework/ui/load_asset_bundle.h"
@@ -86,9 +87,16 @@ TEST_F(SceneLoader, TheOverlayFadesOutWithinAFewTenthsAfterItIsClosed) {
 TEST_F(SceneLoader, OneLoaderServesTheRunAndOutlivesEveryScene) {
   LoadAssetBundle* first = LoadAssetBundle::instance();
   ASSERT_NE(first, nullptr);
+  // Every loader that wakes keeps the game running unfocused and the screen awake.
+  engine::GameHost::SetRunInBackground(false);
+  engine::GameHost::SetNeverSleep(false);
+  ASSERT_FALSE(engine::GameHost::RunsInBackground());
+  ASSERT_FALSE(engine::GameHost::ScreenStaysAwake());
   // A later scene that brings a shell of its own does not replace the first.
   engine::Node& copy = engine::LayoutLoader::Global().Instantiate("ui/shell.xml", Screen());
   Frames(1);
+  EXPECT_TRUE(engine::GameHost::RunsInBackground());
+  EXPECT_TRUE(engine::GameHost::ScreenStaysAwake());
   EXPECT_EQ(LoadAssetBundle::instance(), first);
   runtime().LoadSceneNow("Next");
   Frames(1);
