@@ -37,7 +37,14 @@ TEST_F(SceneLoader, CoversTheChangeWithTipAndBarUntilTheNewSceneIsUp) {
     EXPECT_EQ(tip.rfind("@LOADING_TIP_", 0), 0u) << tip;
     EXPECT_FLOAT_EQ(Part("progress").GetComponent<engine::Slider>()->Value(), 0.1f);
     EXPECT_EQ(Percent(), "10%");
-    Frames(1);  // the scene changes after this frame
+    // The scene is ready after this frame, and the bar shows it full for
+    // one frame before it is let in.
+    Frames(1);
+    EXPECT_EQ(Percent(), "10%");
+    EXPECT_NE(runtime().ActiveScene()->Name(), c.scene);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Part("progress").GetComponent<engine::Slider>()->Value(), 1.0f);
+    EXPECT_EQ(Percent(), "100%");
     EXPECT_EQ(runtime().ActiveScene()->Name(), c.scene);
     EXPECT_TRUE(Part("SceneLoad").ActiveSelf()) << "the view stays up across the switch";
     Frames(1);
