@@ -20,6 +20,7 @@
 #include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
+#include "framework/core/base_screen.h"
 #include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/have_need_text.h"
 #include "framework/ui/load_asset_bundle.h"
@@ -27,7 +28,6 @@
 #include "framework/ui/price_pair.h"
 #include "framework/ui/reward_cell_view.h"
 #include "framework/ui/row_list.h"
-#include "framework/ui/screen_panel.h"
 #include "framework/ui/tab_strip.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "support/test_profile.h"
@@ -36,14 +36,11 @@ namespace {
 
 using framework::UIScreenManager;
 
-// A lobby panel in miniature: shows itself while on top of the stack.
-struct TourPanel : engine::Component, framework::ScreenPanel {
+// A lobby panel in miniature: shows itself while on top of the stack. The
+// layout names each one's screen id, and the manager finds them on waking.
+struct TourPanel : framework::BaseScreen {
   QC_COMPONENT(TourPanel)
-  UIScreenManager::EScreenName id = UIScreenManager::EScreenName::MAIN_LOBBY;
-  void RegisterScreen() override {
-    if (auto* manager = UIScreenManager::Instance()) manager->RegisterScreen(id, *this);
-  }
-  void OnActivated(const framework::ScreenData&) override { GetNode().SetActive(true); }
+  void OnActivated(const framework::ScreenArguments&) override { GetNode().SetActive(true); }
   void OnDeactivated() override { GetNode().SetActive(false); }
 };
 
@@ -80,13 +77,6 @@ struct TourView : engine::Component {
     using framework::DialogExViewScript;
     auto* dialogs = DialogExViewScript::Instance();
     auto* screens = UIScreenManager::Instance();
-    for (const char* name : {"Home", "Shop", "Heroes"})
-      GetNode().FindDescendant(name)->AddComponent<TourPanel>();
-    GetNode().FindDescendant("Shop")->GetComponent<TourPanel>()->id =
-        UIScreenManager::EScreenName::SHOP_PANEL;
-    GetNode().FindDescendant("Heroes")->GetComponent<TourPanel>()->id =
-        UIScreenManager::EScreenName::HEROES_PANEL;
-    for (auto* panel : GetNode().GetComponentsInChildren<TourPanel>(true)) panel->RegisterScreen();
     screens->ShowScreen(UIScreenManager::EScreenName::MAIN_LOBBY);
     GetNode().FindDescendant("item")->AddComponent<HoldForDetails>();
     On("dialog", [this, dialogs] {
