@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/localisation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
@@ -159,6 +160,7 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
     registry.Add<HoldForDetails>();
     set_up = true;
   }
+  engine::Localisation::Game().SetLanguage("English");
   auto& runtime = host.GetRuntime();
   // The game's first scene brings the shell; the tour is a scene of its own.
   runtime.LoadSceneNow("Start");
@@ -232,12 +234,31 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
   shot("scene-change");
   ok("until-scene Start 3");
   ok("until \"Quill Crest\" 1");
-  // The Back key: one press warns, a second within a second quits.
+  // The shell's own texts in Vietnamese: the dialog's title, a tip of the
+  // loading screen and, below, the Back key's toast.
+  engine::Localisation::Game().SetLanguage("Vietnamese");
+  framework::DialogExViewScript::Instance()->ShowFullPopup("Mua Áo choàng Rừng với 120 hồng ngọc?", {}, {},
+                                                           "", "Mua", "Hủy");
+  ok("wait 0.4");
+  shot("confirm-vi");
+  for (const char* line : {"tap \"Hủy\"", "wait 0.2"}) ok(line);
+  framework::LoadAssetBundle::instance()->OpenSceneLoader("", "Start", true, {}, {}, Prepare());
+  ok("wait 0.5");
+  shot("scene-change-vi");
+  ok("wait 2");
+  // The Back key: a press warns, another 1.5 s later warns again, and a
+  // second within a second quits.
+  engine::Localisation::Game().SetLanguage("English");
   for (const char* line : {"key Escape down", "key Escape up", "wait 0.2"}) ok(line);
   shot("back-press");
+  ok("wait 1.3");
+  engine::Localisation::Game().SetLanguage("Vietnamese");
+  for (const char* line : {"key Escape down", "key Escape up", "wait 0.2"}) ok(line);
+  shot("back-press-vi");
   EXPECT_FALSE(runtime.QuitRequested());
   for (const char* line : {"key Escape down", "key Escape up"}) ok(line);
   EXPECT_TRUE(runtime.QuitRequested());
+  engine::Localisation::Game().SetLanguage("English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellJourney,
