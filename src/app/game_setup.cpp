@@ -4,6 +4,8 @@
 #include "engine/anim/register_skeletons.h"
 #include "engine/maps/map_elements.h"
 #include "engine/physics/physics_elements.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_layers_file.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/world_elements.h"
 #include "engine/scene/component_registry.h"
@@ -56,6 +58,7 @@ void SetUpGame() {
   engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
   engine::RegisterPhysics(loader, registry);
+  engine::PhysicsLayersFile::Load("data/physics_layers.xml", engine::PhysicsLayers::Global());
   engine::RegisterWorldDrawing(loader, registry);
   engine::RegisterMaps(loader);
   registry.Add<framework::SettingIngame>();
