@@ -15,11 +15,13 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/localisation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
+#include "framework/core/base_screen.h"
 #include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/have_need_text.h"
 #include "framework/ui/load_asset_bundle.h"
@@ -27,7 +29,6 @@
 #include "framework/ui/price_pair.h"
 #include "framework/ui/reward_cell_view.h"
 #include "framework/ui/row_list.h"
-#include "framework/ui/screen_panel.h"
 #include "framework/ui/tab_strip.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "support/test_profile.h"
@@ -36,14 +37,11 @@ namespace {
 
 using framework::UIScreenManager;
 
-// A lobby panel in miniature: shows itself while on top of the stack.
-struct TourPanel : engine::Component, framework::ScreenPanel {
+// A lobby panel in miniature: shows itself while on top of the stack. The
+// layout names each one's screen id, and the manager finds them on waking.
+struct TourPanel : framework::BaseScreen {
   QC_COMPONENT(TourPanel)
-  UIScreenManager::EScreenName id = UIScreenManager::EScreenName::MAIN_LOBBY;
-  void RegisterScreen() override {
-    if (auto* manager = UIScreenManager::Instance()) manager->RegisterScreen(id, *this);
-  }
-  void OnActivated(const framework::ScreenData&) override { GetNode().SetActive(true); }
+  void OnActivated(const framework::ScreenArguments&) override { GetNode().SetActive(true); }
   void OnDeactivated() override { GetNode().SetActive(false); }
 };
 
@@ -80,13 +78,6 @@ struct TourView : engine::Component {
     using framework::DialogExViewScript;
     auto* dialogs = DialogExViewScript::Instance();
     auto* screens = UIScreenManager::Instance();
-    for (const char* name : {"Home", "Shop", "Heroes"})
-      GetNode().FindDescendant(name)->AddComponent<TourPanel>();
-    GetNode().FindDescendant("Shop")->GetComponent<TourPanel>()->id =
-        UIScreenManager::EScreenName::SHOP_PANEL;
-    GetNode().FindDescendant("Heroes")->GetComponent<TourPanel>()->id =
-        UIScreenManager::EScreenName::HEROES_PANEL;
-    for (auto* panel : GetNode().GetComponentsInChildren<TourPanel>(true)) panel->RegisterScreen();
     screens->ShowScreen(UIScreenManager::EScreenName::MAIN_LOBBY);
     GetNode().FindDescendant("item")->AddComponent<HoldForDetails>();
     On("dialog", [this, dialogs] {
@@ -169,6 +160,7 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
     registry.Add<HoldForDetails>();
     set_up = true;
   }
+  engine::Localisation::Game().SetLanguage("English");
   auto& runtime = host.GetRuntime();
   // The game's first scene brings the shell; the tour is a scene of its own.
   runtime.LoadSceneNow("Start");
@@ -242,12 +234,31 @@ TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
   shot("scene-change");
   ok("until-scene Start 3");
   ok("until \"Quill Crest\" 1");
-  // The Back key: one press warns, a second within a second quits.
+  // The shell's own texts in Vietnamese: the dialog's title, a tip of the
+  // loading screen and, below, the Back key's toast.
+  engine::Localisation::Game().SetLanguage("Vietnamese");
+  framework::DialogExViewScript::Instance()->ShowFullPopup("Mua Áo choàng Rừng với 120 hồng ngọc?", {}, {},
+                                                           "", "Mua", "Hủy");
+  ok("wait 0.4");
+  shot("confirm-vi");
+  for (const char* line : {"tap \"Hủy\"", "wait 0.2"}) ok(line);
+  framework::LoadAssetBundle::instance()->OpenSceneLoader("", "Start", true, {}, {}, Prepare());
+  ok("wait 0.5");
+  shot("scene-change-vi");
+  ok("wait 2");
+  // The Back key: a press warns, another 1.5 s later warns again, and a
+  // second within a second quits.
+  engine::Localisation::Game().SetLanguage("English");
   for (const char* line : {"key Escape down", "key Escape up", "wait 0.2"}) ok(line);
   shot("back-press");
+  ok("wait 1.3");
+  engine::Localisation::Game().SetLanguage("Vietnamese");
+  for (const char* line : {"key Escape down", "key Escape up", "wait 0.2"}) ok(line);
+  shot("back-press-vi");
   EXPECT_FALSE(runtime.QuitRequested());
   for (const char* line : {"key Escape down", "key Escape up"}) ok(line);
   EXPECT_TRUE(runtime.QuitRequested());
+  engine::Localisation::Game().SetLanguage("English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellJourney,

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/anim/tweens.h"
 #include "engine/audio/audio_clip.h"
@@ -28,6 +29,39 @@
 #include "engine/ui/layout_pass.h"
 
 namespace engine {
+namespace {
+
+// Unset until the game asks: the platform's own defaults hold until then.
+std::optional<bool> run_in_background, never_sleep;
+
+}  // namespace
+
+void GameHost::SetRunInBackground(bool run) {
+  run_in_background = run;
+  ApplyBackgroundWishes();
+}
+
+void GameHost::SetNeverSleep(bool never) {
+  never_sleep = never;
+  ApplyBackgroundWishes();
+}
+
+bool GameHost::RunsInBackground() {
+  return !SDL_GetHintBoolean(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, SDL_TRUE);
+}
+
+bool GameHost::ScreenStaysAwake() {
+  return SDL_WasInit(SDL_INIT_VIDEO) ? SDL_IsScreenSaverEnabled() == SDL_FALSE : never_sleep.value_or(false);
+}
+
+void GameHost::ApplyBackgroundWishes() {
+  if (run_in_background) SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, *run_in_background ? "0" : "1");
+  if (!never_sleep || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (*never_sleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
 
 GameHost::GameHost(HostOptions options) : options_(std::move(options)) {}
 
@@ -66,6 +100,7 @@ bool GameHost::Open(std::string* error) {
       return false;
     }
   }
+  ApplyBackgroundWishes();
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   MainThreadQueue::MarkMainThread();
   if (!options_.asset_root.empty()) Paths::SetAssetsFolder(options_.asset_root);

@@ -41,6 +41,16 @@ class GameHost {
   // Frames in real time until the game quits; returns the exit code.
   int Run();
 
+  // What the game asks of the platform for the whole process, before or
+  // after Open: keep stepping when the window loses focus (a full-screen
+  // window is not minimised for it), and keep the screen from dimming or
+  // sleeping. The scene loader asks for both when it wakes.
+  static void SetRunInBackground(bool run);
+  static void SetNeverSleep(bool never);
+  // As the platform has them now.
+  static bool RunsInBackground();
+  static bool ScreenStaysAwake();
+
   Runtime& GetRuntime() { return *runtime_; }
   Renderer& GetRenderer() { return *renderer_; }
   Display& GetDisplay() { return *display_; }
@@ -48,6 +58,8 @@ class GameHost {
 
  private:
   void PumpEvents();
+  // Hands the two process-wide wishes above to SDL, which forgets them when it quits.
+  static void ApplyBackgroundWishes();
   HostOptions options_;
   void* window_ = nullptr;
   bool minimised_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
+#include "engine/ui/game_host.h"
 
 namespace framework {
 namespace {
@@ -17,8 +18,12 @@ LoadAssetBundle* LoadAssetBundle::instance() { return Live().Get(); }
 
 void LoadAssetBundle::Bind(engine::Binder& binder) { binder.Bind("LoadingScreen", sceneLoader_); }
 
+// A scene load and a match go on while the player looks elsewhere, and a
+// long load must not let the screen go dark.
 void LoadAssetBundle::Awake() {
   if (!Live()) Live() = this;
+  engine::GameHost::SetRunInBackground(true);
+  engine::GameHost::SetNeverSleep(true);
 }
 
 // Moving the node out of its scene waits for Start: Awake runs while the

@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, 5> kTipTerms = {StringConst::LOADING_TIP_
                                                        StringConst::LOADING_TIP_2, StringConst::LOADING_TIP_3,
                                                        StringConst::LOADING_TIP_4};
 constexpr std::string_view kStageScene = "AnnexPlay";
+constexpr float kReady = 0.9f;  // a load held back stops here
 constexpr double kCloseDelay = 0.3, kFadeSeconds = 0.5;
 
 }  // namespace
@@ -82,9 +83,13 @@ engine::Routine SceneLoaderScript::LoadScene(std::string sceneName, engine::Rout
   if (!listBackgrounds.empty()) _imgBgLoading->SetSprite(listBackgrounds[PickBelow(listBackgrounds.size())]);
   ShowProgress(0);
   if (!action.Empty()) co_await action;
+  // The new scene is held until it is ready (0.9) and let in from the next
+  // frame, so that the bar shows it full before the switch.
   std::shared_ptr<engine::SceneLoad> load = engine::Runtime::Current().LoadSceneAsync(sceneName);
+  load->SetAllowSceneActivation(false);
   while (!load->IsDone()) {
     ShowProgress(load->Progress());
+    if (load->Progress() >= kReady) load->SetAllowSceneActivation(true);
     co_await engine::NextFrame();
   }
   // A scene that failed to load has been reported by the runtime; the

@@ -1,60 +1,41 @@
 #pragma once
 // The lobby's full-screen panels by screen id, and the stack of those shown,
 // whose top is the panel on show; going back returns to the one below. One
-// manager a lobby scene, reached through `Instance`. When it wakes, every
-// panel below it (inactive ones too, in hierarchy order) registers itself.
+// manager a lobby scene, reached through `Instance`. While live it is the
+// ScreenRegistry that panels register with when they start; when it wakes,
+// every panel below it (inactive ones too, in hierarchy order) registers.
 //
-// Panels are components that implement ScreenPanel; the manager holds them
-// by handle, so a destroyed panel drops out of the stack and the map.
+// Panels are BaseScreen views; the manager holds them by handle, so a
+// destroyed panel drops out of the stack and the map.
 #include <map>
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "framework/ui/screen_panel.h"
+#include "framework/core/base_screen.h"
+#include "framework/core/screen_registry.h"
 
 namespace framework {
 
-class UIScreenManager : public engine::Component {
+class UIScreenManager : public engine::Component, public ScreenRegistry {
  public:
   QC_COMPONENT(UIScreenManager)
-  enum class EScreenName : int32_t {
-    MAIN_LOBBY = 0,
-    SHOP_PANEL = 1,
-    EQUIPMENT_PANEL = 2,
-    INVENTORY_PANEL = 3,
-    LEADERBOARD_PANEL = 4,
-    INROOM_WAITING_PANEL = 5,
-    PROFILE = 6,
-    CHALLENGE_LIST_ROOM = 7,
-    HELP_PANEL = 8,
-    FRIEND_PANEL = 9,
-    SEND_GEMS = 10,
-    CHAT = 11,
-    HEROES_PANEL = 12,
-    ARCANA_PANEL = 13,
-    TREASURE_PANEL = 14,
-    PET = 15,
-    GUILD = 16,
-    DUNGEON = 17,
-    VIP = 18,
-  };
-  static std::string_view Name(EScreenName screen);
+  using EScreenName = framework::EScreenName;
 
   // The live manager, or nullptr.
   static UIScreenManager* Instance();
 
-  // The first panel registered under an id keeps it; `screen` must be a component.
-  void RegisterScreen(EScreenName screenName, ScreenPanel& screen);
+  // The first panel registered under an id keeps it.
+  void RegisterScreen(EScreenName screenName, BaseScreen& screen) override;
   // Nothing before any panel registered; afterwards an id without a panel
   // throws std::out_of_range ("UIScreenManager, Not found screen: VIP").
-  void ShowScreen(EScreenName screenName, const ScreenData& data = std::nullopt);
+  void ShowScreen(EScreenName screenName, const ScreenArguments& data = std::nullopt);
   // The top again: activated again with `data`. Deeper in the stack:
   // nothing. Otherwise the top is deactivated, this one activated and pushed.
-  void ShowScreen(ScreenPanel& screen, const ScreenData& data = std::nullopt);
+  void ShowScreen(BaseScreen& screen, const ScreenArguments& data = std::nullopt);
   // The top of the stack, or nullptr.
-  ScreenPanel* GetLastScreen() const;
+  BaseScreen* GetLastScreen() const;
   // Pops and deactivates the top; the one below is activated with no data.
   void GoBackScreen();
   // Pushes the registered panel and deactivates it; throws like ShowScreen.
@@ -66,12 +47,12 @@ class UIScreenManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  ScreenPanel& Registered(EScreenName screenName) const;
+  BaseScreen& Registered(EScreenName screenName) const;
   void DropDead();
 
-  std::vector<engine::Handle<engine::Component>> screenStack;  // top last
-  bool mapped_ = false;                                        // a panel has registered
-  std::map<EScreenName, engine::Handle<engine::Component>> screenMapping;
+  std::vector<engine::Handle<BaseScreen>> screenStack;  // top last
+  // Absent until the first panel registers.
+  std::optional<std::map<EScreenName, engine::Handle<BaseScreen>>> screenMapping;
 };
 
 }  // namespace framework

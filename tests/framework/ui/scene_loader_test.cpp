@@ -4,6 +4,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "framework/ui/load_asset_bundle.h"
@@ -36,7 +37,14 @@ TEST_F(SceneLoader, CoversTheChangeWithTipAndBarUntilTheNewSceneIsUp) {
     EXPECT_EQ(tip.rfind("@LOADING_TIP_", 0), 0u) << tip;
     EXPECT_FLOAT_EQ(Part("progress").GetComponent<engine::Slider>()->Value(), 0.1f);
     EXPECT_EQ(Percent(), "10%");
-    Frames(1);  // the scene changes after this frame
+    // The scene is ready after this frame, and the bar shows it full for
+    // one frame before it is let in.
+    Frames(1);
+    EXPECT_EQ(Percent(), "10%");
+    EXPECT_NE(runtime().ActiveScene()->Name(), c.scene);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Part("progress").GetComponent<engine::Slider>()->Value(), 1.0f);
+    EXPECT_EQ(Percent(), "100%");
     EXPECT_EQ(runtime().ActiveScene()->Name(), c.scene);
     EXPECT_TRUE(Part("SceneLoad").ActiveSelf()) << "the view stays up across the switch";
     Frames(1);
@@ -86,9 +94,16 @@ TEST_F(SceneLoader, TheOverlayFadesOutWithinAFewTenthsAfterItIsClosed) {
 TEST_F(SceneLoader, OneLoaderServesTheRunAndOutlivesEveryScene) {
   LoadAssetBundle* first = LoadAssetBundle::instance();
   ASSERT_NE(first, nullptr);
+  // Every loader that wakes keeps the game running unfocused and the screen awake.
+  engine::GameHost::SetRunInBackground(false);
+  engine::GameHost::SetNeverSleep(false);
+  ASSERT_FALSE(engine::GameHost::RunsInBackground());
+  ASSERT_FALSE(engine::GameHost::ScreenStaysAwake());
   // A later scene that brings a shell of its own does not replace the first.
   engine::Node& copy = engine::LayoutLoader::Global().Instantiate("ui/shell.xml", Screen());
   Frames(1);
+  EXPECT_TRUE(engine::GameHost::RunsInBackground());
+  EXPECT_TRUE(engine::GameHost::ScreenStaysAwake());
   EXPECT_EQ(LoadAssetBundle::instance(), first);
   runtime().LoadSceneNow("Next");
   Frames(1);

@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "framework/ui/screen_panel.h"
+#include "framework/core/base_screen.h"
 #include "framework/ui/ui_screen_manager.h"
 
 namespace {
@@ -17,18 +17,14 @@ using framework::UIScreenManager;
 using Id = UIScreenManager::EScreenName;
 
 // A panel that writes down the hooks it hears.
-struct Panel : engine::Component, framework::ScreenPanel {
+struct Panel : framework::BaseScreen {
   QC_COMPONENT(Panel)
-  explicit Panel(Id id = Id::MAIN_LOBBY, std::string* log = nullptr) : id(id), log(log) {}
-  void RegisterScreen() override {
-    if (auto* manager = UIScreenManager::Instance()) manager->RegisterScreen(id, *this);
-  }
-  void OnActivated(const framework::ScreenData& data) override {
+  explicit Panel(Id id = Id::MAIN_LOBBY, std::string* log = nullptr) : log(log) { screenName = id; }
+  void OnActivated(const framework::ScreenArguments& data) override {
     *log += GetNode().Name() + "+";
     *log += !data ? "none " : data->empty() ? "empty " : std::any_cast<std::string>(data->front()) + " ";
   }
   void OnDeactivated() override { *log += GetNode().Name() + "- "; }
-  Id id;
   std::string* log;
 };
 
@@ -111,14 +107,27 @@ TEST_F(ScreenManager, ADestroyedPanelDropsOutOfTheStack) {
   EXPECT_EQ(manager.GetLastScreen(), nullptr);
 }
 
-TEST_F(ScreenManager, OnlyTheLiveManagerClearsTheSlot) {
+// A panel that comes after the manager woke registers when it starts.
+TEST_F(ScreenManager, APanelMadeLaterRegistersWhenItStarts) {
+  auto& manager = Manager({{"Lobby", Id::MAIN_LOBBY}});
+  manager.GetNode().AddChild("Guild").AddComponent<Panel>(Id::GUILD, &log);
+  EXPECT_THROW(manager.ShowScreen(Id::GUILD), std::out_of_range);
+  runtime.Step(1.0 / 60);
+  manager.ShowScreen(Id::GUILD);
+  EXPECT_EQ(manager.GetLastScreen(), &Get("Guild"));
+}
+
+TEST_F(ScreenManager, OnlyTheLiveManagerClearsTheSlots) {
   auto& first = Manager({});
   auto& second = Manager({});
   EXPECT_EQ(UIScreenManager::Instance(), &first);
+  EXPECT_EQ(framework::ScreenRegistry::Live(), &first);
   second.GetNode().DestroyNow();
   EXPECT_EQ(UIScreenManager::Instance(), &first);
+  EXPECT_EQ(framework::ScreenRegistry::Live(), &first);
   first.GetNode().DestroyNow();
   EXPECT_EQ(UIScreenManager::Instance(), nullptr);
+  EXPECT_EQ(framework::ScreenRegistry::Live(), nullptr);
 }
 
 }  // namespace
