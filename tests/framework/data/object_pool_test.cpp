@@ -81,6 +81,32 @@ TEST_F(ObjectPoolTest, PooledCopiesComeBackAndOthersAreDestroyed) {
   EXPECT_EQ(first.Parent(), &pool.GetNode());
 }
 
+// The caller's list is filled, cleared first unless it asks to append; the
+// component forms give each copy's component.
+TEST_F(ObjectPoolTest, ListsAreFilledInPlaceAndAppendedOnlyWhenAsked) {
+  MakePool(ObjectPool::StartupPoolMode::CallManually);
+  Host& turret = AddNode("Turret").AddComponent<Host>();
+  host_.StartRoutine(ObjectPool::CreatePool(&bullet_, 2));
+  host_.StartRoutine(ObjectPool::CreatePool(&turret.GetNode(), 1));
+  Host& out = *ObjectPool::Spawn(turret);
+  EXPECT_EQ(ObjectPool::CountPooled(turret.GetNode()), 0);
+
+  std::vector<ObjectPool::NodeHandle> nodes{&AddNode("Stale")};
+  EXPECT_EQ(ObjectPool::GetPooled(bullet_, &nodes).size(), 2u);
+  EXPECT_EQ(nodes.size(), 2u);
+  ObjectPool::GetSpawned(turret.GetNode(), &nodes, true);
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_EQ(nodes.back().Get(), &out.GetNode());
+
+  std::vector<Host*> hosts{&host_};
+  EXPECT_EQ(ObjectPool::GetSpawned(turret, &hosts, true), (std::vector<Host*>{&host_, &out}));
+  EXPECT_EQ(ObjectPool::GetSpawned(turret, &hosts), (std::vector<Host*>{&out}));
+  EXPECT_EQ(hosts, (std::vector<Host*>{&out}));
+  ObjectPool::Recycle(out.GetNode());
+  EXPECT_EQ(ObjectPool::GetPooled(turret, &hosts, true), (std::vector<Host*>{&out, &out}));
+  EXPECT_EQ(ObjectPool::GetPooled(turret), (std::vector<Host*>{&out}));
+}
+
 TEST_F(ObjectPoolTest, StartupPoolsAreBuiltOnceAndOnlyWhenAsked) {
   MakePool(ObjectPool::StartupPoolMode::CallManually);
   EXPECT_EQ(ObjectPool::CountPooled(bullet_), 0);
