@@ -21,7 +21,8 @@ class PersistentSingleton : public engine::Component {
     if (T* live = instance_.Get()) return *live;
     engine::Runtime& runtime = engine::Runtime::Current();
     T* found = runtime.template FindFirst<T>();
-    if (!found) found = &runtime.Persistent().Root().AddChild("PersistentSingleton").template AddComponent<T>();
+    if (!found)
+      found = &runtime.Persistent().Root().AddChild("PersistentSingleton").template AddComponent<T>();
     instance_ = found;
     return *found;
   }

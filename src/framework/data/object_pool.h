@@ -100,11 +100,13 @@ class ObjectPool : public engine::Component {
   }
   // As the node forms, each copy's T (nullptr for a copy without one).
   template <Piece T>
-  static std::vector<T*> GetPooled(const T& prefab, std::vector<T*>* list = nullptr, bool appendList = false) {
+  static std::vector<T*> GetPooled(const T& prefab, std::vector<T*>* list = nullptr,
+                                   bool appendList = false) {
     return Into(ComponentsOf<T>(GetPooled(prefab.GetNode())), list, appendList);
   }
   template <Piece T>
-  static std::vector<T*> GetSpawned(const T& prefab, std::vector<T*>* list = nullptr, bool appendList = false) {
+  static std::vector<T*> GetSpawned(const T& prefab, std::vector<T*>* list = nullptr,
+                                    bool appendList = false) {
     return Into(ComponentsOf<T>(GetSpawned(prefab.GetNode())), list, appendList);
   }
 
