@@ -23,6 +23,8 @@
 #include "framework/platform/image_utilities.h"
 #include "framework/platform/one_signal_manager.h"
 #include "framework/sound/lobby_sound_controller.h"
+#include "framework/sound/sound_asset_bundle_helper.h"
+#include "support/expect_log.h"
 
 namespace {
 
@@ -92,8 +94,16 @@ TEST_F(FrameworkWiring, AMovedSliderIsStoredAndAppliedAndANewPanelStartsFromIt) 
 
 TEST_F(FrameworkWiring, ThePanelShowsTheBuiltInAvatarAndTheSoundTableHasItsClips) {
   framework::ClientConfig::UserInfo::SetAVATAR("3");
-  host_->GetRuntime().LoadSceneNow("First");
-  Frames(2);
+  engine::Scene& scene = host_->GetRuntime().LoadSceneNow("First");
+  {
+    // The table names each member the bundle lacks, the background one included.
+    testing_support::ExpectLoggedErrors missing(12, "NOT BUNDLE");
+    auto& bundle =
+        scene.Root().AddChild("Bundle").AddComponent<Mirevo::Modules::Sound::SoundAssetBundleHelper>();
+    bundle.clips = {"sounds/ui/click"};
+    bundle.ids = {1};
+    Frames(2);
+  }
   engine::Image* avatar = nullptr;
   for (auto* image : host_->GetRuntime().FindAll<engine::Image>())
     if (image->GetNode().Name() == "imgPlayerAvatar") avatar = image;

@@ -5,6 +5,7 @@
 
 #include "framework/data/auto_destroy.h"
 #include "framework/data/object_pool_lobby.h"
+#include "framework/data/object_type.h"
 #include "framework/game_fixture.h"
 #include "support/expect_log.h"
 
@@ -13,6 +14,8 @@ namespace {
 using Vantor::Utilities::ObjectPool::AutoDestroy;
 using Vantor::Utilities::ObjectPool::ObjectPool;
 using Vantor::Utilities::ObjectPool::ObjectPoolLobby;
+// A template component that clones.
+using Marker = Ravok::Controller::ObjectType;
 
 // Runs the pools' routines.
 class Host : public engine::Component {
@@ -85,10 +88,10 @@ TEST_F(ObjectPoolTest, PooledCopiesComeBackAndOthersAreDestroyed) {
 // component forms give each copy's component.
 TEST_F(ObjectPoolTest, ListsAreFilledInPlaceAndAppendedOnlyWhenAsked) {
   MakePool(ObjectPool::StartupPoolMode::CallManually);
-  Host& turret = AddNode("Turret").AddComponent<Host>();
+  Marker& turret = AddNode("Turret").AddComponent<Marker>();
   host_.StartRoutine(ObjectPool::CreatePool(&bullet_, 2));
   host_.StartRoutine(ObjectPool::CreatePool(&turret.GetNode(), 1));
-  Host& out = *ObjectPool::Spawn(turret);
+  Marker& out = *ObjectPool::Spawn(turret);
   EXPECT_EQ(ObjectPool::CountPooled(turret.GetNode()), 0);
 
   std::vector<ObjectPool::NodeHandle> nodes{&AddNode("Stale")};
@@ -98,13 +101,14 @@ TEST_F(ObjectPoolTest, ListsAreFilledInPlaceAndAppendedOnlyWhenAsked) {
   ASSERT_EQ(nodes.size(), 3u);
   EXPECT_EQ(nodes.back().Get(), &out.GetNode());
 
-  std::vector<Host*> hosts{&host_};
-  EXPECT_EQ(ObjectPool::GetSpawned(turret, &hosts, true), (std::vector<Host*>{&host_, &out}));
-  EXPECT_EQ(ObjectPool::GetSpawned(turret, &hosts), (std::vector<Host*>{&out}));
-  EXPECT_EQ(hosts, (std::vector<Host*>{&out}));
+  Marker& stale = AddNode("Stale").AddComponent<Marker>();
+  std::vector<Marker*> markers{&stale};
+  EXPECT_EQ(ObjectPool::GetSpawned(turret, &markers, true), (std::vector<Marker*>{&stale, &out}));
+  EXPECT_EQ(ObjectPool::GetSpawned(turret, &markers), (std::vector<Marker*>{&out}));
+  EXPECT_EQ(markers, (std::vector<Marker*>{&out}));
   ObjectPool::Recycle(out.GetNode());
-  EXPECT_EQ(ObjectPool::GetPooled(turret, &hosts, true), (std::vector<Host*>{&out, &out}));
-  EXPECT_EQ(ObjectPool::GetPooled(turret), (std::vector<Host*>{&out}));
+  EXPECT_EQ(ObjectPool::GetPooled(turret, &markers, true), (std::vector<Marker*>{&out, &out}));
+  EXPECT_EQ(ObjectPool::GetPooled(turret), (std::vector<Marker*>{&out}));
 }
 
 TEST_F(ObjectPoolTest, StartupPoolsAreBuiltOnceAndOnlyWhenAsked) {
