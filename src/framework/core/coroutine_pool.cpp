@@ -9,6 +9,6 @@ CoroutinePool& CoroutinePool::Instance() {
 
 void CoroutinePool::InitPool(int /*max_thread_count*/) {}
 
-void CoroutinePool::QueueTask(Task::Callback /*callback*/, std::any /*arg*/) {}
+void CoroutinePool::QueueTask(const Task::Callback& /*callback*/, const std::any& /*arg*/) {}
 
 }  // namespace framework

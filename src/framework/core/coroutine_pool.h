@@ -17,7 +17,7 @@ class CoroutinePool {
   static CoroutinePool& Instance();
 
   void InitPool(int max_thread_count);
-  void QueueTask(Task::Callback callback, std::any arg);
+  void QueueTask(const Task::Callback& callback, const std::any& arg);
 };
 
 }  // namespace framework
