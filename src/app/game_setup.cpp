@@ -1,11 +1,13 @@
 #include "app/game_setup.h"
 
 #include "app/framework_wiring.h"
-
+#include "app/network_wiring.h"
 #include "engine/anim/register_animation.h"
 #include "engine/anim/register_skeletons.h"
 #include "engine/maps/map_elements.h"
 #include "engine/physics/physics_elements.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_layers_file.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/world_elements.h"
 #include "engine/scene/component_registry.h"
@@ -61,6 +63,7 @@ void SetUpGame() {
   engine::RegisterAnimationRuntime(loader, registry);
   engine::RegisterLayoutWidgets(loader, registry);
   engine::RegisterPhysics(loader, registry);
+  engine::PhysicsLayersFile::Load("data/physics_layers.xml", engine::PhysicsLayers::Global());
   engine::RegisterWorldDrawing(loader, registry);
   engine::RegisterMaps(loader);
   registry.Add<framework::SettingIngame>();
@@ -76,6 +79,7 @@ void SetUpGame() {
   Ravok::Controller::RegisterSoundComponents(registry);
   framework::RegisterPlatformComponents(registry);
   framework::RegisterShell(loader, registry);
+  WireNetwork();
   // The configuration's messages go through the dialog service.
   framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,
                                                         std::function<void()> on_ok) {

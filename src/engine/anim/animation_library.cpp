@@ -64,7 +64,7 @@ class Reader {
       std::string_view kind = element.name();
       if (kind == "state")
         ReadState(element, *set);
-      else if (kind == "bool")
+      else if (kind == "bool" || kind == "trigger")
         ReadParameter(element, *set);
       else if (kind != "transition")
         Fail(element, fmt::format("unknown element <{}>", kind));
@@ -114,10 +114,14 @@ class Reader {
   }
 
   void ReadParameter(const pugi::xml_node& node, AnimationSet& set) const {
-    Only(node, {"name", "value"});
+    bool trigger = std::string_view(node.name()) == "trigger";
+    if (trigger)
+      Only(node, {"name"});
+    else
+      Only(node, {"name", "value"});
     std::string name = Required(node, "name");
     if (set.ParameterIndex(name) >= 0) Fail(node, fmt::format("the parameter '{}' is declared twice", name));
-    set.parameters.push_back({name, Flag(node, "value")});
+    set.parameters.push_back({name, !trigger && Flag(node, "value"), trigger});
   }
 
   void ReadState(const pugi::xml_node& node, AnimationSet& set) const {
@@ -207,7 +211,10 @@ class Reader {
       bool value = word.front() != '!';
       std::string_view name = value ? word : word.substr(1);
       int index = set.ParameterIndex(name);
-      if (index < 0) Fail(node, fmt::format("'{}' is not a declared <bool>", name));
+      if (index < 0) Fail(node, fmt::format("'{}' is not a declared <bool> or <trigger>", name));
+      if (!value && set.parameters[static_cast<size_t>(index)].trigger)
+        Fail(node,
+             fmt::format("'{}' is a trigger, which a transition takes when set, never when unset", name));
       transition.when.push_back({index, value});
     }
     if (transition.when.empty() && !transition.at_end) Fail(node, "a transition needs when or at-end");

@@ -11,7 +11,7 @@ Vec2 AnimationSet::Track::ValueAt(float time) const {
     const Key& previous = keys[i - 1];
     float span = next.time - previous.time;
     float progress = Eased(ease, span > 0 ? (time - previous.time) / span : 1);
-    return Lerp(previous.value, next.value, progress);
+    return LerpUnclamped(previous.value, next.value, progress);  // eases may overshoot
   }
   return keys.back().value;
 }

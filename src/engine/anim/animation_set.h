@@ -2,17 +2,20 @@
 // The data of one animation file (assets/anims/NAME.xml): named states, each
 // a set of keyframe tracks on properties of the animator's node or of a child
 // below it, with events that call a method by name; boolean parameters; and
-// the transitions between states that the parameters choose. Loaded once by
+// triggers; and the transitions between states that the parameters choose.
+// Loaded once by
 // `AnimationLibrary`, shared read-only by every animator that plays it.
 //
 //   <animation>
 //     <bool name="Show" value="true"/>
+//     <trigger name="Nudge"/>
 //     <state name="ShowPopup">
 //       <track property="scale" ease="OutBack" keys="0=0.6 0.25=1"/>
 //       <track property="alpha" ease="Linear" keys="0=0 0.15=1"/>
 //       <event at="0.25" call="_OnShowed"/>
 //     </state>
 //     <transition from="ShowPopup" to="HidePopup" when="!Show"/>
+//     <transition from="ShowPopup" to="Wobble" when="Nudge"/>
 //   </animation>
 //
 // Track properties: scale (one number, or "x,y"), scale-x, scale-y, x, y (the
@@ -22,8 +25,10 @@
 // "seconds=value"; the track's ease (OutQuad unless given) runs between each
 // pair. A state lasts until its last key or event unless it gives duration;
 // loop="true" repeats it. A transition fires when its parameters hold
-// ("Show", "!Show", several separated by spaces) at a SetBool, and with
-// at-end="true" only once its from-state has played to its end.
+// ("Show", "!Show", several separated by spaces) at a SetBool or SetTrigger,
+// and with at-end="true" only once its from-state has played to its end. A
+// trigger is a bool that the transition taking it resets: it holds (never
+// "!Nudge") from SetTrigger until a transition consumes it or ResetTrigger.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +81,7 @@ struct AnimationSet {
   struct Parameter {
     std::string name;
     bool initial = false;
+    bool trigger = false;  // reset by the transition that takes it
   };
 
   std::string file;  // as named in layouts: "anims/popup.xml"

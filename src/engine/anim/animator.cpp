@@ -69,20 +69,49 @@ std::string_view Animator::CurrentState() const {
   return current ? std::string_view(current->name) : std::string_view();
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
+int Animator::FindParameter(std::string_view name, bool trigger) const {
   int index = animations_ ? animations_->ParameterIndex(name) : -1;
+  const char* kind = trigger ? "trigger" : "bool";
   if (index < 0) {
     Log::Error("Animator", "'{}' has no parameter '{}' in {}", GetNode().Name(), std::string(name),
                animations_ ? animations_->file : std::string("(no file)"));
-    return;
+  } else if (animations_->parameters[static_cast<size_t>(index)].trigger != trigger) {
+    Log::Error("Animator", "'{}': the parameter '{}' of {} is not a {}", GetNode().Name(), std::string(name),
+               animations_->file, kind);
+    index = -1;
   }
+  return index;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  int index = FindParameter(name, false);
+  if (index < 0) return;
   bools_[static_cast<size_t>(index)] = value;
   TakeTransition(false);
 }
 
 bool Animator::GetBool(std::string_view name) const {
   int index = animations_ ? animations_->ParameterIndex(name) : -1;
-  return index >= 0 && bools_[static_cast<size_t>(index)];
+  return index >= 0 && !animations_->parameters[static_cast<size_t>(index)].trigger &&
+         bools_[static_cast<size_t>(index)];
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  int index = FindParameter(name, true);
+  if (index < 0) return;
+  bools_[static_cast<size_t>(index)] = 1;
+  TakeTransition(false);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+  int index = FindParameter(name, true);
+  if (index >= 0) bools_[static_cast<size_t>(index)] = 0;
+}
+
+bool Animator::GetTrigger(std::string_view name) const {
+  int index = animations_ ? animations_->ParameterIndex(name) : -1;
+  return index >= 0 && animations_->parameters[static_cast<size_t>(index)].trigger &&
+         bools_[static_cast<size_t>(index)];
 }
 
 void Animator::OnEnable() {
@@ -236,12 +265,19 @@ void Animator::TakeTransition(bool at_end) {
   for (const auto& transition : animations_->transitions) {
     if (transition.from >= 0 && transition.from != state_) continue;
     if (transition.at_end && !(at_end || ended_)) continue;
-    // A condition that goes on holding does not restart the state it chose.
-    if (!transition.at_end && transition.to == state_) continue;
-    bool holds = true;
-    for (const auto& condition : transition.when)
+    bool holds = true, triggered = false;
+    for (const auto& condition : transition.when) {
       holds = holds && (bools_[static_cast<size_t>(condition.parameter)] != 0) == condition.value;
+      triggered = triggered || animations_->parameters[static_cast<size_t>(condition.parameter)].trigger;
+    }
+    // A condition that goes on holding does not restart the state it chose;
+    // a trigger, set anew each time, does.
+    if (!transition.at_end && !triggered && transition.to == state_) continue;
     if (!holds) continue;
+    // The transition consumes the triggers it took.
+    for (const auto& condition : transition.when)
+      if (animations_->parameters[static_cast<size_t>(condition.parameter)].trigger)
+        bools_[static_cast<size_t>(condition.parameter)] = 0;
     Begin(transition.to);
     return;
   }

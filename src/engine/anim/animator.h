@@ -54,6 +54,13 @@ class Animator : public Component {
   // whose conditions now hold. An unknown name is logged as an error.
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
+  // Trigger parameters: set, a trigger takes the first transition whose
+  // conditions now hold, which resets it; else it stays set until a
+  // transition takes it (one at the end of a state, a later SetBool) or
+  // ResetTrigger. Setting a bool as a trigger, or the reverse, is an error.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  bool GetTrigger(std::string_view name) const;  // whether it is set and waiting
 
   void Bind(Binder& binder) override;
 
@@ -83,6 +90,8 @@ class Animator : public Component {
 
   const AnimationSet::State* Current() const;
   int FindState(std::string_view state) const;
+  // The parameter of that name and kind, logging an error when there is none.
+  int FindParameter(std::string_view name, bool trigger) const;
   void Begin(int state);
   void Advance(float seconds);
   // Calls the events in (after, until]; false when one of them replaced the
@@ -95,7 +104,7 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimationSet> animations_;
   std::string file_, default_state_;
-  std::vector<char> bools_;  // by the file's parameters
+  std::vector<char> bools_;  // by the file's parameters, triggers included
   int state_ = -1;
   float time_ = 0;          // seconds into the state (into the pass, when it loops)
   float fired_until_ = -1;  // events up to this time of the pass have been called

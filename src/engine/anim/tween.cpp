@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/anim/tweens.h"
+#include "engine/scene/math.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -12,8 +13,9 @@
 namespace engine {
 namespace {
 
-float Mix(float from, float to, float t) { return from + (to - from) * t; }
-Vec2 Mix(Vec2 from, Vec2 to, float t) { return {Mix(from.x, to.x, t), Mix(from.y, to.y, t)}; }
+// Unclamped: an overshooting ease carries the value past its ends.
+float Mix(float from, float to, float t) { return LerpUnclamped(from, to, t); }
+Vec2 Mix(Vec2 from, Vec2 to, float t) { return LerpUnclamped(from, to, t); }
 Color Mix(Color from, Color to, float t) {
   return {Mix(from.r, to.r, t), Mix(from.g, to.g, t), Mix(from.b, to.b, t), Mix(from.a, to.a, t)};
 }

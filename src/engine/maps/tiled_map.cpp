@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/services/number_format.h"
+
 namespace engine {
 namespace {
 
@@ -74,7 +76,7 @@ struct Reader {
       else if (value->is_number_integer())
         properties.Set(name, std::to_string(value->get<int64_t>()));
       else if (value->is_number())
-        properties.Set(name, fmt::format("{}", value->get<double>()));
+        properties.Set(name, NumberFormat::Shortest(value->get<double>()));
     }
     return properties;
   }

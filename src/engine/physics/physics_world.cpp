@@ -35,6 +35,10 @@ constexpr float kOneWaySpeed = 0.01f;
 // A moved body's path is sampled no finer than this (units), at most this often.
 constexpr float kSweepFinest = 0.05f;
 constexpr int kSweepMostSamples = 64;
+// A written move longer than a step can travel (units), or a turn wider than
+// this (degrees), is a teleport: drawing snaps to it instead of gliding there.
+constexpr float kTeleportDistance = 2.0f;
+constexpr float kTeleportTurn = 90.0f;
 
 Collider* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -590,12 +594,23 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
       float angle = WorldAngle(node);
       if (position == rigid->synced_position_ && angle == rigid->synced_angle_) continue;
       RecordSweep(*rigid);
-      // A teleport: it must wake the body, or a body asleep on a ledge hangs
-      // in the air once walked past it.
+      // Box2D sees a teleport: it must wake the body, or a body asleep on a
+      // ledge hangs in the air once walked past it.
       rigid->body_->SetTransform(ToB2(position), angle * kRadians);
       rigid->body_->SetAwake(true);
-      rigid->synced_position_ = rigid->previous_position_ = rigid->current_position_ = position;
-      rigid->synced_angle_ = rigid->previous_angle_ = rigid->current_angle_ = angle;
+      // A hero walks by writing its position once a step: drawing goes on from
+      // the last stepped pose through such moves, and snaps only where the
+      // body was really put somewhere else.
+      bool teleported = rigid->teleport_ ||
+                        (position - rigid->synced_position_).Length() > kTeleportDistance ||
+                        std::fabs(angle - rigid->synced_angle_) > kTeleportTurn;
+      rigid->teleport_ = false;
+      rigid->synced_position_ = position;
+      rigid->synced_angle_ = angle;
+      if (teleported) {
+        rigid->previous_position_ = rigid->current_position_ = position;
+        rigid->previous_angle_ = rigid->current_angle_ = angle;
+      }
     }
     // A collider moved under another body (an orb handed over, a shape
     // re-parented by a handler) leaves its old body and joins the new one,

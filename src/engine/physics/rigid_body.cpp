@@ -73,6 +73,11 @@ void RigidBody::SetNeverSleep(bool never) {
   if (body_) body_->SetSleepingAllowed(!never);
 }
 
+void RigidBody::Teleport(Vec2 world_position) {
+  GetNode().SetWorldPosition(world_position);
+  teleport_ = true;
+}
+
 bool RigidBody::IsAwake() const { return body_ && body_->IsAwake(); }
 
 void RigidBody::OnEnable() { PhysicsWorld::Current().Add(*this); }

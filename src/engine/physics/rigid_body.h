@@ -1,10 +1,12 @@
 #pragma once
 // Puts its node into the physics world: the colliders on the node and below
 // it (up to the next body) move with it. Writing the node's transform moves
-// the body at the next step (a teleport that also wakes it); after each step
-// the body's pose is written back to a dynamic or kinematic node. Drawing
-// shows moving bodies between the last two steps, so motion is smooth at any
-// frame rate while the game reads and writes the stepped pose.
+// the body at the next step (and wakes it); after each step the body's pose
+// is written back to a dynamic or kinematic node. Drawing shows moving bodies
+// between the last two steps, so motion is smooth at any frame rate while the
+// game reads and writes the stepped pose: also for a body walked by writing
+// its position once a step. A written move longer than a step can travel (2
+// units) or turning more than 90 degrees, or Teleport, is drawn at once.
 //
 // Mass is set directly (default 1) and does not depend on the size of the
 // shapes. A kinematic body is not pushed and ignores gravity; its triggers
@@ -49,6 +51,9 @@ class RigidBody : public Component {
   bool Interpolates() const { return interpolate_; }
   void SetInterpolates(bool interpolate) { interpolate_ = interpolate; }
   bool InWorld() const { return body_ != nullptr; }
+  // Puts the node at a world position that drawing shows at once, however
+  // near: a respawn, not a walk.
+  void Teleport(Vec2 world_position);
 
   // The local matrix to draw `node` with: between the last two steps when it
   // carries a moving body that nothing has moved since, else its own.
@@ -68,6 +73,7 @@ class RigidBody : public Component {
   bool freeze_rotation_ = false;
   bool never_sleep_ = false;
   bool interpolate_ = true;
+  bool teleport_ = false;   // the next push snaps drawing to the written pose
   b2Body* body_ = nullptr;  // owned by the Box2D world
   // The pose at the start and end of the last step, and the node's world
   // pose as written back: when the node still has it, nothing moved it.

@@ -27,8 +27,24 @@ struct Vec3 {
   constexpr bool operator==(const Vec3&) const = default;
 };
 
-inline constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// From a to b by t, which is held to 0..1: a blend never leaves its ends.
+inline constexpr float Clamp01(float t) { return t < 0 ? 0 : t > 1 ? 1 : t; }
+inline constexpr Vec2 LerpUnclamped(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+inline constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+inline constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+// For eases that overshoot on purpose (a popup's spring past its size) use
+// the unclamped form above.
+
+// To the nearest whole number, a half to the even one (2.5 to 2, 3.5 to 4),
+// whatever the floating-point rounding mode is.
+inline double RoundHalfToEven(double value) {
+  double floor = std::floor(value);
+  double rest = value - floor;
+  if (rest < 0.5) return floor;
+  if (rest > 0.5) return floor + 1;
+  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
 
 // Straight (not premultiplied) colour, each channel 0-1.
 struct Color {

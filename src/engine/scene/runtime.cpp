@@ -62,6 +62,15 @@ void Runtime::Step(double real_seconds) {
   while (fixed_time_ >= kFixedStep && fixed_steps < 8) {
     fixed_time_ -= kFixedStep;
     ++fixed_steps;
+    // Frame time read inside the step is the step's own, and the frame's
+    // again afterwards, even when a hook throws.
+    struct FixedStepScope {
+      Clock& clock;
+      explicit FixedStepScope(Clock& c) : clock(c) { clock.EnterFixedStep(static_cast<float>(kFixedStep)); }
+      ~FixedStepScope() { clock.LeaveFixedStep(); }
+      FixedStepScope(const FixedStepScope&) = delete;
+      FixedStepScope& operator=(const FixedStepScope&) = delete;
+    } scope(clock);
     ForEachLive([](Component& c) { c.FixedUpdate(); });
     for (auto& hook : fixed_hooks_) hook();
   }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -87,6 +89,16 @@ std::string NumberFormat::Format(int64_t value, std::string_view pattern, Number
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   return Layout(value < 0, std::to_string(magnitude),
                 std::string(static_cast<size_t>(parsed.minimum_decimals), '0'), parsed, culture);
+}
+
+std::string NumberFormat::Shortest(double value) {
+  if (value == 0) return "0";  // -0 too
+  return fmt::format("{}", value);
+}
+
+std::string NumberFormat::Shortest(float value) {
+  if (value == 0) return "0";
+  return fmt::format("{}", value);
 }
 
 }  // namespace engine

@@ -29,6 +29,12 @@ class NumberFormat {
   static std::string Format(double value, std::string_view pattern, NumberCulture culture);
   // Exact for every 64-bit value, including those a double cannot hold.
   static std::string Format(int64_t value, std::string_view pattern, NumberCulture culture);
+
+  // The fewest digits that read back as the same value, with no culture:
+  // "5", "4.9", "0.25", "1e+20"; never "5.0", and zero is "0" whatever its
+  // sign. A float prints as a float (4.9f is "4.9", not its double digits).
+  static std::string Shortest(double value);
+  static std::string Shortest(float value);
 };
 
 }  // namespace engine

@@ -12,11 +12,13 @@ void ButtonKey::Update() {
   if (!button || key_.empty()) return;
   PointerEvent finger{};
   finger.pointer = -1;
-  if (Input::KeyDown(key_) && !held_) {
+  // A key typed into a text field is the field's, and lets go of the button.
+  bool typing = Input::TextEntry();
+  if (Input::KeyDown(key_) && !held_ && !typing) {
     held_ = true;
     button->OnPointerDown(finger);
     button->OnPointerClick(finger);
-  } else if (held_ && !Input::Key(key_)) {
+  } else if (held_ && (!Input::Key(key_) || typing)) {
     held_ = false;
     button->OnPointerUp(finger);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Lets a key press the button on its node as a finger would: the button
 // shows pressed while the key is held, and clicks when the key goes down,
-// so a jump comes at once. A button that is not interactable ignores it.
+// so a jump comes at once. A button that is not interactable ignores it, and
+// so does every button while a text field has the focus.
 #include <string>
 
 #include "engine/scene/component.h"

@@ -193,17 +193,19 @@ void GameHost::PumpEvents() {
         events_->Scroll(pixels(x, y), event.wheel.preciseY);
         break;
       }
+      // The system's finger ids are any number; ours are small and never
+      // those of the mouse or a binding.
       case SDL_FINGERDOWN:
-        events_->PointerDown(1 + static_cast<int>(event.tfinger.fingerId),
+        events_->PointerDown(fingers_.Down(event.tfinger.fingerId),
                              {event.tfinger.x * width, event.tfinger.y * height});
         break;
       case SDL_FINGERMOTION:
-        events_->PointerMove(1 + static_cast<int>(event.tfinger.fingerId),
-                             {event.tfinger.x * width, event.tfinger.y * height});
+        if (auto pointer = fingers_.Find(event.tfinger.fingerId))
+          events_->PointerMove(*pointer, {event.tfinger.x * width, event.tfinger.y * height});
         break;
       case SDL_FINGERUP:
-        events_->PointerUp(1 + static_cast<int>(event.tfinger.fingerId),
-                           {event.tfinger.x * width, event.tfinger.y * height});
+        if (auto pointer = fingers_.Up(event.tfinger.fingerId))
+          events_->PointerUp(*pointer, {event.tfinger.x * width, event.tfinger.y * height});
         break;
       default: break;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/finger_ids.h"
 #include "engine/scene/math.h"
 #include "engine/services/subscription.h"
 
@@ -54,6 +55,7 @@ class GameHost {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<EventSystem> events_;
+  FingerIds fingers_;              // the system's finger ids to our pointer ids
   Subscription language_changes_;  // texts sized by their content lay out again
 };
 

@@ -111,7 +111,8 @@ void Joystick::OnDrag(const PointerEvent& event) { Drag(event.pointer, Local(eve
 void Joystick::OnEndDrag(const PointerEvent& event) { Release(event.pointer); }
 
 std::optional<Vec2> Joystick::BindingPush() {
-  if (binding_.empty()) return std::nullopt;
+  // Keys typed into a text field are the field's: they neither walk nor aim.
+  if (binding_.empty() || Input::TextEntry()) return std::nullopt;
   if (binding_ == "wasd") {
     Vec2 push{(Input::Key("D") ? 1.0f : 0.0f) - (Input::Key("A") ? 1.0f : 0.0f),
               (Input::Key("W") ? 1.0f : 0.0f) - (Input::Key("S") ? 1.0f : 0.0f)};

@@ -13,7 +13,8 @@
 //              pushes it towards the pointer
 //   a key name ("Q") holding that key pushes it towards the pointer
 // "Towards the pointer" is from the aim origin, the window's centre unless
-// the game sets it (to the hero's place on screen).
+// the game sets it (to the hero's place on screen). Bindings rest while a
+// text field has the focus (Input::TextEntry), so typing does not walk.
 #include <functional>
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "network/wire/custom_type_registry.h"
+#include "network/wire/dictionary.h"
 #include "network/wire/packet_vocabulary.h"
 #include "network/wire/table.h"
 
@@ -63,6 +64,24 @@ struct Dumper {
   }
   std::string operator()(const wire::Value::NestedTable& nested) const {
     return nested ? Packet::DictToString2(*nested, vocabulary, custom_types) : "null";
+  }
+  std::string operator()(const wire::Value::NestedDictionary& nested) const {
+    if (!nested) return "null";
+    std::string text = "{";
+    for (const auto& [key, value] : *nested) {
+      if (text.size() > 1) text += ", ";
+      text += std::visit(*this, key.storage()) + ": " + std::visit(*this, value.storage());
+    }
+    return text + "}";
+  }
+  std::string operator()(const wire::Value::NestedList& nested) const {
+    if (!nested) return "null";
+    std::string text = "[";
+    for (const auto& value : *nested) {
+      if (text.size() > 1) text += ", ";
+      text += std::visit(*this, value.storage());
+    }
+    return text + "]";
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "network/wire/dictionary.h"
 #include "network/wire/table.h"
 
 namespace wire {
@@ -24,6 +25,8 @@ std::string Value::TypeName() const {
     std::string operator()(const Custom& custom) const { return fmt::format("custom {}", custom.code); }
     std::string operator()(const CustomArray& array) const { return fmt::format("custom {}[]", array.code); }
     std::string operator()(const NestedTable&) const { return "table"; }
+    std::string operator()(const NestedDictionary&) const { return "dictionary"; }
+    std::string operator()(const NestedList&) const { return "list"; }
   };
   return std::visit(Namer{}, storage_);
 }
@@ -32,6 +35,16 @@ bool Value::operator==(const Value& other) const {
   if (storage_.index() != other.storage_.index()) return false;
   if (const auto* nested = As<NestedTable>()) {
     const auto& theirs = *other.As<NestedTable>();
+    if (!*nested || !theirs) return *nested == theirs;
+    return **nested == *theirs;
+  }
+  if (const auto* nested = As<NestedDictionary>()) {
+    const auto& theirs = *other.As<NestedDictionary>();
+    if (!*nested || !theirs) return *nested == theirs;
+    return **nested == *theirs;
+  }
+  if (const auto* nested = As<NestedList>()) {
+    const auto& theirs = *other.As<NestedList>();
     if (!*nested || !theirs) return *nested == theirs;
     return **nested == *theirs;
   }

@@ -3,7 +3,10 @@
 // type, a text can be null (distinct from empty), arrays keep their element
 // type even when empty, and a custom wire type travels as its one-byte type
 // code with its body bytes (the peer frames them; the message loader decodes
-// them strictly). A nested table is shared and immutable.
+// them strictly). A nested table is shared and immutable. The room layer
+// also carries tables whose keys are bytes, int32 numbers or texts mixed
+// (Dictionary: byte 255 and int32 255 are different keys) and lists of values
+// of any kind; both are shared and immutable too.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +19,8 @@
 namespace wire {
 
 class Table;
+class Dictionary;
+class Value;
 
 // A value of a registered custom wire type: its code and its body bytes.
 struct Custom {
@@ -35,9 +40,12 @@ class Value {
  public:
   using Null = std::monostate;
   using NestedTable = std::shared_ptr<const Table>;
-  using Storage = std::variant<Null, std::uint8_t, bool, std::int16_t, std::int32_t, std::int64_t, float,
-                               std::string, std::vector<std::int16_t>, std::vector<std::int32_t>,
-                               std::vector<std::string>, Custom, CustomArray, NestedTable>;
+  using NestedDictionary = std::shared_ptr<const Dictionary>;
+  using NestedList = std::shared_ptr<const std::vector<Value>>;
+  using Storage =
+      std::variant<Null, std::uint8_t, bool, std::int16_t, std::int32_t, std::int64_t, float, std::string,
+                   std::vector<std::int16_t>, std::vector<std::int32_t>, std::vector<std::string>, Custom,
+                   CustomArray, NestedTable, NestedDictionary, NestedList>;
 
   // Whether a T converts to a value implicitly: one of Storage's alternatives.
   template <class T>

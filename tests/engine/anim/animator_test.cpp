@@ -164,6 +164,51 @@ TEST_F(Animators, BooleansChooseTheStateAndAnEndedStateMovesOn) {
   animator.Play("DialogShown");
 }
 
+TEST_F(Animators, ATriggerTakesOneTransitionAndTheTransitionConsumesIt) {
+  Node& node = scene->Root().AddChild("Hero");
+  auto& animator = node.AddComponent<Animator>();
+  animator.SetAnimations(AnimationLibrary::Parse(R"(<animation>
+    <trigger name="Hit"/>
+    <bool name="Armed"/>
+    <state name="Idle" loop="true" duration="1"><track property="x" keys="0=0"/></state>
+    <state name="Flinch" duration="0.2"><track property="x" keys="0=1 0.2=0"/></state>
+    <state name="Fire" duration="0.2"><track property="x" keys="0=2"/></state>
+    <transition from="Idle" to="Flinch" when="Hit"/>
+    <transition from="Flinch" to="Flinch" when="Hit"/>
+    <transition from="Fire" to="Flinch" when="Hit" at-end="true"/>
+    <transition from="Flinch" to="Idle" at-end="true"/>
+  </animation>)",
+                                                 "anims/hero.xml"));
+  animator.Play("Idle");
+  animator.SetTrigger("Hit");
+  EXPECT_TRUE(animator.IsPlaying("Flinch"));
+  EXPECT_FALSE(animator.GetTrigger("Hit")) << "the transition consumes its trigger";
+  Run(0.1, 2);
+  animator.SetTrigger("Hit");  // set anew: the same state starts again
+  EXPECT_TRUE(animator.IsPlaying("Flinch"));
+  EXPECT_EQ(animator.StateTime(), 0);
+  Run(0.3, 3);
+  EXPECT_TRUE(animator.IsPlaying("Idle")) << "an unset trigger takes nothing";
+
+  // Set where no transition takes it yet, it waits for one.
+  animator.Play("Fire");
+  animator.SetTrigger("Hit");
+  EXPECT_TRUE(animator.IsPlaying("Fire"));
+  EXPECT_TRUE(animator.GetTrigger("Hit"));
+  Run(0.5, 5);
+  EXPECT_EQ(animator.CurrentState(), "Idle") << "taken at Fire's end, then Flinch ended";
+  EXPECT_FALSE(animator.GetTrigger("Hit"));
+  animator.Play("Fire");
+  animator.SetTrigger("Hit");
+  animator.ResetTrigger("Hit");
+  Run(0.3, 3);
+  EXPECT_EQ(animator.CurrentState(), "Fire");
+
+  testing_support::ExpectLoggedErrors expected(2, "is not a");
+  animator.SetBool("Hit", true);
+  animator.SetTrigger("Armed");
+}
+
 TEST_F(Animators, ACloneAnimatesItsOwnNodes) {
   Node& dialog = Open();
   Node& copy = LayoutLoader::Clone(dialog, scene->Root());
@@ -259,6 +304,9 @@ TEST_F(Animators, ABadFileNamesItsFileAndLine) {
        "x.xml:2: 'x' takes one number"},
       {"<animation><state name=\"A\">\n<event at=\"0\" cal=\"Go\"/></state></animation>",
        "x.xml:2: <event> has no attribute 'cal'"},
+      {"<animation><trigger name=\"Hit\"/><state name=\"A\"><track property=\"x\" keys=\"0=1\"/></state>\n"
+       "<transition to=\"A\" when=\"!Hit\"/></animation>",
+       "x.xml:2: 'Hit' is a trigger"},
   };
   for (const auto& c : cases) {
     try {

@@ -42,6 +42,18 @@ class Recorder : public Component, public ContactHandler {
 
 using Heard = std::vector<std::string>;
 
+// Walks its node by writing its position once a physics step, as the
+// match's movement does.
+class Walker : public Component {
+ public:
+  QC_COMPONENT(Walker)
+  float speed = 5;  // units a second
+  void FixedUpdate() override {
+    GetNode().SetLocalPosition(GetNode().LocalPosition() +
+                               Vec2{speed * static_cast<float>(Runtime::kFixedStep), 0});
+  }
+};
+
 struct Physics : ::testing::Test {
   Physics() {
     PhysicsLayers::Global().Reset();
@@ -337,6 +349,35 @@ TEST_F(Physics, DrawingShowsBodiesBetweenSteps) {
   // A teleported body is drawn where it was put.
   shot.SetLocalPosition({-50, 0});
   EXPECT_EQ(RigidBody::DrawnLocalMatrix(shot, 0.5).tx, -50);
+}
+
+TEST_F(Physics, DrawingShowsBodiesWalkedByWritingTheirPositionBetweenSteps) {
+  for (double hz : {60.0, 144.0}) {
+    SCOPED_TRACE(hz);
+    scene->Root().DestroyChildren();
+    Node& hero = Body("hero", {0, 0}, {1, 1}, 0);
+    auto& walker = hero.AddComponent<Walker>();
+    const float frame_travel = walker.speed / static_cast<float>(hz);
+    for (int frame = 0; frame < 10; ++frame) runtime.Step(1 / hz);  // under way
+    float last_drawn = RigidBody::DrawnLocalMatrix(hero, runtime.FixedStepProgress()).tx;
+    for (int frame = 0; frame < 60; ++frame) {
+      runtime.Step(1 / hz);
+      float drawn = RigidBody::DrawnLocalMatrix(hero, runtime.FixedStepProgress()).tx;
+      // Not 0, 0, 0.1, 0.1, 0.1, 0.2: a steady glide a frame's travel long.
+      EXPECT_GT(drawn - last_drawn, 0.5f * frame_travel) << "frame " << frame << ": it stalls";
+      EXPECT_LT(drawn - last_drawn, 1.5f * frame_travel) << "frame " << frame << ": it jumps";
+      EXPECT_LE(drawn, hero.WorldPosition().x + 1e-4f);
+      last_drawn = drawn;
+    }
+    // A move longer than a step's travel, or Teleport however near, is drawn
+    // where it lands.
+    hero.SetLocalPosition({40, 0});
+    runtime.Step(Runtime::kFixedStep);
+    EXPECT_NEAR(RigidBody::DrawnLocalMatrix(hero, 0).tx, hero.WorldPosition().x, 1e-4f);
+    hero.GetComponent<RigidBody>()->Teleport({41, 0});
+    runtime.Step(Runtime::kFixedStep);
+    EXPECT_NEAR(RigidBody::DrawnLocalMatrix(hero, 0).tx, hero.WorldPosition().x, 1e-4f);
+  }
 }
 
 TEST_F(Physics, BodiesMovedByWritingTheirPositionMeetTriggersOfEveryKind) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -145,6 +146,30 @@ TEST_F(LifeCycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
   testing_support::ExpectLoggedErrors expected(1, "boom");
   runtime.Step(0.016);
   EXPECT_EQ(events.back(), "a.update");
+}
+
+// Writes down the frame time each hook reads.
+class TimeReader : public Component {
+ public:
+  QC_COMPONENT(TimeReader)
+  std::vector<float> fixed, frame;
+
+ protected:
+  void FixedUpdate() override { fixed.push_back(Clock::Current().DeltaTime()); }
+  void Update() override { frame.push_back(Clock::Current().DeltaTime()); }
+};
+
+TEST_F(LifeCycle, FrameTimeInsideAFixedStepIsTheStep) {
+  auto& reader = scene->Root().AddChild("reader").AddComponent<TimeReader>();
+  std::vector<float> in_hook;
+  runtime.AddFixedHook([&] { in_hook.push_back(Clock::Current().DeltaTime()); });
+  const float step = static_cast<float>(Runtime::kFixedStep);
+  for (double seconds : {0.05, 1.0 / 144, 0.05}) runtime.Step(seconds);
+  // Two steps in the first frame, none in the short one, three in the last.
+  EXPECT_EQ(reader.fixed, (std::vector<float>{step, step, step, step, step}));
+  EXPECT_EQ(in_hook, reader.fixed);
+  EXPECT_EQ(reader.frame, (std::vector<float>{0.05f, static_cast<float>(1.0 / 144), 0.05f}));
+  EXPECT_FLOAT_EQ(Clock::Current().DeltaTime(), 0.05f) << "the frame's time again after the steps";
 }
 
 TEST_F(LifeCycle, RectLayoutPlacesByAnchorsAndReparentKeepsWorldPosition) {

@@ -142,6 +142,26 @@ TEST(NumberFormat, GroupsAndRoundsInBothCultures) {
   EXPECT_EQ(engine::NumberCulture::ByName("th-TH").group, ',');
 }
 
+TEST(NumberFormat, ShortestPrintsTheFewestDigitsThatReadBack) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{5.0, "5"},
+                        {4.9, "4.9"},
+                        {-0.0, "0"},
+                        {0.0, "0"},
+                        {-2.5, "-2.5"},
+                        {0.1 + 0.2, "0.30000000000000004"},
+                        {1234567.0, "1234567"},
+                        {1e20, "1e+20"}};
+  for (const auto& c : cases) EXPECT_EQ(engine::NumberFormat::Shortest(c.value), c.text) << c.value;
+  // A float prints as the float it is, not as its double digits.
+  EXPECT_EQ(engine::NumberFormat::Shortest(4.9f), "4.9");
+  EXPECT_EQ(engine::NumberFormat::Shortest(-0.0f), "0");
+  EXPECT_EQ(engine::NumberFormat::Shortest(0.1f), "0.1");
+}
+
 TEST(TextConvert, ParsesWholeNumbersWithSignAndBlanks) {
   struct Case {
     std::string_view text;

@@ -38,6 +38,7 @@ struct Sticks : ::testing::Test {
   ~Sticks() override {
     for (const char* key : {"W", "A", "S", "D", "Q", "Space"}) Input::ReleaseKey(key);
     Input::ReleaseMouse();
+    Input::SetTextEntry(false);
   }
   // A stick 300 design pixels wide (radius 150) centred at a design position.
   Joystick& MakeStick(const char* name, Vec2 centre, std::string binding = {}) {
@@ -199,6 +200,40 @@ TEST_F(Sticks, AKeyPressesItsButton) {
   Input::PressKey("Space");
   Frame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Sticks, BindingsRestWhileATextFieldHasTheFocus) {
+  Joystick& move = MakeStick("move", {-600, -200}, "wasd");
+  Joystick& skill = MakeStick("skill", {300, -300}, "Q");
+  Node& node = canvas->AddChild("jump");
+  node.SetSize({200, 200});
+  node.AddComponent<Image>().SetSolid(true);
+  auto& button = node.AddComponent<Button>();
+  button.SetClickSound("");
+  int clicks = 0;
+  button.AddListener([&] { ++clicks; });
+  node.AddComponent<ButtonKey>().SetKey("Space");
+
+  // Walking, then a field takes the focus: the stick lets go.
+  Input::PressKey("D");
+  Frame();
+  ASSERT_TRUE(move.Held());
+  Input::SetTextEntry(true);
+  Frame();
+  EXPECT_FALSE(move.Held());
+  // "qwasd " typed into the field.
+  for (const char* key : {"Q", "W", "Space"}) Input::PressKey(key);
+  Frame();
+  Frame();
+  EXPECT_FALSE(move.Held());
+  EXPECT_FALSE(skill.Held());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(button.Pressed());
+  // The field lets go: the keys still held work again.
+  Input::SetTextEntry(false);
+  Frame();
+  EXPECT_TRUE(move.Held());
+  EXPECT_TRUE(skill.Held());
 }
 
 TEST_F(Sticks, LayoutsBindSticksAndButtonsToKeys) {

@@ -1,0 +1,11 @@
+#pragma once
+// Each message family's handlers, registered once at start. One file a family.
+namespace server {
+
+class Router;
+
+void RegisterAthFamily(Router& router);  // sign-in and registration
+void RegisterPngFamily(Router& router);  // the ping
+void RegisterUdtFamily(Router& router);  // the version handshake
+
+}  // namespace server

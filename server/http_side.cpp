@@ -1,0 +1,34 @@
+#include "server/http_side.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "server/server.h"
+
+namespace server {
+
+HttpSide::HttpSide(const std::string& bind_address, std::uint16_t port)
+    : http_(std::make_unique<httplib::Server>()) {
+  http_->Get("/", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("Quill Crest local server\n", "text/plain; charset=utf-8");
+  });
+  if (port == 0) {
+    int chosen = http_->bind_to_any_port(bind_address);
+    if (chosen < 0) throw StartError(fmt::format("cannot listen for HTTP on {}", bind_address));
+    port_ = static_cast<std::uint16_t>(chosen);
+  } else {
+    if (!http_->bind_to_port(bind_address, port)) {
+      throw StartError(
+          fmt::format("cannot listen for HTTP on {}:{}: the port is in use or not ours", bind_address, port));
+    }
+    port_ = port;
+  }
+  thread_ = std::thread([this] { http_->listen_after_bind(); });
+}
+
+HttpSide::~HttpSide() {
+  http_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace server

@@ -1,0 +1,43 @@
+// quillcrest-server: the stand-in for the game's servers on one machine.
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include "engine/services/log.h"
+#include "engine/services/paths.h"
+#include "server/server.h"
+
+namespace {
+
+std::atomic<bool> stopping{false};
+
+void Stop(int) { stopping = true; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("The Quill Crest local server: master, game server and HTTP side in one process.");
+  server::ServerOptions options;
+  app.add_option("--bind", options.bind_address, "address to listen on (loopback by default)");
+  app.add_option("--port", options.port,
+                 "master server port; the game server takes the next, the HTTP side the one after (0: any)");
+  std::string data;
+  app.add_option("--data", data, "folder for the server's data (default: the player's data folder/server)");
+  app.add_option("--seed", options.seed, "seed of the server's randomness");
+  CLI11_PARSE(app, argc, argv);
+  options.data_folder = data.empty() ? engine::Paths::PlayerFolder() / "server" : std::filesystem::path(data);
+
+  std::signal(SIGINT, Stop);
+  std::signal(SIGTERM, Stop);
+  try {
+    server::Server server(options);
+    while (!stopping) server.Step(std::chrono::milliseconds(10));
+  } catch (const server::StartError& error) {
+    std::fprintf(stderr, "quillcrest-server: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The local server in one object: the master server and the game server on
+// two ports of the engine's peer host, the HTTP side, the accounts in SQLite,
+// and the routing of every request to its family's handler. Single-threaded:
+// Step services both hosts on the calling thread (the HTTP side answers on
+// its own threads and touches nothing else).
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/peer/peer_host.h"
+#include "network/wire/packet_codec.h"
+#include "server/router.h"
+#include "server/server_options.h"
+#include "server/session.h"
+
+namespace server {
+
+class Database;
+class HttpSide;
+
+// The server cannot start: a port in use, a data folder it cannot write. One line.
+class StartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Server {
+ public:
+  explicit Server(const ServerOptions& options);
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Waits up to `wait` for traffic on the master port, then serves what came on both.
+  void Step(std::chrono::milliseconds wait);
+
+  // Sends a push to one session: its table with key 0 = 1, as an event.
+  bool Push(const Session& session, const GameProtocol::Protocol::PushBase& push);
+  // The sessions signed in to `account_id`, on either port.
+  std::vector<Session*> SessionsOf(std::int64_t account_id);
+
+  std::uint16_t MasterPort() const;
+  std::uint16_t GamePort() const;
+  std::uint16_t HttpPort() const;
+  std::mt19937_64& Random() { return random_; }
+
+ private:
+  class Ear;
+
+  void OnConnected(Role role, engine::PeerHost::ConnectionId connection);
+  void OnDisconnected(Role role, engine::PeerHost::ConnectionId connection);
+  void OnMessage(Role role, engine::PeerHost::ConnectionId connection, std::uint8_t kind,
+                 std::span<const std::uint8_t> body, bool sealed);
+  void Handle(Session& session, const wire::OperationRequest& request, bool sealed);
+  void Answer(Session& session, const wire::OperationRequest& request, const RequestContext& context,
+              bool sealed);
+  engine::PeerHost& HostOf(Role role);
+
+  std::unique_ptr<Database> database_;
+  Router router_;
+  wire::PacketCodec codec_;
+  std::unique_ptr<Ear> master_ear_;
+  std::unique_ptr<Ear> game_ear_;
+  std::unique_ptr<engine::PeerHost> master_;
+  std::unique_ptr<engine::PeerHost> game_;
+  std::unique_ptr<HttpSide> http_;
+  std::map<std::pair<Role, engine::PeerHost::ConnectionId>, Session> sessions_;
+  std::mt19937_64 random_;
+};
+
+}  // namespace server

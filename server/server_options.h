@@ -1,0 +1,19 @@
+#pragma once
+// How the local server is started (its command line).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace server {
+
+struct ServerOptions {
+  // Loopback unless told otherwise: the server is for this machine.
+  std::string bind_address = "127.0.0.1";
+  // The master server; the game server listens on the next port and the
+  // HTTP side on the one after. 0 lets the system choose each port.
+  std::uint16_t port = 5055;
+  std::filesystem::path data_folder;  // holds server.db
+  std::uint64_t seed = 1;             // for whatever the server draws at random
+};
+
+}  // namespace server

@@ -1,0 +1,576 @@
+#include "network/client/tarvic_client.h"
+
+#include <any>
+#include <exception>
+#include <map>
+
+#include "engine/peer/peer_status.h"
+#include "engine/services/log.h"
+#include "engine/services/preferences.h"
+#include "framework/config/server_config.h"
+#include "framework/core/broadcast_receiver.h"
+#include "framework/core/debug_logger.h"
+#include "framework/core/framework_hooks.h"
+#include "network/client/connection_recovery.h"
+#include "network/client/data_processor.h"
+#include "network/client/enet_tarvic_peer.h"
+#include "network/client/network_hooks.h"
+#include "network/tools/replay_decoder.h"
+#include "network/wire/message_base.h"
+#include "network/wire/packet.h"
+
+namespace Network {
+namespace {
+
+using framework::BroadcastReceiver;
+using framework::DebugLogger;
+using framework::MessageCode;
+using framework::MessageType;
+
+// Room events that bypass dispatch, and the codes the client handles itself.
+constexpr std::uint8_t kEventBullets = 91;
+constexpr std::uint8_t kEventStatusList = 93;
+constexpr std::uint8_t kEventJoinIgnored = 226;
+constexpr std::uint8_t kEventSnapshot = 253;
+constexpr std::uint8_t kEventJoin = 255;
+constexpr std::uint8_t kOperationJoinRoom = 226;
+constexpr std::uint8_t kOperationCreateRoom = 227;
+constexpr std::uint8_t kOperationRaiseEvent = 253;
+constexpr std::uint8_t kSnapshotEvent = 215;
+// Replies whose server text is shown as a notification on an error.
+constexpr std::uint8_t kNotifyingOperations[] = {198, 157};
+constexpr std::string_view kLogoutMarker = "LGI-1";
+
+std::unique_ptr<TarvicClient>& Slot() {
+  static std::unique_ptr<TarvicClient> client;
+  return client;
+}
+
+TarvicClient::PeerFactory& Factory() {
+  static TarvicClient::PeerFactory factory;
+  return factory;
+}
+
+std::shared_ptr<TarvicPeer> MakePeer(PeerListener* listener) {
+  if (Factory()) return Factory()(listener);
+  return EnetTarvicPeer::Create(listener);
+}
+
+std::any HostPortTable(const std::optional<TarvicClient::HostPort>& param) {
+  std::map<std::string, std::any> table;
+  if (param) {
+    table["host"] = param->host;
+    table["port"] = param->port;
+  }
+  return table;
+}
+
+engine::Routine PingCoroutine(TarvicClient* client) {
+  while (client->IsReady()) {
+    co_await engine::Seconds(TarvicClient::kPingSeconds);
+    DebugLogger::Log(TarvicClient::TAG, fmt::format("<color=yellow>Send ping: </color>{} , State: {}",
+                                                    client->IsReady(), EnumText(client->State())));
+    if (!client->IsReady()) break;
+    if (auto peer = client->CurrentPeer())
+      peer->OpCustom(TarvicClient::kPingOperation, nullptr, true, 0, peer->IsEncryptionAvailable());
+  }
+}
+
+template <typename T>
+const T* Read(const wire::Table& table, std::uint8_t key) {
+  const wire::Value* value = table.Find(key);
+  return value ? value->As<T>() : nullptr;
+}
+
+}  // namespace
+
+TarvicClient::TarvicClient() {
+  host_ = framework::ServerConfig::HOST_DEFAULT;
+  port_ = framework::ServerConfig::PORT_DEFAULT;
+  HandleNetworkEvent.push_back([this](ClientState new_state, const std::optional<HostPort>& param) {
+    HandleNetworkImpl(new_state, param);
+  });
+}
+
+TarvicClient::~TarvicClient() {
+  StopPing();
+  PTPeer.Set(nullptr);
+}
+
+TarvicClient& TarvicClient::Instance() {
+  if (!Slot()) Slot() = std::make_unique<TarvicClient>();
+  return *Slot();
+}
+
+void TarvicClient::Reset() { Slot() = std::make_unique<TarvicClient>(); }
+
+void TarvicClient::SetPeerFactory(PeerFactory factory) { Factory() = std::move(factory); }
+
+ClientState TarvicClient::State() const {
+  std::lock_guard guard(state_lock_);
+  return state_;
+}
+
+bool TarvicClient::IsReady() const {
+  ClientState state = State();
+  return state == ClientState::READY || state == ClientState::JOINED;
+}
+
+bool TarvicClient::Is_Connected() const {
+  ClientState state = State();
+  return state == ClientState::CONNECTED || state == ClientState::READY;
+}
+
+bool TarvicClient::IsActive() const {
+  ClientState state = State();
+  return state == ClientState::CONNECTING || state == ClientState::CONNECTED || state == ClientState::READY;
+}
+
+void TarvicClient::SetState(ClientState state) {
+  std::lock_guard guard(state_lock_);
+  state_ = state;
+}
+
+void TarvicClient::StartTarvicClient() {
+  std::string address;
+  try {
+    DebugLogger::Log(
+        TAG, fmt::format("-------------------- STATE ----------------------: {} , this.GameServerAddress: {}",
+                         EnumText(State()), GameServerAddress));
+    ClientState state = State();
+    bool to_master = state == ClientState::INIT || state == ClientState::DISCONNECT ||
+                     (state == ClientState::DEATH && Server == ServerConnection::MasterServer &&
+                      !framework::ServerConfig::HOST_DEFAULT.empty());
+    if (to_master) {
+      host_ = framework::ServerConfig::HOST_DEFAULT;
+      port_ = framework::ServerConfig::PORT_DEFAULT;
+      MasterServerAddress = fmt::format("{}:{}", host_, port_);
+      address = MasterServerAddress;
+      SetState(ClientState::CONNECTING);
+      Server = ServerConnection::MasterServer;
+    } else if (state == ClientState::DISCONNECT_GAMESERVER) {
+      address = GameServerAddress;
+      SetState(ClientState::CONNECTING_GAMESERVER);
+      Server = ServerConnection::GameServer;
+    }
+    // The old peer goes here; should this run inside its own callback, the
+    // peer stays alive for the rest of that call and delivers nothing more.
+    std::shared_ptr<TarvicPeer> peer = MakePeer(this);
+    PTPeer.Set(peer);
+    if (address.empty()) {
+      Notify(ClientState::CONNECT_FAIL, Here());
+      return;
+    }
+    Notify(ClientState::CONNECTING, Here());
+    if (!peer->Connect(address, framework::ServerConfig::NAME_DEFAULT.empty()
+                                    ? std::nullopt
+                                    : std::optional(framework::ServerConfig::NAME_DEFAULT))) {
+      Notify(ClientState::CONNECT_FAIL, Here());
+      return;
+    }
+    peer->SetDisconnectTimeout(kDisconnectTimeoutMs);
+  } catch (const std::exception& error) {
+    engine::Log::Error(TAG, "the connect to {} failed: {}", address, error.what());
+    Notify(ClientState::CONNECT_FAIL, Here());
+  }
+}
+
+void TarvicClient::StopTarvicClient() {
+  DebugLogger::Log(TAG, "StopTarvicClient: " + EnumText(State()));
+  StopPing();
+  if (auto peer = PTPeer.Get()) {
+    peer->Disconnect();
+  } else {
+    DebugLogger::LogError(TAG, "StopTarvicClient: no peer to disconnect");
+  }
+}
+
+void TarvicClient::DisconnectThenGoTo(ServerConnection connection) {
+  DebugLogger::LogError(TAG, "DISCONNECT THEN GO TO: " + EnumText(connection));
+  if (connection == ServerConnection::GameServer) {
+    Server = ServerConnection::GameServer;
+    SetState(ClientState::DISCONNECT_GAMESERVER);
+  } else if (connection == ServerConnection::MasterServer) {
+    Server = ServerConnection::MasterServer;
+    SetState(ClientState::DISCONNECT);
+  }
+}
+
+void TarvicClient::DisConnect() {
+  DebugLogger::LogError(TAG, "DisConnect : " + EnumText(Server));
+  if (Server == ServerConnection::NameServer) return;
+  SetState(Server == ServerConnection::GameServer ? ClientState::DISCONNECT_GAMESERVER
+                                                  : ClientState::DISCONNECT);
+  StopPing();
+  // Dropped: nothing services it any more, so none of its reports arrive.
+  if (auto peer = PTPeer.Set(nullptr)) peer->Disconnect();
+}
+
+void TarvicClient::SetServerHost(std::string host, std::int32_t port) {
+  host_ = std::move(host);
+  port_ = port;
+}
+
+bool TarvicClient::RegisterObject(const wire::CustomTypeRegistry::Entry& entry) {
+  bool registered = wire::CustomTypeRegistry::Shared().Register(entry);
+  Corvane::Client::Tarvic::Protocol::TryRegisterType(entry);
+  return registered;
+}
+
+void TarvicClient::FetchData() {
+  if (auto peer = PTPeer.Get()) {
+    peer->Service();
+  } else {
+    StartTarvicClient();
+  }
+}
+
+int TarvicClient::GetPing() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->RoundTripTime() : 0;
+}
+
+std::int32_t TarvicClient::ServerTimeInMilliSeconds() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ServerTime() : 0;
+}
+
+std::int64_t TarvicClient::ConnectionTime() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ConnectionTime() : 0;
+}
+
+std::int64_t TarvicClient::LastSendOutgoingTime() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->LastSendTime() : 0;
+}
+
+void TarvicClient::SendAcksOnly() {
+  if (auto peer = PTPeer.Get()) peer->SendAcksOnly();
+}
+
+bool TarvicClient::DispatchIncomingCommands() {
+  auto peer = PTPeer.Get();
+  return peer && peer->DispatchIncomingCommands();
+}
+
+bool TarvicClient::SendOutgoingCommands() {
+  auto peer = PTPeer.Get();
+  return peer && peer->SendOutgoingCommands();
+}
+
+bool TarvicClient::SendOperation(GameProtocol::Protocol::MessageBase& operation,
+                                 const std::shared_ptr<framework::DataListener>& listener,
+                                 std::uint8_t opcode) {
+  auto peer = PTPeer.Get();
+  if (!peer || !IsReady()) return false;
+  if (listener && !DataProcessor::Instance().AddDataListener(listener)) return false;
+  if (listener) operation.SenderId = listener->SenderId();
+  wire::Table table = operation.ToDictionary();
+  return peer->OpCustom(opcode, &table, true, 0, peer->IsEncryptionAvailable());
+}
+
+void TarvicClient::Notify(ClientState new_state, const std::optional<HostPort>& param) {
+  // A subscriber may subscribe another; the ones listed now are called.
+  std::vector<NetworkHandler> handlers = HandleNetworkEvent;
+  for (const auto& handler : handlers) handler(new_state, param);
+}
+
+void TarvicClient::HandleNetworkImpl(ClientState new_state, const std::optional<HostPort>& param) {
+  ClientState previous = State();
+  DebugLogger::Log(TAG, fmt::format("Network State: pre_state = {}, newState = {}", EnumText(previous),
+                                    EnumText(new_state)));
+  SetState(new_state);
+  auto& bus = BroadcastReceiver::Instance();
+  switch (new_state) {
+    case ClientState::CONNECTING:
+    case ClientState::CONNECTING_GAMESERVER:
+      DebugLogger::Log(
+          TAG, fmt::format("Start Connect to: {}:{}", param ? param->host : "", param ? param->port : 0));
+      bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Connecting, HostPortTable(param));
+      break;
+    case ClientState::CONNECTED:
+    case ClientState::CONNECTED_GAMERSERVER:
+      bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Connected, HostPortTable(param));
+      break;
+    case ClientState::READY:
+      if (previous == ClientState::READY) break;
+      DebugLogger::Log(TAG, "SocketReadyImpl");
+      retry = 0;
+      DataProcessor::Instance();
+      bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Ready);
+      StartPing();
+      break;
+    case ClientState::DISCONNECT:
+    case ClientState::DISCONNECT_GAMESERVER:
+      if (previous == ClientState::DEATH || previous == ClientState::INIT) {
+        SetState(previous);
+        ConnectionRecovery::LoadHomeByError();
+        break;
+      }
+      DebugLogger::LogError(TAG, "SocketDisconnectedImpl");
+      DebugLogger::LogError(TAG, "DISCONNECT: " + std::to_string(static_cast<int>(isReconnect)));
+      StopTarvicClient();
+      if (isReconnect == IEReconnet::NORMAL) {
+        bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Disconnect);
+        StartTarvicClient();
+      }
+      break;
+    case ClientState::RECONNECTED:
+      bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Reconnected);
+      StartPing();
+      break;
+    case ClientState::DEATH:
+      DebugLogger::Log(TAG, "SocketConnectDeathImpl: " + std::to_string(static_cast<int>(isReconnect)));
+      StopTarvicClient();
+      if (isReconnect == IEReconnet::NORMAL) bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Death);
+      break;
+    case ClientState::CONNECT_FAIL:
+      DebugLogger::LogError(TAG, "SocketConnectFailImpl");
+      RetryConnectServer();
+      break;
+    default: break;
+  }
+}
+
+void TarvicClient::RetryConnectServer() {
+  if (retry > kRetriesBeforeDeath) {
+    Notify(ClientState::DEATH);
+    return;
+  }
+  ++retry;
+  DebugLogger::LogError(TAG, "============ Retry: " + std::to_string(retry));
+  Notify(ClientState::DISCONNECT);
+}
+
+void TarvicClient::StartPing() {
+  StopPing();
+  coroutinPing = framework::MonoInstance::Instance().ExecuteIEnumerator(PingCoroutine(this));
+}
+
+void TarvicClient::StopPing() {
+  if (!coroutinPing) return;
+  if (framework::MonoInstance* host = framework::MonoInstance::Existing()) host->KillCoroutine(coroutinPing);
+  coroutinPing = {};
+}
+
+void TarvicClient::DebugReturn(int, std::string_view) {}
+
+void TarvicClient::OnStatusChanged(int status_code) {
+  using engine::PeerStatus;
+  switch (status_code) {
+    case 1022: DebugLogger::LogError(TAG, "security failure on connect"); break;
+    case 1023: Notify(ClientState::CONNECT_FAIL); break;
+    case 1024: {
+      auto peer = PTPeer.Get();
+      if (!peer) break;
+      bool started = peer->EstablishEncryption();
+      peer->SetPingInterval(framework::ServerConfig::PING_TIME);
+      if (!started) Notify(ClientState::READY);
+      break;
+    }
+    case 1025:
+    case 1026:
+    case 1030:
+    case 1039:
+    case 1040:
+      if (Server == ServerConnection::GameServer) {
+        Notify(ClientState::DISCONNECT_GAMESERVER);
+      } else if (Server == ServerConnection::MasterServer) {
+        Notify(ClientState::DISCONNECT);
+      }
+      break;
+    case 1041:
+    case 1042:
+    case 1043: Notify(ClientState::DEATH); break;
+    case 1048: Notify(ClientState::READY); break;
+    case 1049:
+      // The exchange failed: the client goes on, and its requests travel unsealed.
+      engine::Log::Warning(TAG, "the key exchange failed; requests go unencrypted");
+      Notify(ClientState::READY);
+      break;
+    default: break;
+  }
+}
+
+void TarvicClient::OnEvent(const wire::EventData& event) {
+  try {
+    auto& bus = BroadcastReceiver::Instance();
+    switch (event.code) {
+      case kEventBullets:
+        bus.BroadcastMessage(MessageCode::APP, MessageType::UpdateBulletDebug, event.parameters);
+        return;
+      case kEventStatusList:
+        bus.BroadcastMessage(MessageCode::APP, MessageType::UpdateCharacterInfor, event.parameters);
+        return;
+      case kEventSnapshot:
+        bus.BroadcastMessage(MessageCode::APP, MessageType::UpdateWorldEntities, event.parameters);
+        return;
+      case kEventJoinIgnored: return;
+      case kEventJoin:
+        // Our actor number is never known, so every join counts as our own.
+        DebugLogger::Log(TAG, "JOIN GAME: originatingPlayer: True");
+        bus.BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
+        return;
+      default: break;
+    }
+    wire::Table table = event.parameters;
+    table.Set(0, Network::Packet::FLAG_PASSIVE);
+    const auto* marker = Read<std::string>(table, 1);
+    isReconnect = marker && *marker == kLogoutMarker ? IEReconnet::LGI1 : IEReconnet::NORMAL;
+    DataProcessor::Instance().HandlerReceivedData(std::move(table));
+  } catch (const std::exception& error) {
+    engine::Log::Error(TAG, "event {} could not be handled: {}", event.code, error.what());
+  }
+}
+
+void TarvicClient::OnOperationResponse(const wire::OperationResponse& response) {
+  if (response.code == kHandshakeOperation && response.return_code != 0) {
+    engine::Log::Error(TAG, "Operation Error: {}", kHandshakeOperation);
+    ConnectionRecovery::LoadHomeByError();
+    return;
+  }
+  if (response.code == kOperationJoinRoom || response.code == kOperationCreateRoom) {
+    if (Server == ServerConnection::GameServer) {
+      GameEnteredOnGameServer(response);
+      return;
+    }
+    if (MasterRoomReply(response)) return;
+  }
+  if (response.code == kPingOperation) return;
+  if (response.return_code != 0) {
+    for (std::uint8_t code : kNotifyingOperations) {
+      if (code != response.code) continue;
+      const auto* text = Read<std::string>(response.parameters, 4);
+      if (!text || text->empty()) break;
+      if (auto& notify = NetworkHooks::Current().show_notification) {
+        notify(*text);
+      } else {
+        engine::Log::Warning(TAG, "no notification to show: {}", *text);
+      }
+    }
+  }
+  DataProcessor::Instance().HandlerReceivedData(response.parameters);
+}
+
+bool TarvicClient::OpJoinRoom(PTEnterRoomParams params) {
+  params.OnGameServer = Server == ServerConnection::GameServer;
+  DebugLogger::Log(TAG, fmt::format("OP JOIN ROOM -----------------------------: {}", params.OnGameServer));
+  lastJoinType = params.CreateIfNotExists ? JoinType::JoinOrCreateRoom : JoinType::JoinRoom;
+  wire::Table table;
+  if (!params.RoomName.empty()) table.Set(255, params.RoomName);
+  if (params.CreateIfNotExists) {
+    table.Set(215, std::uint8_t{1});
+    if (!params.Lobby.Name.empty()) {
+      table.Set(213, params.Lobby.Name);
+      table.Set(212, static_cast<std::uint8_t>(params.Lobby.Type));
+    }
+  }
+  if (params.RejoinOnly) table.Set(215, std::uint8_t{3});
+  if (!params.ExpectedUsers.empty()) table.Set(238, params.ExpectedUsers);
+  if (params.OnGameServer) {
+    if (!params.PlayerProperties.empty()) {
+      table.Set(249, std::make_shared<const wire::Dictionary>(params.PlayerProperties));
+      table.Set(250, true);
+    }
+    if (params.CreateIfNotExists) RoomParameters::RoomOptionsToOpParameters(table, params.RoomOptions);
+  }
+  table.Set(10, engine::Preferences::Player().GetInt("GameId", 0));
+  if (params.OnGameServer) enterRoomParamsCache = params;
+  auto peer = PTPeer.Get();
+  return peer && peer->OpCustom(kOperationJoinRoom, &table, true, 0, peer->IsEncryptionAvailable());
+}
+
+bool TarvicClient::OpRaiseEvent(std::uint8_t code, const std::optional<wire::Value>& content, bool reliable) {
+  auto peer = PTPeer.Get();
+  if (!peer) return false;
+  wire::Table table = RoomParameters::SendRequest(code, content);
+  return peer->OpCustom(kOperationRaiseEvent, &table, reliable, 0, false);
+}
+
+bool TarvicClient::SendCharacterProperties(const wire::Value& snapshot) {
+  return OpRaiseEvent(kSnapshotEvent, snapshot, true);
+}
+
+const Room* TarvicClient::CurrentRoom() const {
+  return currentRoom && currentRoom->IsLocalClientInside ? &*currentRoom : nullptr;
+}
+
+const TarvicPlayer* TarvicClient::GetTarvicPlayer(std::int32_t actor_id) const {
+  auto found = mActors.find(actor_id);
+  return found == mActors.end() ? nullptr : &found->second;
+}
+
+bool TarvicClient::MasterRoomReply(const wire::OperationResponse& response) {
+  if (response.return_code == 0) {
+    // Stores the game server the reply names and drops the peer; the next
+    // connect goes where Server says.
+    std::uint8_t key = response.code == kOperationCreateRoom ? 15 : 230;
+    if (const auto* address = Read<std::string>(response.parameters, key)) GameServerAddress = *address;
+    DisConnect();
+    return true;
+  }
+  if (response.code == kOperationCreateRoom) {
+    engine::Log::Warning(TAG, "CreateRoom failed, client stays on masterserver: {}.",
+                         response.debug_message.value_or(""));
+    SetState(ClientState::CONNECTED);
+  } else {
+    DebugLogger::Log(TAG,
+                     fmt::format("JoinRoom failed (room maybe closed by now). Client stays on masterserver: "
+                                 "{}. State: {}",
+                                 response.debug_message.value_or(""), EnumText(State())));
+  }
+  return false;
+}
+
+void TarvicClient::GameEnteredOnGameServer(const wire::OperationResponse& response) {
+  DebugLogger::Log(TAG, "GameEnteredOnGameServer: ErrorCode: " + std::to_string(response.return_code));
+  if (response.return_code != 0) {
+    std::string text = response.debug_message.value_or("");
+    if (response.code == kOperationCreateRoom) {
+      DebugLogger::Log(TAG, "Create failed on GameServer. Changing back to MasterServer. Msg: " + text);
+    } else {
+      DebugLogger::Log(TAG, "Join failed on GameServer. Changing back to MasterServer. Msg: " + text);
+      if (response.return_code == 32758)
+        DebugLogger::Log(TAG, "Most likely the game became empty during the switch to GameServer.");
+    }
+    ConnectionRecovery::LoadLobbyByError();
+    return;
+  }
+  if (!enterRoomParamsCache) {
+    engine::Log::Warning(TAG, "a room reply {} came without a join; ignored", response.code);
+    return;
+  }
+  Room room(enterRoomParamsCache->RoomName);
+  room.IsLocalClientInside = true;
+  currentRoom = std::move(room);
+  SetState(ClientState::JOINED);
+  ReadoutProperties(response.parameters.Find(248), response.parameters.Find(249));
+  if (response.code != kOperationCreateRoom)
+    BroadcastReceiver::Instance().BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
+}
+
+void TarvicClient::ReadoutProperties(const wire::Value* game_properties,
+                                     const wire::Value* actor_properties) {
+  if (actor_properties) {
+    if (const auto* actors = actor_properties->As<wire::Value::NestedDictionary>(); actors && *actors) {
+      for (const auto& entry : **actors) {
+        const auto* number = entry.key.As<std::int32_t>();
+        const auto* properties = entry.value.As<wire::Value::NestedDictionary>();
+        if (!number || !properties || !*properties) continue;
+        auto found = mActors.find(*number);
+        // A player not yet known is read but, as before, not kept.
+        TarvicPlayer player = found != mActors.end() ? found->second : TarvicPlayer(false, *number, "");
+        player.InternalCacheProperties(**properties);
+        if (found != mActors.end()) found->second = player;
+      }
+    }
+  }
+  if (game_properties && currentRoom && currentRoom->IsLocalClientInside) {
+    if (const auto* properties = game_properties->As<wire::Value::NestedDictionary>();
+        properties && *properties)
+      currentRoom->InternalCacheProperties(**properties);
+  }
+}
+
+}  // namespace Network

@@ -1,0 +1,158 @@
+#pragma once
+// The one client of the game's realtime servers: the connection state
+// machine with its retries and reconnects, the switch between the master
+// server and a game server, the 5-second ping, the sending of requests and
+// the entry of everything the peer delivers. The room layer's operations on
+// the same connection live here too (join, raise event, the room replies).
+//
+// States move only through Notify, which runs the subscribers of
+// HandleNetworkEvent (the client's own transition handler first) at once.
+// Without a peer (before the first start, after DisConnect) the getters
+// answer 0 and sends return false. Main thread only, except the state
+// readers and CurrentPeer, which any thread may call.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/mono_instance.h"
+#include "network/client/client_state.h"
+#include "network/client/peer_listener.h"
+#include "network/client/peer_slot.h"
+#include "network/room/room_info.h"
+#include "network/room/room_parameters.h"
+#include "network/room/tarvic_player.h"
+#include "network/wire/custom_type_registry.h"
+
+namespace GameProtocol::Protocol {
+class MessageBase;
+}
+namespace framework {
+class DataListener;
+}
+
+namespace Network {
+
+class TarvicClient final : public PeerListener {
+ public:
+  static constexpr std::string_view TAG = "TarvicClient";
+  enum class IEReconnet : std::int32_t { NORMAL = 0, LGI1 = 1 };
+  enum class JoinType : std::int32_t {
+    CreateRoom = 0,
+    JoinRoom = 1,
+    JoinRandomRoom = 2,
+    JoinOrCreateRoom = 3
+  };
+  struct HostPort {
+    std::string host;
+    std::int32_t port = 0;
+  };
+  using NetworkHandler = std::function<void(ClientState new_state, const std::optional<HostPort>& param)>;
+  using PeerFactory = std::function<std::shared_ptr<TarvicPeer>(PeerListener* listener)>;
+
+  static constexpr int kDisconnectTimeoutMs = 5000;
+  static constexpr double kPingSeconds = 5;
+  static constexpr int kRetriesBeforeDeath = 2;  // the third retry is the last
+  static constexpr std::uint8_t kPingOperation = 249;
+  static constexpr std::uint8_t kHandshakeOperation = 215;
+
+  TarvicClient();
+  ~TarvicClient() override;
+  TarvicClient(const TarvicClient&) = delete;
+  TarvicClient& operator=(const TarvicClient&) = delete;
+
+  static TarvicClient& Instance();
+  // Replaces the process-wide client by a new one in state INIT (a test's
+  // fresh start; the old client's peer is dropped).
+  static void Reset();
+  // How a new peer is made; the real one unless a test gives a scripted one.
+  static void SetPeerFactory(PeerFactory factory);
+
+  void StartTarvicClient();
+  // Stops the ping and disconnects the peer, which stays to report it.
+  void StopTarvicClient();
+  // Chooses the next target without touching the peer.
+  void DisconnectThenGoTo(ServerConnection connection);
+  // Disconnects and drops the peer; the dispatcher starts again next frame.
+  void DisConnect();
+  void SetGameServerAddress(std::string address) { GameServerAddress = std::move(address); }
+  void SetServerHost(std::string host, std::int32_t port);
+  // Sends `operation` and registers `listener` for its reply; dropped
+  // without notice unless READY or JOINED. False when it was not sent.
+  bool SendOperation(GameProtocol::Protocol::MessageBase& operation,
+                     const std::shared_ptr<framework::DataListener>& listener, std::uint8_t opcode);
+  // Registers a custom wire type with the peers' table, then with the replay
+  // tool's; the first registration's result.
+  static bool RegisterObject(const wire::CustomTypeRegistry::Entry& entry);
+  // Services the peer, or starts a connection when there is none.
+  void FetchData();
+
+  bool IsReady() const;       // READY or JOINED
+  bool Is_Connected() const;  // CONNECTED or READY
+  bool IsActive() const;      // CONNECTING, CONNECTED or READY
+  ClientState State() const;
+  int GetPing() const;
+  std::int32_t ServerTimeInMilliSeconds() const;
+  std::int64_t ConnectionTime() const;
+  std::int64_t LastSendOutgoingTime() const;
+  void SendAcksOnly();
+  // Any thread: the current peer, shared for as long as the caller holds it.
+  std::shared_ptr<TarvicPeer> CurrentPeer() const { return PTPeer.Get(); }
+  bool HasPeer() const { return PTPeer.Get() != nullptr; }
+
+  // Runs every subscriber of HandleNetworkEvent.
+  void Notify(ClientState new_state, const std::optional<HostPort>& param = std::nullopt);
+  std::vector<NetworkHandler> HandleNetworkEvent;
+
+  // Room operations (the room layer's).
+  bool OpJoinRoom(PTEnterRoomParams params);
+  bool OpRaiseEvent(std::uint8_t code, const std::optional<wire::Value>& content, bool reliable);
+  bool SendCharacterProperties(const wire::Value& snapshot);
+  // The room only while the client is inside it.
+  const Room* CurrentRoom() const;
+  const TarvicPlayer* GetTarvicPlayer(std::int32_t actor_id) const;
+  bool DispatchIncomingCommands();
+  bool SendOutgoingCommands();
+
+  // PeerListener: the peer's deliveries, on the main thread.
+  void DebugReturn(int level, std::string_view message) override;
+  void OnOperationResponse(const wire::OperationResponse& response) override;
+  void OnStatusChanged(int status_code) override;
+  void OnEvent(const wire::EventData& event) override;
+
+  std::string MasterServerAddress;
+  std::string GameServerAddress;
+  ServerConnection Server = ServerConnection::MasterServer;
+  IEReconnet isReconnect = IEReconnet::NORMAL;
+  std::int32_t retry = 0;
+  TarvicPlayer LocalPlayer{true, -1, ""};
+  JoinType lastJoinType = JoinType::JoinRoom;
+
+ private:
+  void HandleNetworkImpl(ClientState new_state, const std::optional<HostPort>& param);
+  void RetryConnectServer();
+  void StartPing();
+  void StopPing();
+  void GameEnteredOnGameServer(const wire::OperationResponse& response);
+  // A room reply on the master server; true when it ends the handling.
+  bool MasterRoomReply(const wire::OperationResponse& response);
+  void ReadoutProperties(const wire::Value* game_properties, const wire::Value* actor_properties);
+  HostPort Here() const { return {host_, port_}; }
+  void SetState(ClientState state);
+
+  mutable std::mutex state_lock_;
+  ClientState state_ = ClientState::INIT;
+  std::string host_;
+  std::int32_t port_ = 0;
+  PeerSlot PTPeer;
+  framework::TaskTicket coroutinPing;
+  std::optional<PTEnterRoomParams> enterRoomParamsCache;
+  std::optional<Room> currentRoom;
+  std::map<std::int32_t, TarvicPlayer> mActors;
+};
+
+}  // namespace Network

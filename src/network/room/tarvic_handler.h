@@ -1,0 +1,47 @@
+#pragma once
+// The room layer's pacing component on a hidden node kept across scenes:
+// every physics step it lets the peer deliver what came; after each frame's
+// updates it hands queued operations to the socket, at once the first time,
+// then at least every 30 ms (up to ten datagrams), and every 100 ms a send is
+// forced. Its fallback acknowledgement thread keeps a paused game connected.
+// A second handler that wakes replaces the first. Main thread only, except
+// the acknowledgement thread.
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "framework/core/instance_slot.h"
+#include "network/room/fallback_ack_thread.h"
+
+namespace Network {
+
+class TarvicHandler : public engine::Component {
+ public:
+  QC_COMPONENT(TarvicHandler)
+  static constexpr int kSendIntervalMs = 30;
+  static constexpr int kSerializeIntervalMs = 100;
+  static constexpr int kSerializeRateFrameCorrection = 8;
+  static constexpr int MaxDatagrams = 10;
+
+  // The live handler, or nullptr.
+  static TarvicHandler* SP();
+  static void StartFallbackSendAckThread();
+  static void StopFallbackSendAckThread();
+  static bool AckThreadRunning();
+  static inline bool AppQuits = false;
+  static inline bool SendAsap = true;
+
+ protected:
+  void Awake() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  static framework::InstanceSlot<TarvicHandler>& Slot();
+  static FallbackAckThread& AckThread();
+  std::int64_t nextSendTickCount = 0;
+  std::int64_t nextSendTickCountOnSerialize = 0;
+};
+
+}  // namespace Network

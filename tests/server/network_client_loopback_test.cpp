@@ -1,0 +1,175 @@
+// The game's network client against the local server over loopback: the
+// connect, the key exchange, the handshake and the ping; the switch to the
+// game server and back; a server killed and started again; a paused client.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/scene/clock.h"
+#include "engine/scratch_folder.h"
+#include "framework/config/server_config.h"
+#include "framework/core/data_listener.h"
+#include "framework/core_fixture.h"
+#include "network/client/network.h"
+#include "network/client/push_manager.h"
+#include "network/client/tarvic_client.h"
+#include "network/room/tarvic_handler.h"
+#include "protocol/udt/udt_messages.h"
+#include "server/server.h"
+#include "server/server_process.h"
+
+namespace {
+
+using Network::ClientState;
+using Network::ServerConnection;
+using Network::TarvicClient;
+using Facade = Network::Network;
+using namespace std::chrono_literals;
+
+class Readiness : public framework::Messenger {
+ public:
+  void HandleMessage(framework::MessageCode, framework::MessageType type, const std::any&,
+                     const std::any&) override {
+    if (type == framework::MessageType::Disconnect) ++disconnects;
+    if (type == framework::MessageType::Death) ++deaths;
+  }
+  int disconnects = 0;
+  int deaths = 0;
+};
+
+class LoopbackTest : public testing_support::CoreFixture {
+ protected:
+  LoopbackTest() {
+    TarvicClient::SetPeerFactory(nullptr);
+    TarvicClient::Reset();
+    Network::PushManager::Instance().Clear();
+    framework::BroadcastReceiver::Instance().AddMessenger(framework::MessageCode::NETWORK, readiness_);
+  }
+  void TearDown() override {
+    Network::TarvicHandler::StopFallbackSendAckThread();
+    TarvicClient::Reset();
+    framework::ServerConfig::HOST_DEFAULT.clear();
+    framework::ServerConfig::PORT_DEFAULT = 0;
+    CoreFixture::TearDown();
+  }
+  void UseMaster(std::uint16_t port) {
+    framework::ServerConfig::HOST_DEFAULT = "127.0.0.1";
+    framework::ServerConfig::PORT_DEFAULT = port;
+  }
+  // Runs the game (and the server in this process, when there is one) until
+  // `done`, for at most `limit` of real time.
+  bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (server_) {
+        server_->Step(1ms);
+      } else {
+        std::this_thread::sleep_for(1ms);
+      }
+      Frame();
+      if (done()) return true;
+    }
+    return false;
+  }
+  bool UntilReady(ServerConnection server, std::chrono::milliseconds limit = 10s) {
+    return Until([&] { return Client().State() == ClientState::READY && Client().Server == server; }, limit);
+  }
+  // The handshake's reply, or nothing.
+  std::optional<GameProtocol::UDT::UDT0_Response> Handshake() {
+    std::optional<GameProtocol::UDT::UDT0_Response> answer;
+    auto listener = framework::DataListener::FromCallback(
+        [&](std::uint8_t, const wire::Table& data) { answer.emplace(data); });
+    GameProtocol::UDT::UDT0_Request request;
+    request.Version = "1.0.0";
+    Facade::SendOperation(request, listener, request.OpCode);
+    Until([&] { return answer.has_value(); }, 5s);
+    return answer;
+  }
+  void StartServerHere() {
+    server::ServerOptions options;
+    options.port = 0;
+    options.data_folder = data_.Path();
+    server_ = std::make_unique<server::Server>(options);
+  }
+  TarvicClient& Client() { return TarvicClient::Instance(); }
+
+  testing_support::ScratchFolder data_;
+  std::unique_ptr<server::Server> server_;
+  std::shared_ptr<Readiness> readiness_ = std::make_shared<Readiness>();
+};
+
+TEST_F(LoopbackTest, ConnectsSealsHandshakesAndPings) {
+  StartServerHere();
+  UseMaster(server_->MasterPort());
+  Facade::StartNetwork();
+  ASSERT_TRUE(UntilReady(ServerConnection::MasterServer));
+  EXPECT_TRUE(Client().CurrentPeer()->IsEncryptionAvailable());
+  auto answer = Handshake();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->ErrorCode, 0);
+
+  std::int64_t sent_before = Client().LastSendOutgoingTime();
+  double start = engine::Clock::Current().Time();
+  ASSERT_TRUE(Until([&] { return engine::Clock::Current().Time() - start > 5.5; }));
+  EXPECT_GT(Client().LastSendOutgoingTime(), sent_before);  // the ping went out
+  EXPECT_EQ(Client().State(), ClientState::READY);
+  EXPECT_EQ(readiness_->disconnects, 0);
+}
+
+TEST_F(LoopbackTest, SwitchesToTheGameServerAndBack) {
+  StartServerHere();
+  UseMaster(server_->MasterPort());
+  Facade::StartNetwork();
+  ASSERT_TRUE(UntilReady(ServerConnection::MasterServer));
+
+  Client().SetGameServerAddress(fmt::format("127.0.0.1:{}", server_->GamePort()));
+  Facade::SwitchNetworkTo(ServerConnection::GameServer);
+  ASSERT_TRUE(UntilReady(ServerConnection::GameServer));
+  ASSERT_TRUE(Handshake().has_value());
+
+  Facade::SwitchNetworkTo(ServerConnection::MasterServer);
+  Facade::StartNetwork();
+  ASSERT_TRUE(UntilReady(ServerConnection::MasterServer));
+  ASSERT_TRUE(Handshake().has_value());
+  EXPECT_EQ(readiness_->deaths, 0);
+}
+
+TEST_F(LoopbackTest, AKilledServerThatComesBackFindsTheClientReadyAgain) {
+  std::uint16_t port = server_testing::FreeLoopbackPort();
+  auto log = data_.Path() / "server.log";
+  auto server = std::make_unique<server_testing::SpawnedServer>(port, data_.Path(), log);
+  ASSERT_TRUE(server->Started());
+  UseMaster(port);
+  Facade::StartNetwork();
+  ASSERT_TRUE(UntilReady(ServerConnection::MasterServer));
+
+  server->Kill(SIGKILL);
+  ASSERT_TRUE(Until([&] { return readiness_->disconnects > 0; }, 15s));
+  server = std::make_unique<server_testing::SpawnedServer>(port, data_.Path(), log);
+  ASSERT_TRUE(UntilReady(ServerConnection::MasterServer, 20s));
+  EXPECT_TRUE(Handshake().has_value());
+  EXPECT_EQ(readiness_->deaths, 0);
+}
+
+TEST_F(LoopbackTest, APausedClientKeepsItsConnectionForTwentySeconds) {
+  StartServerHere();
+  UseMaster(server_->MasterPort());
+  Facade::StartNetwork();
+  ASSERT_TRUE(UntilReady(ServerConnection::MasterServer));
+
+  // Paused: the game runs no frame, only the acknowledgement thread works.
+  Network::TarvicHandler::StartFallbackSendAckThread();
+  auto end = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < end) server_->Step(5ms);
+  Network::TarvicHandler::StopFallbackSendAckThread();
+
+  Until([] { return false; }, 500ms);  // resumed: half a second of frames
+  EXPECT_EQ(readiness_->disconnects, 0);
+  EXPECT_EQ(Client().State(), ClientState::READY);
+  EXPECT_TRUE(Handshake().has_value());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// A client for the server tests: the game's own peer, sealed, with a request
+// that waits for its answer while the caller's pump runs the server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/peer/peer_status.h"
+#include "network/client/enet_tarvic_peer.h"
+#include "network/client/peer_listener.h"
+
+namespace server_testing {
+
+class ServerClient : public Network::PeerListener {
+ public:
+  // Runs the server a little (or nothing, when it runs in another process).
+  using Pump = std::function<void()>;
+
+  explicit ServerClient(Pump pump) : pump_(std::move(pump)) {}
+
+  bool ConnectSealed(const std::string& address) {
+    if (!peer_->Connect(address, std::nullopt)) return false;
+    if (!Until([&] { return !statuses.empty(); })) return false;
+    if (statuses.back() != engine::PeerStatus::Connect || !peer_->EstablishEncryption()) return false;
+    return Until([&] { return statuses.size() == 2; }) &&
+           statuses.back() == engine::PeerStatus::EncryptionEstablished;
+  }
+
+  // Sends `table` as operation `code` and waits for the answer with the same sender id.
+  std::optional<wire::OperationResponse> Ask(std::uint8_t code, wire::Table table, bool seal = true) {
+    std::int32_t sender = ++next_sender_;
+    table.Set(2, sender);
+    if (!peer_->OpCustom(code, &table, true, 0, seal)) return std::nullopt;
+    std::optional<wire::OperationResponse> answer;
+    Until([&] {
+      for (const auto& response : responses) {
+        const wire::Value* key = response.parameters.Find(2);
+        if (key && *key == wire::Value(sender)) answer = response;
+      }
+      return answer.has_value();
+    });
+    return answer;
+  }
+
+  bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      peer_->Service();
+      if (pump_) pump_();
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  Network::TarvicPeer& peer() { return *peer_; }
+
+  void DebugReturn(int, std::string_view) override {}
+  void OnOperationResponse(const wire::OperationResponse& response) override {
+    responses.push_back(response);
+  }
+  void OnStatusChanged(int status) override { statuses.push_back(status); }
+  void OnEvent(const wire::EventData& event) override { events.push_back(event); }
+
+  std::vector<int> statuses;
+  std::vector<wire::OperationResponse> responses;
+  std::vector<wire::EventData> events;
+
+ private:
+  Pump pump_;
+  std::shared_ptr<Network::TarvicPeer> peer_ = Network::EnetTarvicPeer::Create(this);
+  std::int32_t next_sender_ = 100;
+};
+
+}  // namespace server_testing
