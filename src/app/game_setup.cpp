@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "app/framework_wiring.h"
 #include "app/network_wiring.h"
 #include "engine/anim/register_animation.h"
 #include "engine/anim/register_skeletons.h"
@@ -17,8 +18,11 @@
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 #include "framework/config/deployment_settings.h"
+#include "framework/core/dont_destroy_me.h"
+#include "framework/core/dont_destroy_scene.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/framework_hooks.h"
+#include "framework/core/quit_on_escape_or_back.h"
 #include "framework/data/register_data_components.h"
 #include "framework/platform/register_platform_components.h"
 #include "framework/sound/register_sound_components.h"
@@ -68,6 +72,9 @@ void SetUpGame() {
   registry.Add<framework::GetBatteryLevel>();
   registry.Add<framework::FPSDisplay>();
   registry.Add<framework::CurveMotion>();
+  registry.Add<framework::DontDestroyMe>();
+  registry.Add<framework::DontDestroyScene>();
+  registry.Add<framework::QuitOnEscapeOrBack>();
   Ravok::Controller::RegisterDataComponents(registry);
   Ravok::Controller::RegisterSoundComponents(registry);
   framework::RegisterPlatformComponents(registry);
@@ -79,6 +86,7 @@ void SetUpGame() {
     if (auto* dialogs = framework::DialogExViewScript::Instance())
       dialogs->ShowDialog(message, std::move(on_ok));
   };
+  WireFramework();
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
   fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");

@@ -54,6 +54,7 @@ bool DeploymentSettings::Read(const std::filesystem::path& file) {
       {"sign_in_client_id", &read.sign_in_client_id_},
       {"push_application_id", &read.push_application_id_},
       {"probe_address", &read.probe_address_},
+      {"social_graph_host", &read.social_graph_host_},
   };
   for (const auto& text : texts) {
     auto found = json.find(text.key);

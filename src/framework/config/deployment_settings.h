@@ -41,6 +41,9 @@ class DeploymentSettings {
   const std::string& PushApplicationId() const { return push_application_id_; }
   // The address the signal meter's echo probe goes to.
   const std::string& ProbeAddress() const { return probe_address_; }
+  // "https://host" of the social service's graph, where profile pictures
+  // are; empty on a deployment without that service.
+  const std::string& SocialGraphHost() const { return social_graph_host_; }
 
  private:
   std::string master_host_ = "127.0.0.1";
@@ -51,6 +54,7 @@ class DeploymentSettings {
   std::string sign_in_client_id_;
   std::string push_application_id_;
   std::string probe_address_ = "1.1.1.1";
+  std::string social_graph_host_;
 };
 
 }  // namespace framework

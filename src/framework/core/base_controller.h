@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "framework/core/i_controller.h"
@@ -37,6 +38,9 @@ class BaseController : public engine::Object,
                        public Messenger {
  public:
   using DlgHandlePush = std::function<engine::Routine(wire::Table data)>;
+  // The shape of a handler of a view's UI event, with the event's values
+  // (see HandleUIEventAttribute); the bases call none.
+  using DlgHandleUIEvent = std::function<void(const std::vector<std::any>& parameters)>;
 
   explicit BaseController(IView* view);
 

@@ -26,6 +26,9 @@ class EventManager : public engine::Component {
   // The live manager, or nullptr.
   static EventManager* Instance();
 
+  // A hook for topics every manager should have; the game has none, so it
+  // makes nothing.
+  void CreateDefaultTopic() {}
   void CreateTopic(std::string_view name);
   // Returns the ticket that UnSubscribeTopic takes; makes the topic when absent.
   int SubscribeTopic(std::string_view name, engine::Object& owner, Callback callback);

@@ -98,13 +98,16 @@ class ObjectPool : public engine::Component {
   static int CountSpawned(const T& prefab) {
     return CountSpawned(prefab.GetNode());
   }
+  // As the node forms, each copy's T (nullptr for a copy without one).
   template <Piece T>
-  static std::vector<T*> GetPooled(const T& prefab) {
-    return ComponentsOf<T>(GetPooled(prefab.GetNode()));
+  static std::vector<T*> GetPooled(const T& prefab, std::vector<T*>* list = nullptr,
+                                   bool appendList = false) {
+    return Into(ComponentsOf<T>(GetPooled(prefab.GetNode())), list, appendList);
   }
   template <Piece T>
-  static std::vector<T*> GetSpawned(const T& prefab) {
-    return ComponentsOf<T>(GetSpawned(prefab.GetNode()));
+  static std::vector<T*> GetSpawned(const T& prefab, std::vector<T*>* list = nullptr,
+                                    bool appendList = false) {
+    return Into(ComponentsOf<T>(GetSpawned(prefab.GetNode())), list, appendList);
   }
 
   bool isGlobalInstance = false;
@@ -125,6 +128,14 @@ class ObjectPool : public engine::Component {
     std::vector<T*> found;
     for (const auto& node : nodes) found.push_back(node ? node->template GetComponent<T>() : nullptr);
     return found;
+  }
+  // `found` into `list` (cleared first unless `appendList`), or as it is without one.
+  template <typename T>
+  static std::vector<T*> Into(std::vector<T*> found, std::vector<T*>* list, bool appendList) {
+    if (!list) return found;
+    if (!appendList) list->clear();
+    list->insert(list->end(), found.begin(), found.end());
+    return *list;
   }
   static engine::Routine BuildPool(engine::Handle<ObjectPool> pool, NodeHandle prefab, int32_t initialSize);
   static engine::Routine BuildStartupPools(engine::Handle<ObjectPool> pool);

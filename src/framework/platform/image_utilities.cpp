@@ -15,9 +15,9 @@
 #include "engine/scene/scene.h"
 #include "engine/services/http_get.h"
 #include "engine/services/log.h"
-#include "engine/services/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "framework/config/user_info.h"
 #include "framework/data/config_loader.h"
 
 namespace Vantor::Utilities {
@@ -166,8 +166,8 @@ void ImageUtilities::LoadRankIcon(const engine::Handle<engine::Image>& display, 
 
 std::string ImageUtilities::GetFacebookAvatarUrl() {
   if (SocialGraphHost.empty()) return {};
-  std::string id = SocialUserId ? SocialUserId() : engine::Preferences::Player().GetText("facebook_id");
-  return SocialGraphHost + "/" + id + "/picture?width=200&height=200";
+  return SocialGraphHost + "/" + framework::ClientConfig::UserInfo::FACEBOOK_ID() +
+         "/picture?width=200&height=200";
 }
 
 void ImageUtilities::SetRoutineHost(RoutineHost host) { Shared().host = std::move(host); }

@@ -45,13 +45,13 @@ class ImageUtilities {
   static void LoadRankIcon(const engine::Handle<engine::Image>& display, uint8_t rank,
                            const Callback& callback = {});
 
-  // The stored social user's profile picture on the social service's graph
-  // host; empty while no host is set (a machine without the service).
+  // The profile picture of the social user of the client configuration
+  // (UserInfo::FACEBOOK_ID) on the social service's graph host; empty while
+  // no host is set (a deployment without the service).
   static std::string GetFacebookAvatarUrl();
-  // Set from the deployment settings, "https://host" without a trailing slash.
+  // "https://host" without a trailing slash; the game sets it from the
+  // deployment settings at start.
   static inline std::string SocialGraphHost;
-  // The stored social user id; unset, the stored preference "facebook_id".
-  static inline std::function<std::string()> SocialUserId;
 
   static void SetRoutineHost(RoutineHost host);
   // Forgets every address (when the renderer that holds the pictures is replaced).

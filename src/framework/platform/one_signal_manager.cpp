@@ -3,6 +3,7 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/services/log.h"
+#include "framework/config/deployment_settings.h"
 
 namespace framework {
 namespace {
@@ -12,6 +13,8 @@ constexpr std::string_view kTag = "OneSignalManager";
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
+
+OneSignalManager::OneSignalManager() : APP_ID(DeploymentSettings::Game().PushApplicationId()) {}
 
 void OneSignalManager::Bind(engine::Binder& binder) { binder.Field("app-id", APP_ID); }
 

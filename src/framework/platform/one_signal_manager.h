@@ -23,8 +23,11 @@ class OneSignalManager : public engine::Component {
   static inline std::optional<std::string> extraMessage;
   static inline bool requiresUserPrivacyConsent = false;
 
+  OneSignalManager();
+
   void Bind(engine::Binder& binder) override;
 
+  // The deployment's push application id unless the layout names another.
   std::string APP_ID;
 
  protected:

@@ -5,6 +5,7 @@
 
 #include "framework/data/auto_destroy.h"
 #include "framework/data/object_pool_lobby.h"
+#include "framework/data/object_type.h"
 #include "framework/game_fixture.h"
 #include "support/expect_log.h"
 
@@ -13,6 +14,8 @@ namespace {
 using Vantor::Utilities::ObjectPool::AutoDestroy;
 using Vantor::Utilities::ObjectPool::ObjectPool;
 using Vantor::Utilities::ObjectPool::ObjectPoolLobby;
+// A template component that clones.
+using Marker = Ravok::Controller::ObjectType;
 
 // Runs the pools' routines.
 class Host : public engine::Component {
@@ -79,6 +82,33 @@ TEST_F(ObjectPoolTest, PooledCopiesComeBackAndOthersAreDestroyed) {
   EXPECT_EQ(ObjectPool::CountAllPooled(), 2);
   EXPECT_FALSE(first.ActiveSelf());
   EXPECT_EQ(first.Parent(), &pool.GetNode());
+}
+
+// The caller's list is filled, cleared first unless it asks to append; the
+// component forms give each copy's component.
+TEST_F(ObjectPoolTest, ListsAreFilledInPlaceAndAppendedOnlyWhenAsked) {
+  MakePool(ObjectPool::StartupPoolMode::CallManually);
+  Marker& turret = AddNode("Turret").AddComponent<Marker>();
+  host_.StartRoutine(ObjectPool::CreatePool(&bullet_, 2));
+  host_.StartRoutine(ObjectPool::CreatePool(&turret.GetNode(), 1));
+  Marker& out = *ObjectPool::Spawn(turret);
+  EXPECT_EQ(ObjectPool::CountPooled(turret.GetNode()), 0);
+
+  std::vector<ObjectPool::NodeHandle> nodes{&AddNode("Stale")};
+  EXPECT_EQ(ObjectPool::GetPooled(bullet_, &nodes).size(), 2u);
+  EXPECT_EQ(nodes.size(), 2u);
+  ObjectPool::GetSpawned(turret.GetNode(), &nodes, true);
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_EQ(nodes.back().Get(), &out.GetNode());
+
+  Marker& stale = AddNode("Stale").AddComponent<Marker>();
+  std::vector<Marker*> markers{&stale};
+  EXPECT_EQ(ObjectPool::GetSpawned(turret, &markers, true), (std::vector<Marker*>{&stale, &out}));
+  EXPECT_EQ(ObjectPool::GetSpawned(turret, &markers), (std::vector<Marker*>{&out}));
+  EXPECT_EQ(markers, (std::vector<Marker*>{&out}));
+  ObjectPool::Recycle(out.GetNode());
+  EXPECT_EQ(ObjectPool::GetPooled(turret, &markers, true), (std::vector<Marker*>{&out, &out}));
+  EXPECT_EQ(ObjectPool::GetPooled(turret), (std::vector<Marker*>{&out}));
 }
 
 TEST_F(ObjectPoolTest, StartupPoolsAreBuiltOnceAndOnlyWhenAsked) {

@@ -13,7 +13,9 @@
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/services/http_get.h"
+#include "engine/services/preferences.h"
 #include "engine/ui/raw_image.h"
+#include "framework/config/user_info.h"
 #include "framework/data/config_loader.h"
 #include "framework/game_fixture.h"
 #include "framework/platform/api_caller.h"
@@ -175,11 +177,13 @@ TEST_F(ImageUtilitiesTest, NumbersAreBuiltInAvatarsAndRanksShowTheirTiersIcon) {
 TEST_F(ImageUtilitiesTest, TheProfilePictureAddressNeedsAGraphHost) {
   EXPECT_EQ(ImageUtilities::GetFacebookAvatarUrl(), "");
   ImageUtilities::SocialGraphHost = "https://graph.social.example";
-  ImageUtilities::SocialUserId = [] { return std::string("1234"); };
+  framework::ClientConfig::UserInfo::SetFACEBOOK_ID("1234");
+  // The configuration's id, not a stale stored one.
+  engine::Preferences::Player().SetText("facebook_id", "999");
   EXPECT_EQ(ImageUtilities::GetFacebookAvatarUrl(),
             "https://graph.social.example/1234/picture?width=200&height=200");
   ImageUtilities::SocialGraphHost.clear();
-  ImageUtilities::SocialUserId = nullptr;
+  framework::ClientConfig::UserInfo::SetFACEBOOK_ID("");
 }
 
 TEST_F(ImageUtilitiesTest, TheCallerHandsTheReplyOrTheErrorToItsCallbacks) {
