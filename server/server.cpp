@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view kTag = "Server";
 constexpr std::int16_t kRefused = -1;  // ReturnCode::ERROR
+constexpr std::uint8_t kJoinGame = 226, kRaiseEvent = 253;
+constexpr std::int16_t kNoSuchGame = 32758;     // the library's "game does not exist"
+constexpr std::int16_t kUnknownOperation = -2;  // the library's "operation unknown"
 // Event codes the client takes as room events, never as pushes.
 constexpr std::uint8_t kRoomEventCodes[] = {91, 93, 226, 253, 255};
 // The event code a push goes under when its own opcode is one of those.
@@ -160,8 +163,14 @@ void Server::Handle(Session& session, const wire::OperationRequest& request, boo
       (*operation)(context);
       return;
     }
+    // The room operations answer with the library's own return code, which
+    // is all a client reads of them: a join of a game this server does not
+    // hold must fail, not read as joined. A raised event needs no answer.
+    if (request.code == kRaiseEvent) return;
     context.Fail(kRefused, fmt::format("Unknown request: operation {} without a run code.", request.code));
-    return Answer(session, request, context, sealed);
+    std::int16_t code = request.code == kJoinGame ? kNoSuchGame : kUnknownOperation;
+    return Answer(session, request, context, sealed, code,
+                  request.code == kJoinGame ? "No such game." : "Unknown operation.");
   }
   const Router::Route* route = router_.Find(*run_code);
   if (!route) {
@@ -191,7 +200,7 @@ void Server::Handle(Session& session, const wire::OperationRequest& request, boo
 }
 
 void Server::Answer(Session& session, const wire::OperationRequest& request, const RequestContext& context,
-                    bool sealed) {
+                    bool sealed, std::int16_t return_code, std::optional<std::string> debug_message) {
   wire::Table table = context.reply ? *context.reply : wire::Table();
   table.Set(0, std::uint8_t{0});
   table.Set(1, request.code);
@@ -206,9 +215,10 @@ void Server::Answer(Session& session, const wire::OperationRequest& request, con
   }
   table.Set(5, context.run_code);
   engine::PeerHost& host = HostOf(session.role);
-  host.Send(session.connection, wire::PacketKind::Response,
-            codec_.Encode(wire::OperationResponse{request.code, 0, std::nullopt, table}), true, 0,
-            sealed && host.IsSealed(session.connection));
+  host.Send(
+      session.connection, wire::PacketKind::Response,
+      codec_.Encode(wire::OperationResponse{request.code, return_code, std::move(debug_message), table}),
+      true, 0, sealed && host.IsSealed(session.connection));
 }
 
 }  // namespace server

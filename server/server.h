@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -59,7 +60,7 @@ class Server {
                  std::span<const std::uint8_t> body, bool sealed);
   void Handle(Session& session, const wire::OperationRequest& request, bool sealed);
   void Answer(Session& session, const wire::OperationRequest& request, const RequestContext& context,
-              bool sealed);
+              bool sealed, std::int16_t return_code = 0, std::optional<std::string> debug_message = {});
   engine::PeerHost& HostOf(Role role);
 
   std::unique_ptr<Database> database_;

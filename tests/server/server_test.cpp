@@ -108,7 +108,14 @@ TEST_F(ServerTest, UnknownRequestsAndRequestsBeforeSignInGetAnErrorText) {
     EXPECT_EQ(answer->code, refused.code);
     EXPECT_EQ(ErrorOf(*answer), -1);
     EXPECT_EQ(TextOf(*answer), refused.text);
+    // A join of a game the server does not hold fails as the room layer reads it.
+    EXPECT_EQ(answer->return_code, refused.code == 226 ? 32758 : 0);
   }
+  // A raised event needs no answer, and the link lives on.
+  ASSERT_TRUE(client_.peer().OpCustom(253, nullptr, true, 0, false));
+  client_.Until([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_TRUE(client_.responses.empty() || client_.responses.back().code != 253);
+  EXPECT_TRUE(client_.Ask(215, TableOf(GameProtocol::UDT::UDT0_Request())));
 }
 
 TEST_F(ServerTest, RegistersAndSignsInWithHashedPasswordsAndBoundNames) {
