@@ -30,8 +30,15 @@ std::int32_t ReadInt32(wire::ByteView data, std::size_t at) {
 GamePlayback::GamePlayback(const std::string&, const std::string&, const std::string&) {}
 
 GamePlayback::~GamePlayback() {
+  *alive_ = false;
   StopPlayBack();
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return;
+  // Destroyed from one of its own callbacks: the thread cannot wait for
+  // itself, so it is let go, and touches nothing of this object again.
+  if (OnPlaybackThread())
+    thread_.detach();
+  else
+    thread_.join();
 }
 
 void GamePlayback::ReadData(const std::string& link) {
@@ -99,11 +106,17 @@ void GamePlayback::StartPlayBack() {
   {
     std::lock_guard guard(lock_);
     if (running_) return;  // the playing thread takes what was added
+    if (OnPlaybackThread()) {
+      // From a callback of the finishing thread, which plays on instead.
+      running_ = true;
+      restart_ = true;
+      return;
+    }
   }
   if (thread_.joinable()) thread_.join();  // a finished or stopped thread, already leaving
   std::lock_guard guard(lock_);
   running_ = true;
-  thread_ = std::thread([this] { Loop(); });
+  thread_ = std::thread([this, alive = alive_] { Loop(alive); });
 }
 
 void GamePlayback::ResumePlayBack() {
@@ -159,12 +172,18 @@ std::size_t GamePlayback::Pending() const {
   return game_events_.size();
 }
 
-void GamePlayback::Loop() {
+void GamePlayback::Loop(std::shared_ptr<std::atomic<bool>> alive) {
   std::unique_lock guard(lock_);
   for (;;) {
     if (!running_ || game_events_.empty()) {
       running_ = false;
-      break;
+      guard.unlock();
+      Tell(Status::Finish);
+      if (!*alive) return;
+      guard.lock();
+      if (!restart_) break;
+      restart_ = false;
+      continue;
     }
     if (pause_) {
       wake_.wait_for(guard, kPausedCheck, [this] { return !running_ || !pause_; });
@@ -176,11 +195,10 @@ void GamePlayback::Loop() {
     time_wait_.pop_front();
     guard.unlock();
     Process(table);
+    if (!*alive) return;
     guard.lock();
     wake_.wait_for(guard, std::chrono::milliseconds(std::max(wait, 0)), [this] { return !running_; });
   }
-  guard.unlock();
-  Tell(Status::Finish);
 }
 
 void GamePlayback::Process(const wire::Table& table) {

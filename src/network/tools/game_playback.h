@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -55,7 +56,8 @@ class GamePlayback {
   std::size_t Pending() const;
 
  private:
-  void Loop();
+  void Loop(std::shared_ptr<std::atomic<bool>> alive);
+  bool OnPlaybackThread() const { return thread_.get_id() == std::this_thread::get_id(); }
   void Process(const wire::Table& table);
   void Tell(Status status);
 
@@ -71,6 +73,10 @@ class GamePlayback {
   std::atomic<bool> running_{false};
   std::atomic<bool> pause_{false};
   std::thread thread_;
+  // A callback on the playing thread may start the playback again (it goes
+  // on in that thread) or destroy this object (the thread lets go of it).
+  bool restart_ = false;
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
   engine::HttpRequest download_;
 };
 

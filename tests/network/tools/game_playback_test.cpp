@@ -111,6 +111,40 @@ TEST_F(GamePlaybackTest, AStopEndsALongWaitAndAReplayStartsFromTheTop) {
   EXPECT_EQ(heard_.pushes, (std::vector<std::string>{"GAM8", "GAM8"}));
 }
 
+TEST_F(GamePlaybackTest, ItsOwnCallbackMayReplayItAndThenDestroyIt) {
+  auto* playback = new GamePlayback("match", "link", "player");
+  std::mutex lock;
+  std::condition_variable changed;
+  int pushes = 0, finishes = 0;
+  bool destroyed = false;
+  playback->AddPushHandler([&](const std::string&, const wire::Table&) {
+    std::lock_guard guard(lock);
+    ++pushes;
+  });
+  playback->AddStatusHandler([&](GamePlayback::Status) {
+    int finished;
+    {
+      std::lock_guard guard(lock);
+      finished = ++finishes;
+    }
+    if (finished == 1) {
+      playback->Replay();  // plays on in this same thread
+      return;
+    }
+    delete playback;  // from the playing thread itself
+    std::lock_guard guard(lock);
+    destroyed = true;
+    changed.notify_all();
+  });
+  Bytes recording;
+  Append(recording, 1, 0, Push(92, "GAM8"));
+  playback->HandleMatchData(recording);
+  std::unique_lock guard(lock);
+  ASSERT_TRUE(changed.wait_for(guard, 3s, [&] { return destroyed; }));
+  EXPECT_EQ(pushes, 2);
+  EXPECT_EQ(finishes, 2);
+}
+
 TEST_F(GamePlaybackTest, AnEmptyRecordingFinishesAtOnce) {
   playback_.HandleMatchData({});
   ASSERT_TRUE(heard_.WaitForStatuses(1));
