@@ -172,7 +172,7 @@ std::size_t GamePlayback::Pending() const {
   return game_events_.size();
 }
 
-void GamePlayback::Loop(std::shared_ptr<std::atomic<bool>> alive) {
+void GamePlayback::Loop(const std::shared_ptr<std::atomic<bool>>& alive) {
   std::unique_lock guard(lock_);
   for (;;) {
     if (!running_ || game_events_.empty()) {

@@ -56,7 +56,7 @@ class GamePlayback {
   std::size_t Pending() const;
 
  private:
-  void Loop(std::shared_ptr<std::atomic<bool>> alive);
+  void Loop(const std::shared_ptr<std::atomic<bool>>& alive);
   bool OnPlaybackThread() const { return thread_.get_id() == std::this_thread::get_id(); }
   void Process(const wire::Table& table);
   void Tell(Status status);
