@@ -52,12 +52,18 @@ class SpawnedServer {
   SpawnedServer& operator=(const SpawnedServer&) = delete;
 
   bool Started() const { return pid_ > 0; }
-  void Kill(int signal) {
-    if (pid_ <= 0) return;
+  // Ends the process with `signal` and returns its exit status.
+  int Kill(int signal) {
+    if (pid_ <= 0) return 0;
     ::kill(pid_, signal);
+    return Wait();
+  }
+  // Waits for the process to end by itself; its exit status.
+  int Wait() {
     int status = 0;
-    ::waitpid(pid_, &status, 0);
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
     pid_ = -1;
+    return status;
   }
 
  private:
