@@ -3,7 +3,7 @@
 // "MapID" picks, carries a spawn point for every seat of every side, flag
 // places where its mode has a flag, and puts every spawn on level ground in
 // the physics world that the map builds, the one-against-one map's for two
-// units on both sides.
+// units on both sides, with its flags, pickups and boxes on surfaces.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,6 +199,19 @@ TEST(MatchMaps, SpawnsStandOnLevelGroundInTheBuiltWorld) {
       hero.AddComponent<engine::BoxCollider>().SetSize({0.8f, 1.2f});
       heroes.push_back(&hero);
     }
+    // Flags and boxes stand on a surface, pickups float half a unit above
+    // one, and none of them is buried in the ground.
+    auto stands = [&](const TiledMap::Object& object, Vec2 foot, float above) {
+      SCOPED_TRACE(object.name);
+      auto* under = world.OverlapPoint(foot - Vec2{0, above + 0.05f}, kGroundMask);
+      EXPECT_NE(under, nullptr) << "nothing under it";
+      EXPECT_EQ(world.OverlapPoint(foot + Vec2{0, 0.05f}, kGroundMask), nullptr) << "buried";
+    };
+    for (const auto* flag : ObjectsOf(map, "FlagPoint")) stands(*flag, World(map, flag->position), 0);
+    for (const auto* item : ObjectsOf(map, "ItemSpot")) stands(*item, World(map, item->position), 0.5f);
+    for (const auto* box : ObjectsOf(map, "BoxSpot"))
+      stands(*box, World(map, box->position) + Vec2{box->size.x / 200, -box->size.y / 100}, 0);
+
     for (int i = 0; i < 90; ++i) host.host->Frame(1.0 / 60);
     size_t k = 0;
     for (const auto* spawn : ObjectsOf(map, "Spawn")) {
