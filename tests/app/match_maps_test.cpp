@@ -140,7 +140,7 @@ TEST(MatchMaps, EachCarriesWhatTheMatchReads) {
 // The map as a scene builds it: platforms on the layers the ground check
 // asks for, the soft ones passable from below, and every spawn on level,
 // open ground where a hero dropped on it comes to rest.
-TEST(MatchMaps, SpawnsStandOnLevelGroundInTheBuiltWorld) {
+TEST(MatchMaps, TheBuiltWorldHoldsSpawnsPlacesAndBoards) {
   Host host;
   ASSERT_TRUE(host.opened);
   for (const MatchMap& entry : kMaps) {
@@ -212,7 +212,25 @@ TEST(MatchMaps, SpawnsStandOnLevelGroundInTheBuiltWorld) {
     for (const auto* box : ObjectsOf(map, "BoxSpot"))
       stands(*box, World(map, box->position) + Vec2{box->size.x / 200, -box->size.y / 100}, 0);
 
+    // A board holds a hero that lands on it as fast as a fall from the top
+    // of the map brings it (a drop of 17 units at three times gravity).
+    std::vector<std::pair<engine::Node*, float>> landings;
+    for (const auto* board : ObjectsOf(map, "SoftPlatform")) {
+      Vec2 top = World(map, board->position);
+      engine::Node& hero = scene.Root().AddChild("falling");
+      hero.SetLocalPosition(top + Vec2{board->size.x / 200, 1.2f});
+      hero.SetLayer(9);
+      auto& body = hero.AddComponent<engine::RigidBody>();
+      body.SetFreezeRotation(true);
+      body.SetGravityScale(3);
+      body.SetVelocity({0, -std::sqrt(2 * 9.81f * 3 * 17)});
+      hero.AddComponent<engine::BoxCollider>().SetSize({0.8f, 1.2f});
+      landings.emplace_back(&hero, top.y + 0.6f);
+    }
+
     for (int i = 0; i < 90; ++i) host.host->Frame(1.0 / 60);
+    for (auto [hero, rest] : landings)
+      EXPECT_NEAR(hero->WorldPosition().y, rest, 0.05f) << "fell through a board";
     size_t k = 0;
     for (const auto* spawn : ObjectsOf(map, "Spawn")) {
       Vec2 at = World(map, spawn->position);
