@@ -42,7 +42,7 @@ constexpr MatchMap kMaps[] = {{"Map1v1", 1, "flag", 2},
                               {"DeathMap", 3, "death", 1}};
 
 constexpr uint32_t kGroundMask = 8448;  // hard and soft platforms, as the ground check asks
-constexpr int kGroundLayer = 8, kSoftLayer = 13;
+constexpr int kGroundLayer = 8, kPlayerLayer = 9, kSoftLayer = 13;
 
 struct Host {
   Host() {
@@ -77,6 +77,21 @@ std::vector<const TiledMap::Object*> ObjectsOf(const TiledMap& map, const std::s
 Vec2 World(const TiledMap& map, Vec2 pixels) {
   return map.ToWorld(pixels) +
          Vec2{map.properties.Number("origin_x", 0), map.properties.Number("origin_y", 0)};
+}
+
+// A body of a hero's size and weight, falling at `speed`, its centre at `at`
+// (its feet 0.6 below).
+constexpr float kGravity = 9.81f, kHeroGravityScale = 3;
+engine::Node& DropHero(engine::Scene& scene, Vec2 at, float speed) {
+  engine::Node& hero = scene.Root().AddChild("hero");
+  hero.SetLocalPosition(at);
+  hero.SetLayer(kPlayerLayer);
+  auto& body = hero.AddComponent<engine::RigidBody>();
+  body.SetFreezeRotation(true);
+  body.SetGravityScale(kHeroGravityScale);
+  body.SetVelocity({0, -speed});
+  hero.AddComponent<engine::BoxCollider>().SetSize({0.8f, 1.2f});
+  return hero;
 }
 
 TEST(MatchMaps, EachCarriesWhatTheMatchReads) {
@@ -138,8 +153,9 @@ TEST(MatchMaps, EachCarriesWhatTheMatchReads) {
 }
 
 // The map as a scene builds it: platforms on the layers the ground check
-// asks for, the soft ones passable from below, and every spawn on level,
-// open ground where a hero dropped on it comes to rest.
+// asks for, the soft ones passable from below yet holding a hero that lands
+// on them at full speed, and every spawn on level, open ground where a hero
+// dropped on it comes to rest.
 TEST(MatchMaps, TheBuiltWorldHoldsSpawnsPlacesAndBoards) {
   Host host;
   ASSERT_TRUE(host.opened);
@@ -189,15 +205,8 @@ TEST(MatchMaps, TheBuiltWorldHoldsSpawnsPlacesAndBoards) {
                      std::abs(corner.y - 0.9f - at.y) < 0.1f)
             << "box " << box->id << " stands beside the spawn";
       }
-      // A hero-sized body dropped just above the spawn lands on it and stays.
-      engine::Node& hero = scene.Root().AddChild("hero");
-      hero.SetLocalPosition(at + Vec2{0, 0.7f});
-      hero.SetLayer(9);
-      auto& body = hero.AddComponent<engine::RigidBody>();
-      body.SetFreezeRotation(true);
-      body.SetGravityScale(3);
-      hero.AddComponent<engine::BoxCollider>().SetSize({0.8f, 1.2f});
-      heroes.push_back(&hero);
+      // A hero dropped just above the spawn lands on it and stays.
+      heroes.push_back(&DropHero(scene, at + Vec2{0, 0.7f}, 0));
     }
     // Flags and boxes stand on a surface, pickups float half a unit above
     // one, and none of them is buried in the ground.
@@ -217,15 +226,8 @@ TEST(MatchMaps, TheBuiltWorldHoldsSpawnsPlacesAndBoards) {
     std::vector<std::pair<engine::Node*, float>> landings;
     for (const auto* board : ObjectsOf(map, "SoftPlatform")) {
       Vec2 top = World(map, board->position);
-      engine::Node& hero = scene.Root().AddChild("falling");
-      hero.SetLocalPosition(top + Vec2{board->size.x / 200, 1.2f});
-      hero.SetLayer(9);
-      auto& body = hero.AddComponent<engine::RigidBody>();
-      body.SetFreezeRotation(true);
-      body.SetGravityScale(3);
-      body.SetVelocity({0, -std::sqrt(2 * 9.81f * 3 * 17)});
-      hero.AddComponent<engine::BoxCollider>().SetSize({0.8f, 1.2f});
-      landings.emplace_back(&hero, top.y + 0.6f);
+      float speed = std::sqrt(2 * kGravity * kHeroGravityScale * 17);
+      landings.emplace_back(&DropHero(scene, top + Vec2{board->size.x / 200, 1.2f}, speed), top.y + 0.6f);
     }
 
     for (int i = 0; i < 90; ++i) host.host->Frame(1.0 / 60);
