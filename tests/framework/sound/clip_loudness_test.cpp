@@ -69,8 +69,8 @@ double LoudestMoment(const Samples& samples) {
 // Every clip under sounds/FOLDER, in its subfolders too (the match's are by kind and by hero).
 std::vector<std::filesystem::path> Clips(const std::string& folder) {
   std::vector<std::filesystem::path> found;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(std::filesystem::path(QC_BUILT_ASSETS) / "sounds" / folder))
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::filesystem::path(QC_BUILT_ASSETS) / "sounds" / folder))
     if (entry.path().extension() == ".wav") found.push_back(entry.path());
   return found;
 }
