@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
 #include "network/wire/wire_error.h"
 #include "server/database.h"
@@ -71,8 +72,9 @@ class Server::Ear : public engine::PeerHost::Listener {
   Role role_;
 };
 
-Server::Server(const ServerOptions& options)
-    : database_(OpenData(options.data_folder)),
+Server::Server(const ServerOptions& options, ServerClock clock)
+    : clock_(std::move(clock)),
+      database_(OpenData(options.data_folder)),
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
       game_ear_(std::make_unique<Ear>(*this, Role::Game)),
       random_(options.seed) {
@@ -95,6 +97,21 @@ Server::~Server() = default;
 void Server::Step(std::chrono::milliseconds wait) {
   master_->Service(wait);
   game_->Service();
+  clock_.RunDue();
+}
+
+void Server::Shutdown(std::chrono::milliseconds grace) {
+  for (const auto& [key, session] : sessions_) {
+    HostOf(session.role).Close(session.connection, engine::PeerCloseReason::Server);
+  }
+  auto deadline = std::chrono::steady_clock::now() + grace;
+  while ((master_->ConnectionCount() > 0 || game_->ConnectionCount() > 0) &&
+         std::chrono::steady_clock::now() < deadline) {
+    master_->Service(std::chrono::milliseconds(5));
+    game_->Service();
+  }
+  engine::Log::Info(kTag, "stopped; {} connection(s) did not close in time",
+                    master_->ConnectionCount() + game_->ConnectionCount());
 }
 
 std::uint16_t Server::MasterPort() const { return master_->Port(); }

@@ -228,6 +228,35 @@ TEST_F(ServerTest, TheHttpSideAnswers) {
   EXPECT_EQ(page->status, 200);
 }
 
+TEST(ServerClock, TimersFollowTheClockTheServerIsGiven) {
+  testing_support::ScratchFolder folder;
+  server::ServerOptions options;
+  options.port = 0;
+  options.data_folder = folder.Path();
+  std::chrono::milliseconds now{0};
+  server::Server server(options, server::ServerClock([&now] { return now; }));
+  std::vector<std::string> fired;
+  server.Clock().After(std::chrono::seconds(5), [&] { fired.push_back("five"); });
+  auto dropped = server.Clock().After(std::chrono::seconds(1), [&] { fired.push_back("dropped"); });
+  server.Clock().After(std::chrono::seconds(1), [&] {
+    fired.push_back("one");
+    // A timer set by a timer, already due: it runs in the same step.
+    server.Clock().After(std::chrono::milliseconds(0), [&] { fired.push_back("chained"); });
+  });
+  EXPECT_TRUE(server.Clock().Cancel(dropped));
+  EXPECT_FALSE(server.Clock().Cancel(dropped));
+
+  server.Step(std::chrono::milliseconds(0));
+  EXPECT_TRUE(fired.empty()) << "no time has passed, however long the step took";
+  now = std::chrono::milliseconds(4999);
+  server.Step(std::chrono::milliseconds(0));
+  EXPECT_EQ(fired, (std::vector<std::string>{"one", "chained"}));
+  now = std::chrono::seconds(60);
+  server.Step(std::chrono::milliseconds(0));
+  EXPECT_EQ(fired, (std::vector<std::string>{"one", "chained", "five"}));
+  EXPECT_EQ(server.Clock().Pending(), 0u);
+}
+
 TEST(ServerStart, APortInUseOrAnUnwritableDataFolderIsAOneLineError) {
   testing_support::ScratchFolder folder;
   server::ServerOptions options;
