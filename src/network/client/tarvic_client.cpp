@@ -41,9 +41,17 @@ constexpr std::uint8_t kSnapshotEvent = 215;
 constexpr std::uint8_t kNotifyingOperations[] = {198, 157};
 constexpr std::string_view kLogoutMarker = "LGI-1";
 
-std::unique_ptr<TarvicClient>& Slot() {
-  static std::unique_ptr<TarvicClient> client;
-  return client;
+// The process-wide client. The main thread makes and replaces it; the
+// acknowledgement thread only reads its peer, under the same lock, and never
+// makes one.
+struct InstanceSlot {
+  std::mutex lock;
+  std::unique_ptr<TarvicClient> client;
+};
+
+InstanceSlot& Slot() {
+  static InstanceSlot slot;
+  return slot;
 }
 
 TarvicClient::PeerFactory& Factory() {
@@ -98,11 +106,27 @@ TarvicClient::~TarvicClient() {
 }
 
 TarvicClient& TarvicClient::Instance() {
-  if (!Slot()) Slot() = std::make_unique<TarvicClient>();
-  return *Slot();
+  InstanceSlot& slot = Slot();
+  // Only the main thread comes here, so the client cannot vanish after the lock is let go.
+  std::lock_guard guard(slot.lock);
+  if (!slot.client) slot.client = std::make_unique<TarvicClient>();
+  return *slot.client;
 }
 
-void TarvicClient::Reset() { Slot() = std::make_unique<TarvicClient>(); }
+void TarvicClient::Reset() {
+  auto fresh = std::make_unique<TarvicClient>();
+  {
+    std::lock_guard guard(Slot().lock);
+    std::swap(Slot().client, fresh);
+  }
+  // The old client goes outside the lock: its peer may still be serviced elsewhere.
+}
+
+std::shared_ptr<TarvicPeer> TarvicClient::PeerOfInstance() {
+  InstanceSlot& slot = Slot();
+  std::lock_guard guard(slot.lock);
+  return slot.client ? slot.client->CurrentPeer() : nullptr;
+}
 
 void TarvicClient::SetPeerFactory(PeerFactory factory) { Factory() = std::move(factory); }
 

@@ -65,7 +65,11 @@ class TarvicClient final : public PeerListener {
   TarvicClient(const TarvicClient&) = delete;
   TarvicClient& operator=(const TarvicClient&) = delete;
 
+  // Main thread: the client, made on first use.
   static TarvicClient& Instance();
+  // Any thread: the process-wide client's current peer; nothing when there
+  // is no client yet, which this never makes.
+  static std::shared_ptr<TarvicPeer> PeerOfInstance();
   // Replaces the process-wide client by a new one in state INIT (a test's
   // fresh start; the old client's peer is dropped).
   static void Reset();
@@ -80,7 +84,11 @@ class TarvicClient final : public PeerListener {
   // Disconnects and drops the peer; the dispatcher starts again next frame.
   void DisConnect();
   void SetGameServerAddress(std::string address) { GameServerAddress = std::move(address); }
+  // The master server's host and port; the next master connect replaces
+  // them from ServerConfig again.
   void SetServerHost(std::string host, std::int32_t port);
+  const std::string& ServerHost() const { return host_; }
+  std::int32_t ServerPort() const { return port_; }
   // Sends `operation` and registers `listener` for its reply; dropped
   // without notice unless READY or JOINED. False when it was not sent.
   bool SendOperation(GameProtocol::Protocol::MessageBase& operation,
