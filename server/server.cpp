@@ -73,7 +73,8 @@ class Server::Ear : public engine::PeerHost::Listener {
 };
 
 Server::Server(const ServerOptions& options, ServerClock clock)
-    : clock_(std::move(clock)),
+    : options_(options),
+      clock_(std::move(clock)),
       database_(OpenData(options.data_folder)),
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
       game_ear_(std::make_unique<Ear>(*this, Role::Game)),

@@ -57,6 +57,7 @@ class Server {
   std::uint16_t GamePort() const;
   std::uint16_t HttpPort() const;
   std::mt19937_64& Random() { return random_; }
+  const ServerOptions& Options() const { return options_; }
   ServerClock& Clock() { return clock_; }
 
  private:
@@ -71,6 +72,7 @@ class Server {
               bool sealed, std::int16_t return_code = 0, std::optional<std::string> debug_message = {});
   engine::PeerHost& HostOf(Role role);
 
+  ServerOptions options_;
   ServerClock clock_;
   std::unique_ptr<Database> database_;
   Router router_;
