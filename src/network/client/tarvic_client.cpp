@@ -7,6 +7,7 @@
 #include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
 #include "engine/services/preferences.h"
+#include "framework/config/deployment_settings.h"
 #include "framework/config/server_config.h"
 #include "framework/core/broadcast_receiver.h"
 #include "framework/core/debug_logger.h"
@@ -15,9 +16,11 @@
 #include "network/client/data_processor.h"
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/network_hooks.h"
+#include "network/room/tarvic_handler.h"
 #include "network/tools/replay_decoder.h"
 #include "network/wire/message_base.h"
 #include "network/wire/packet.h"
+#include "protocol/png/png_messages.h"
 
 namespace Network {
 namespace {
@@ -180,6 +183,7 @@ void TarvicClient::StartTarvicClient() {
     // The old peer goes here; should this run inside its own callback, the
     // peer stays alive for the rest of that call and delivers nothing more.
     std::shared_ptr<TarvicPeer> peer = MakePeer(this);
+    peer->SetTrafficStatsEnabled(trafficStatsEnabled_);
     PTPeer.Set(peer);
     if (address.empty()) {
       Notify(ClientState::CONNECT_FAIL, Here());
@@ -247,6 +251,135 @@ void TarvicClient::FetchData() {
   } else {
     StartTarvicClient();
   }
+}
+
+void TarvicClient::PingLienTuc() {
+  auto peer = PTPeer.Get();
+  if (!peer || !IsReady()) return;
+  GameProtocol::PNG::PNG0_Request ping;
+  ping.TimePing = peer->RoundTripTime();
+  wire::Table table = ping.ToDictionary();
+  peer->OpCustom(kPingOperation, &table, true, 0, peer->IsEncryptionAvailable());
+}
+
+bool TarvicClient::StartTarvicPeer(const std::string& address, ServerConnection connection) {
+  return ConnectNewPeer(address, connection, std::string());
+}
+
+bool TarvicClient::ConnectNewPeer(const std::string& address, ServerConnection connection,
+                                  const std::string& application_name) {
+  if (TransportProtocol != ConnectionProtocol::Udp) {
+    engine::Log::Error(TAG, "cannot connect to {}: this peer speaks UDP only", address);
+    return false;
+  }
+  Server = connection;
+  std::shared_ptr<TarvicPeer> peer = MakePeer(this);
+  peer->SetTrafficStatsEnabled(trafficStatsEnabled_);
+  PTPeer.Set(peer);
+  if (!peer->Connect(address, application_name)) return false;
+  peer->SetDisconnectTimeout(kDisconnectTimeoutMs);
+  return true;
+}
+
+std::string TarvicClient::GetNameServerAddress() const {
+  std::string_view scheme;
+  int port = 5058;
+  switch (TransportProtocol) {
+    case ConnectionProtocol::Udp: break;
+    case ConnectionProtocol::Tcp: port = 4533; break;
+    case ConnectionProtocol::WebSocket:
+      scheme = "ws://";
+      port = 9093;
+      break;
+    case ConnectionProtocol::WebSocketSecure:
+      scheme = "wss://";
+      port = 19093;
+      break;
+  }
+  return fmt::format("{}{}:{}", scheme, framework::DeploymentSettings::Game().NameServerHost(), port);
+}
+
+bool TarvicClient::ConnectToRegionMaster(const std::string& region) {
+  if (TarvicHandler::AppQuits) {
+    engine::Log::Warning(TAG,
+                         "Ignoring Connect() because app gets closed. If this is an error, check "
+                         "TarvicHandler.AppQuits.");
+    return false;
+  }
+  CloudRegion = region;
+  SetupProtocol(ServerConnection::NameServer);
+  if (!ConnectNewPeer(GetNameServerAddress(), ServerConnection::NameServer, "ns")) return false;
+  SetState(ClientState::CONNECTING);
+  return true;
+}
+
+void TarvicClient::SetupProtocol(ServerConnection server_type) {
+  ConnectionProtocol chosen =
+      server_type == ServerConnection::NameServer && AuthMode == AuthModeOption::AuthOnceWss
+          ? ConnectionProtocol::WebSocketSecure
+          : SettingsProtocol;
+  if (chosen == TransportProtocol) return;
+  DebugLogger::Log(TAG, fmt::format("Protocol switch from: {} to: {}.", static_cast<int>(TransportProtocol),
+                                    static_cast<int>(chosen)));
+  TransportProtocol = chosen;
+}
+
+std::optional<std::string> TarvicClient::TokenForInit() const {
+  if (AuthMode == AuthModeOption::Auth || AuthValues.Token.empty()) return std::nullopt;
+  return AuthValues.Token;
+}
+
+bool TarvicClient::IsSendingOnlyAcks() const {
+  auto peer = PTPeer.Get();
+  return peer && peer->IsSendingOnlyAcks();
+}
+
+void TarvicClient::SetSendingOnlyAcks(bool only) {
+  if (auto peer = PTPeer.Get()) peer->SetSendingOnlyAcks(only);
+}
+
+void TarvicClient::SetTrafficStatsEnabled(bool enabled) {
+  trafficStatsEnabled_ = enabled;
+  if (auto peer = PTPeer.Get()) peer->SetTrafficStatsEnabled(enabled);
+}
+
+void TarvicClient::TrafficStatsReset() {
+  if (auto peer = PTPeer.Get()) peer->TrafficStatsReset();
+}
+
+std::int64_t TarvicClient::TrafficStatsElapsedMs() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsElapsedMs() : 0;
+}
+
+TrafficStats TarvicClient::TrafficStatsIncoming() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsIncoming() : TrafficStats();
+}
+
+TrafficStats TarvicClient::TrafficStatsOutgoing() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsOutgoing() : TrafficStats();
+}
+
+GameLevelStats TarvicClient::TrafficStatsGameLevel() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsGameLevel() : GameLevelStats();
+}
+
+int TarvicClient::ResentReliableCommands() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ResentReliableCommands() : 0;
+}
+
+int TarvicClient::RoundTripTimeVariance() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->RoundTripTimeVariance() : 0;
+}
+
+std::string TarvicClient::ServerAddress() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ServerAddress() : std::string();
 }
 
 int TarvicClient::GetPing() const {
