@@ -34,6 +34,7 @@
 #include "framework/ui/register_shell.h"
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
+#include "lobby/register_lobby.h"
 
 namespace app {
 
@@ -79,6 +80,7 @@ void SetUpGame() {
   Ravok::Controller::RegisterSoundComponents(registry);
   framework::RegisterPlatformComponents(registry);
   framework::RegisterShell(loader, registry);
+  lobby::RegisterLobby(loader, registry);
   WireNetwork();
   // The configuration's messages go through the dialog service.
   framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,
