@@ -226,6 +226,7 @@ void TarvicClient::DisconnectThenGoTo(ServerConnection connection) {
 
 void TarvicClient::DisConnect() {
   DebugLogger::LogError(TAG, "DisConnect : " + EnumText(Server));
+  DebugLogger::LogError(TAG, "DISCONNECT -----: " + EnumText(Server));
   if (Server == ServerConnection::NameServer) return;
   SetState(Server == ServerConnection::GameServer ? ClientState::DISCONNECT_GAMESERVER
                                                   : ClientState::DISCONNECT);
@@ -516,7 +517,7 @@ void TarvicClient::DebugReturn(int, std::string_view) {}
 void TarvicClient::OnStatusChanged(int status_code) {
   using engine::PeerStatus;
   switch (status_code) {
-    case 1022: DebugLogger::LogError(TAG, "security failure on connect"); break;
+    case 1022: DebugLogger::LogError(TAG, "Loi lap trinh: StatusCode.SecurityExceptionOnConnect"); break;
     case 1023: Notify(ClientState::CONNECT_FAIL); break;
     case 1024: {
       auto peer = PTPeer.Get();
