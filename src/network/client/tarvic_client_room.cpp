@@ -37,6 +37,8 @@ using Tarvic::LoadBalancingPeer::RaiseEventOptions;
 using Op = Tarvic::LoadBalancingPeer::OperationCode;
 
 constexpr std::int16_t kGameDoesNotExist = 32758;
+
+QC_ENUM_TEXT(TarvicClient::JoinType, CreateRoom, JoinRoom, JoinRandomRoom, JoinOrCreateRoom)
 constexpr std::string_view kSceneProperty = "curScn";
 
 wire::Value Shared(wire::Dictionary dictionary) {
@@ -452,8 +454,8 @@ void TarvicClient::GameEnteredOnGameServer(const wire::OperationResponse& respon
 void TarvicClient::OnJoinEvent() {
   // Our actor number is never known, so every join counts as our own.
   DebugLogger::Log(TAG, "JOIN GAME: originatingPlayer: True");
-  DebugLogger::Log(TAG, fmt::format("lastJoinType : {} ,this.LocalPlayer.ID:  {}",
-                                    static_cast<int>(lastJoinType), LocalPlayer.ID()));
+  DebugLogger::Log(TAG, fmt::format("lastJoinType : {} ,this.LocalPlayer.ID:  {}", EnumText(lastJoinType),
+                                    LocalPlayer.ID()));
   SendMonoMessage(TarvicNetworkingMessage::OnJoinedRoom);
   BroadcastReceiver::Instance().BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
 }
