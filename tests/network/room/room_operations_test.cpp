@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "network/client/client_fixture.h"
+#include "network/room/tarvic_handler.h"
 #include "network/room/tarvic_message_target.h"
 #include "network/room/tarvic_network.h"
 #include "network/wire/dictionary.h"
@@ -44,6 +45,7 @@ class RoomOperationsTest : public network_testing::ClientFixture {
  protected:
   void SetUp() override { heard = &Make<Heard>("Listener"); }
   void TearDown() override {
+    Network::TarvicHandler::StopFallbackSendAckThread();
     Network::TarvicNetwork::_mAutomaticallySyncScene = false;
     ClientFixture::TearDown();
   }
@@ -232,6 +234,20 @@ TEST_F(RoomOperationsTest, RoomPropertiesGoAsTextKeysAndSceneSyncFollowsTheSwitc
   Client().SetLevelInPropsIfSynced(Value("Arena"));
   ASSERT_EQ(Peer().sent.size(), 2u);
   EXPECT_EQ(*Network::TarvicNetwork::room()->customPropertiesField.Find(Value("curScn")), Value("Arena"));
+}
+
+TEST_F(RoomOperationsTest, ACreatedRoomRecordsItsSceneThroughTheHandlerWhenSyncIsOn) {
+  Network::TarvicNetwork::EnsureHandler();
+  OnGameServer();
+  Network::PTEnterRoomParams create;
+  create.RoomName = "new";
+  ASSERT_TRUE(Client().OpCreateGame(create));
+  Peer().sent.clear();
+  Network::TarvicNetwork::_mAutomaticallySyncScene = true;
+  Peer().Reply({227, 0, std::nullopt, {}});
+  ASSERT_EQ(Peer().sent.size(), 1u);
+  EXPECT_EQ(Peer().sent[0].parameters,
+            (wire::Table{{251, Nested({{Value("curScn"), Value("Test")}})}, {250, Value(true)}}));
 }
 
 }  // namespace
