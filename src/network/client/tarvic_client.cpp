@@ -313,10 +313,10 @@ bool TarvicClient::ConnectToRegionMaster(const std::string& region) {
 }
 
 void TarvicClient::SetupProtocol(ServerConnection server_type) {
-  ConnectionProtocol chosen =
-      server_type == ServerConnection::NameServer && AuthMode == AuthModeOption::AuthOnceWss
-          ? ConnectionProtocol::WebSocketSecure
-          : SettingsProtocol;
+  ConnectionProtocol chosen = server_type == ServerConnection::NameServer &&
+                                      AuthMode == Tarvic::LoadBalancingPeer::AuthModeOption::AuthOnceWss
+                                  ? ConnectionProtocol::WebSocketSecure
+                                  : SettingsProtocol;
   if (chosen == TransportProtocol) return;
   DebugLogger::Log(TAG, fmt::format("Protocol switch from: {} to: {}.", static_cast<int>(TransportProtocol),
                                     static_cast<int>(chosen)));
@@ -324,8 +324,9 @@ void TarvicClient::SetupProtocol(ServerConnection server_type) {
 }
 
 std::optional<std::string> TarvicClient::TokenForInit() const {
-  if (AuthMode == AuthModeOption::Auth || AuthValues.Token.empty()) return std::nullopt;
-  return AuthValues.Token;
+  if (AuthMode == Tarvic::LoadBalancingPeer::AuthModeOption::Auth || !AuthValues || AuthValues->Token.empty())
+    return std::nullopt;
+  return AuthValues->Token;
 }
 
 bool TarvicClient::IsSendingOnlyAcks() const {

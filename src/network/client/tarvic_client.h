@@ -62,13 +62,6 @@ class TarvicClient final : public PeerListener {
   };
   // The transports a connection may use; this build's peer speaks UDP only.
   enum class ConnectionProtocol : std::uint8_t { Udp = 0, Tcp = 1, WebSocket = 4, WebSocketSecure = 5 };
-  // When the token is shown: at every connect (Auth, the token travels with
-  // the login), or once at the name server, plain or over a secure web socket.
-  enum class AuthModeOption : std::int32_t { Auth = 0, AuthOnce = 1, AuthOnceWss = 2 };
-  struct AuthenticationValues {
-    std::string UserId;
-    std::string Token;
-  };
   struct HostPort {
     std::string host;
     std::int32_t port = 0;
@@ -137,7 +130,8 @@ class TarvicClient final : public PeerListener {
   // False while the game quits, and when the transport is not UDP.
   bool ConnectToRegionMaster(const std::string& region);
   void SetupProtocol(ServerConnection server_type);
-  // The token to show at connect: none in mode Auth.
+  // The token to show at connect: none in mode Auth (AuthMode), where it
+  // travels with the login instead.
   std::optional<std::string> TokenForInit() const;
   // Lobby statistics are asked for when enabled and on the master server.
   bool requestLobbyStatistics() const {
@@ -245,12 +239,9 @@ class TarvicClient final : public PeerListener {
   IEReconnet isReconnect = IEReconnet::NORMAL;
   std::int32_t retry = 0;
   TarvicPlayer LocalPlayer{true, -1, ""};
-  AuthenticationValues AuthValues;
-  AuthModeOption AuthMode = AuthModeOption::Auth;
   // The transport the settings ask for, and the one set up last.
   ConnectionProtocol SettingsProtocol = ConnectionProtocol::Udp;
   ConnectionProtocol TransportProtocol = ConnectionProtocol::Udp;
-  Tarvic::LoadBalancingPeer::TypedLobby lobby;
   bool EnableLobbyStatistics = false;
   std::string CloudRegion;
   JoinType lastJoinType = JoinType::JoinRoom;

@@ -195,13 +195,14 @@ TEST_F(TarvicClientTest, TheNameServerAddressFollowsTheTransportAndItsConnectIsU
     EXPECT_EQ(Client().NameServerAddress(), c.address);
   }
   // Once over a secure web socket: the name server needs one, which this peer cannot speak.
-  Client().AuthMode = Network::TarvicClient::AuthModeOption::AuthOnceWss;
+  using Tarvic::LoadBalancingPeer::AuthModeOption;
+  Client().AuthMode = AuthModeOption::AuthOnceWss;
   {
     ExpectLoggedErrors errors(1, "UDP only");
     EXPECT_FALSE(Client().ConnectToRegionMaster("eu"));
   }
   EXPECT_TRUE(peers.empty());
-  Client().AuthMode = Network::TarvicClient::AuthModeOption::Auth;
+  Client().AuthMode = AuthModeOption::Auth;
   Network::TarvicHandler::AppQuits = true;
   EXPECT_FALSE(Client().ConnectToRegionMaster("eu"));
   Network::TarvicHandler::AppQuits = false;
@@ -210,8 +211,8 @@ TEST_F(TarvicClientTest, TheNameServerAddressFollowsTheTransportAndItsConnectIsU
   EXPECT_EQ(Client().Server, ServerConnection::NameServer);
   EXPECT_EQ(Client().State(), ClientState::CONNECTING);
   EXPECT_FALSE(Client().TokenForInit().has_value());
-  Client().AuthValues.Token = "t0k3n";
-  Client().AuthMode = Network::TarvicClient::AuthModeOption::AuthOnce;
+  Client().AuthValues.emplace().Token = "t0k3n";
+  Client().AuthMode = AuthModeOption::AuthOnce;
   EXPECT_EQ(Client().TokenForInit(), "t0k3n");
 }
 
