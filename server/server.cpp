@@ -80,7 +80,10 @@ Server::Server(const ServerOptions& options)
     throw StartError(
         fmt::format("port {} leaves no room for the game server and the HTTP side", options.port));
   }
+  RegisterAnnFamily(router_);
   RegisterAthFamily(router_);
+  RegisterAthCountersFamily(router_);
+  RegisterLobEventsFamily(router_);
   RegisterPngFamily(router_);
   RegisterUdtFamily(router_);
   master_ = Listen(master_ear_.get(), options.bind_address, options.port);
