@@ -50,7 +50,7 @@ constexpr TaskEntry kLoginTasks[] = {
     {3, Need::Days, 7, 1000, 100, 1},
 };
 constexpr TaskEntry kTradeTasks[] = {
-    {1, Need::Coin, 800, 0, 10, 5},
+    {1, Need::Coin, 500, 0, 10, 5},
 };
 
 // Type 8 login, 7 item exchange, 4 an announcement.
@@ -58,7 +58,7 @@ constexpr EventEntry kEvents[] = {
     {1, 8, "Crest welcome week",
      "Sign in during the welcome week and collect a reward for each milestone. The first one is waiting for you.",
      "2026-12-20 00:00", "2027-01-31 23:59", kLoginTasks},
-    {2, 7, "Coin for rubies", "Trade 800 coins for 10 rubies, up to five times while the event runs.",
+    {2, 7, "Coin for rubies", "Trade 500 coins for 10 rubies, up to five times while the event runs.",
      "2026-12-20 00:00", "2027-01-31 23:59", kTradeTasks},
     {3, 4, "Season one",
      "The first season of ranked play is open. Climb the tiers before it ends to earn a border for your rewards.",

@@ -9,6 +9,7 @@
 #include "lobby/popups/mail_item_view.h"
 #include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
+#include "lobby/popups/popup_gallery_view.h"
 #include "lobby/popups/popup_help_script.h"
 #include "lobby/popups/popup_hot_event_script.h"
 #include "lobby/popups/popup_mail_script.h"
@@ -29,6 +30,7 @@ void RegisterLobby(engine::LayoutLoader& /*loader*/, engine::ComponentRegistry& 
   registry.Add<ItemNapTichLuy>();
   registry.Add<ItemMuaBan>();
   registry.Add<PopupEventView>();
+  registry.Add<PopupGalleryView>();
 }
 
 }  // namespace lobby

@@ -19,7 +19,7 @@ constexpr float kSelectedAlpha = 0.6f;
 
 void MailItemView::Bind(engine::Binder& binder) {
   binder.Bind("btnItem", btnItem).Bind("txtTitle", txtTitle).Bind("imgSelected", imgSelected);
-  binder.Bind("goNoti", goNoti).Bind("btnDelete", btnDelete);
+  binder.Bind("goNoti", goNoti).Bind("btnDelete", btnDelete).Bind("icon", icon_, true);
 }
 
 void MailItemView::Start() {
@@ -39,13 +39,16 @@ std::string MailItemView::ShownTitle(const std::string& title) {
 void MailItemView::ShowInfor(int index, const std::string& title, std::uint8_t state, bool /*canDelete*/) {
   cachedIndex = index;
   txtTitle->SetText(ShownTitle(title));
-  goNoti->SetActive(state == static_cast<std::uint8_t>(GameProtocol::ANN::AnnounceState::UnRead));
+  const bool unread = state == static_cast<std::uint8_t>(GameProtocol::ANN::AnnounceState::UnRead);
+  goNoti->SetActive(unread);
+  if (icon_) icon_->SetSprite(unread ? "ui/mail/unread" : "ui/mail/read");
   btnDelete->GetNode().SetActive(false);
 }
 
 void MailItemView::OnSelect() {
   engine::Tween::Fade(*imgSelected, kSelectedAlpha, kFadeSeconds);
   goNoti->SetActive(false);
+  if (icon_) icon_->SetSprite("ui/mail/read");
   btnDelete->GetNode().SetActive(true);
 }
 

@@ -3,7 +3,8 @@
 // selection highlight that fades in and out, and a delete button shown on
 // the chosen row. Its buttons hand the row's index to the list's callbacks.
 //
-// Parts: "btnItem", "txtTitle", "imgSelected", "goNoti", "btnDelete".
+// Parts: "btnItem", "txtTitle", "imgSelected", "goNoti", "btnDelete", and
+// optionally "icon" (an opened letter once read).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,7 +48,7 @@ class MailItemView : public engine::Component {
 
  private:
   engine::Handle<engine::Label> txtTitle;
-  engine::Handle<engine::Image> imgSelected;
+  engine::Handle<engine::Image> imgSelected, icon_;
   engine::Handle<engine::Button> btnItem, btnDelete;
   engine::Handle<engine::Node> goNoti;
   int cachedIndex = -1;

@@ -74,6 +74,7 @@ void PopupEventView::Bind(engine::Binder& binder) {
 }
 
 void PopupEventView::InitGameScriptInAwake() {
+  marker_place_ = _objSelected->Layout().anchored_position;
   _prfCategoryBtn->SetActive(false);
   _prfNapTichLuy->SetActive(false);
   _prfMuaBan->SetActive(false);
@@ -136,7 +137,8 @@ void PopupEventView::OnClickCategory(std::int32_t id, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _btnCategories.size()) return;
   _objSelected->SetActive(true);
   _objSelected->SetParent(&_btnCategories[static_cast<std::size_t>(index)]->GetNode(), false);
-  _objSelected->SetLocalPosition({0, 0});
+  // At its designed place on the tab, whichever tab it moves to.
+  _objSelected->SetAnchoredPosition(marker_place_);
   _objSelected->SetScale(1);
   _controller->Request_GetDetailEvent(id);
   Play(EnumDefine::LobbySound::CLICK_2);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/math.h"
 #include "framework/core/base_view.h"
 #include "lobby/popups/i_popup_event_view.h"
 #include "lobby/popups/lobby_popups.h"
@@ -70,6 +71,7 @@ class PopupEventView : public framework::BaseView, public IPopupEventView, publi
   std::vector<std::string> _bannerCates;
   engine::Handle<engine::Label> _txtTime, _txtDescription;
   engine::Handle<engine::Button> _btnClose;
+  engine::Vec2 marker_place_;
   std::uint8_t _cacheType = 0;
   std::int32_t shown_event_ = -1;
   bool shown_ = false;

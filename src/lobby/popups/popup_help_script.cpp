@@ -28,6 +28,8 @@ void PopupHelpScript::Bind(engine::Binder& binder) {
     if (auto* button = child->GetComponent<engine::Button>()) {
       if (!child->Find("selected") || !child->Find("selected")->GetComponent<engine::CanvasGroup>())
         binder.Fail("help tab '" + child->Name() + "' has no 'selected' with a CanvasGroup");
+      // The mark goes under the tab's label.
+      child->Find("selected")->SetAsFirstSibling();
       btnTabCategories.emplace_back(button);
     }
   for (const auto& child : pages->Children()) containers.emplace_back(child.get());

@@ -173,6 +173,8 @@ void PopupMailScript::ShowMails(const std::vector<Announce>& Announces) {
   btnDeleteAll->SetInteractable(true);
 }
 
+MailDetailView& PopupMailScript::Detail() const { return *_detailView; }
+
 std::vector<MailItemView*> PopupMailScript::Rows() const {
   std::vector<MailItemView*> rows;
   for (const auto& row : listItemView)

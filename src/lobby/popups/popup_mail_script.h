@@ -67,7 +67,7 @@ class PopupMailScript : public framework::BaseView, public IPopupMailView, publi
   EMailCategory Category() const { return currentCategory; }
   const std::vector<GameProtocol::ANN::Announce>& Shown() const { return cachedAnnounces; }
   std::vector<MailItemView*> Rows() const;
-  MailDetailView& Detail() const { return *_detailView; }
+  MailDetailView& Detail() const;
   PopupMailController* MailController() const { return _controller.get(); }
 
   void Bind(engine::Binder& binder) override;
