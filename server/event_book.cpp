@@ -56,13 +56,19 @@ constexpr TaskEntry kTradeTasks[] = {
 // Type 8 login, 7 item exchange, 4 an announcement.
 constexpr EventEntry kEvents[] = {
     {1, 8, "Crest welcome week",
-     "Sign in during the welcome week and collect a reward for each milestone. The first one is waiting for you.",
+     "Sign in during the welcome week and collect a reward for each milestone. The first one is waiting for "
+     "you.",
      "2026-12-20 00:00", "2027-01-31 23:59", kLoginTasks},
     {2, 7, "Coin for rubies", "Trade 500 coins for 10 rubies, up to five times while the event runs.",
      "2026-12-20 00:00", "2027-01-31 23:59", kTradeTasks},
-    {3, 4, "Season one",
-     "The first season of ranked play is open. Climb the tiers before it ends to earn a border for your rewards.",
-     "2026-12-01 00:00", "2027-02-28 23:59", {}},
+    {3,
+     4,
+     "Season one",
+     "The first season of ranked play is open. Climb the tiers before it ends to earn a border for your "
+     "rewards.",
+     "2026-12-01 00:00",
+     "2027-02-28 23:59",
+     {}},
 };
 
 EventItem Item(std::int32_t item_id, std::int32_t number) {
@@ -92,7 +98,8 @@ Event Heading(const EventEntry& entry) {
 
 }  // namespace
 
-EventBook::EventBook(Database& database, std::int64_t account_id) : database_(database), account_(account_id) {
+EventBook::EventBook(Database& database, std::int64_t account_id)
+    : database_(database), account_(account_id) {
   database_.Execute(kTables);
 }
 
@@ -103,8 +110,8 @@ EventBook::Balances EventBook::Balance() {
 }
 
 std::int32_t EventBook::TimesClaimed(std::int32_t event_id, std::int32_t task_id) {
-  Database::Statement row(database_,
-                          "SELECT times FROM event_claims WHERE account_id = ?1 AND event_id = ?2 AND task_id = ?3");
+  Database::Statement row(
+      database_, "SELECT times FROM event_claims WHERE account_id = ?1 AND event_id = ?2 AND task_id = ?3");
   if (!row.Bind(1, account_).Bind(2, std::int64_t{event_id}).Bind(3, std::int64_t{task_id}).Step()) return 0;
   return static_cast<std::int32_t>(row.Integer(0));
 }
@@ -149,10 +156,9 @@ std::int16_t EventBook::Claimable() {
   std::int16_t count = 0;
   for (const EventEntry& entry : kEvents)
     if (auto event = Detail(entry.id))
-      count += static_cast<std::int16_t>(
-          std::count_if(event->EventTasks.begin(), event->EventTasks.end(), [](const EventTask& task) {
-            return task.Status == 1;
-          }));
+      count +=
+          static_cast<std::int16_t>(std::count_if(event->EventTasks.begin(), event->EventTasks.end(),
+                                                  [](const EventTask& task) { return task.Status == 1; }));
   return count;
 }
 
@@ -180,12 +186,17 @@ std::optional<EventBook::Claimed> EventBook::Claim(std::int32_t event_id, std::i
   const TaskEntry& entry = *std::find_if(Find(event_id)->tasks.begin(), Find(event_id)->tasks.end(),
                                          [&](const TaskEntry& candidate) { return candidate.id == task_id; });
   const std::int64_t paid = entry.need == Need::Coin ? entry.amount : 0;
-  Database::Statement pay(database_, "UPDATE accounts SET coin = coin - ?2 + ?3, ruby = ruby + ?4 WHERE id = ?1");
-  pay.Bind(1, account_).Bind(2, paid).Bind(3, std::int64_t{entry.gives_coin}).Bind(4, std::int64_t{entry.gives_ruby});
+  Database::Statement pay(database_,
+                          "UPDATE accounts SET coin = coin - ?2 + ?3, ruby = ruby + ?4 WHERE id = ?1");
+  pay.Bind(1, account_)
+      .Bind(2, paid)
+      .Bind(3, std::int64_t{entry.gives_coin})
+      .Bind(4, std::int64_t{entry.gives_ruby});
   pay.Step();
-  Database::Statement count(database_,
-                            "INSERT INTO event_claims (account_id, event_id, task_id, times) VALUES (?1, ?2, ?3, 1) "
-                            "ON CONFLICT (account_id, event_id, task_id) DO UPDATE SET times = times + 1");
+  Database::Statement count(
+      database_,
+      "INSERT INTO event_claims (account_id, event_id, task_id, times) VALUES (?1, ?2, ?3, 1) "
+      "ON CONFLICT (account_id, event_id, task_id) DO UPDATE SET times = times + 1");
   count.Bind(1, account_).Bind(2, std::int64_t{event_id}).Bind(3, std::int64_t{task_id}).Step();
   const Balances after = Balance();
   return Claimed{after.coin, after.ruby};

@@ -65,9 +65,10 @@ void Mailbox::FillOnFirstLook() {
   Database::Statement mark(database_, "INSERT INTO mail_filled (account_id) VALUES (?1)");
   mark.Bind(1, account_).Step();
   for (const Starter& mail : kStarters) {
-    Database::Statement insert(database_,
-                               "INSERT INTO mail (account_id, category, type, title, content, sent, item_id, coin, "
-                               "ruby) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    Database::Statement insert(
+        database_,
+        "INSERT INTO mail (account_id, category, type, title, content, sent, item_id, coin, "
+        "ruby) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     insert.Bind(1, account_)
         .Bind(2, std::int64_t{mail.category})
         .Bind(3, static_cast<std::int64_t>(mail.type))
@@ -101,9 +102,10 @@ std::vector<Announce> Mailbox::List(std::uint8_t category) {
 }
 
 std::optional<Mailbox::Mail> Mailbox::Find(std::int32_t mail_id) {
-  Database::Statement row(database_,
-                          "SELECT id, title, content, type, sent, state, item_id, category, coin, ruby FROM mail "
-                          "WHERE account_id = ?1 AND id = ?2");
+  Database::Statement row(
+      database_,
+      "SELECT id, title, content, type, sent, state, item_id, category, coin, ruby FROM mail "
+      "WHERE account_id = ?1 AND id = ?2");
   if (!row.Bind(1, account_).Bind(2, std::int64_t{mail_id}).Step()) return std::nullopt;
   Mail mail;
   mail.announce.AnnouneId = static_cast<std::int32_t>(row.Integer(0));
@@ -120,8 +122,8 @@ std::optional<Mailbox::Mail> Mailbox::Find(std::int32_t mail_id) {
 }
 
 std::int16_t Mailbox::Unread(std::uint8_t category) {
-  Database::Statement count(database_,
-                            "SELECT COUNT(*) FROM mail WHERE account_id = ?1 AND category = ?2 AND state = ?3");
+  Database::Statement count(
+      database_, "SELECT COUNT(*) FROM mail WHERE account_id = ?1 AND category = ?2 AND state = ?3");
   count.Bind(1, account_).Bind(2, std::int64_t{category}).Bind(3, std::int64_t{0}).Step();
   return static_cast<std::int16_t>(count.Integer(0));
 }

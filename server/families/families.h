@@ -5,10 +5,10 @@ namespace server {
 class Router;
 
 void RegisterAnnFamily(Router& router);          // mail
-void RegisterAthFamily(Router& router);  // sign-in and registration
+void RegisterAthFamily(Router& router);          // sign-in and registration
 void RegisterAthCountersFamily(Router& router);  // the lobby's unread counters
 void RegisterLobEventsFamily(Router& router);    // the events popup
-void RegisterPngFamily(Router& router);  // the ping
-void RegisterUdtFamily(Router& router);  // the version handshake
+void RegisterPngFamily(Router& router);          // the ping
+void RegisterUdtFamily(Router& router);          // the version handshake
 
 }  // namespace server

@@ -99,7 +99,9 @@ TEST_F(EventPopup, ShowsTenTabsAtMostAndOpensTheFirst) {
   ASSERT_EQ(network.Of("LOB52").size(), 1U);
   EXPECT_EQ(LOB52_Request(network.Of("LOB52")[0]->table).EventId, 1);
   // Two tab pictures, used in turn.
-  auto picture = [&](size_t i) { return events->Tabs()[i]->GetNode().GetComponent<engine::Image>()->SpriteName(); };
+  auto picture = [&](size_t i) {
+    return events->Tabs()[i]->GetNode().GetComponent<engine::Image>()->SpriteName();
+  };
   EXPECT_EQ(picture(0), picture(2));
   EXPECT_NE(picture(0), picture(1));
   events->Tabs()[4]->Click();

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "lobby/popup_fixture.h"
 #include "lobby/popups/mail_detail_view.h"
 #include "lobby/popups/mail_item_view.h"
-#include "lobby/popup_fixture.h"
 #include "lobby/popups/popup_mail_controller.h"
 #include "lobby/popups/popup_mail_script.h"
 #include "protocol/ann/ann_messages.h"
@@ -163,7 +163,8 @@ TEST_F(MailPopup, DeletingAsksFirstAndDeleteAllFetchesThePersonalListAgain) {
   EXPECT_EQ(CateOf(LastList()), kPersonal);
   Answer(LastList(), List({}));
   EXPECT_TRUE(mail->Rows().empty());
-  EXPECT_FALSE(mail->GetNode().FindDescendant("btnDeleteAll")->GetComponent<engine::Button>()->Interactable());
+  EXPECT_FALSE(
+      mail->GetNode().FindDescendant("btnDeleteAll")->GetComponent<engine::Button>()->Interactable());
   EXPECT_FALSE(mail->Detail().GetNode().FindDescendant("btnReceive")->ActiveSelf());
 }
 

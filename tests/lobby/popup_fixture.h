@@ -14,8 +14,8 @@
 
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/routine_scheduler.h"
-#include "engine/ui/label.h"
 #include "engine/scratch_folder.h"
+#include "engine/ui/label.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/user_info.h"
 #include "framework/core/data_listener.h"
@@ -53,11 +53,13 @@ struct Scripted : framework::NetworkLink {
   std::vector<const Sent*> Of(const std::string& run_code) const {
     std::vector<const Sent*> found;
     for (const auto& one : sent)
-      if (const wire::Value* code = one.table.Find(5); code && *code == wire::Value(run_code)) found.push_back(&one);
+      if (const wire::Value* code = one.table.Find(5); code && *code == wire::Value(run_code))
+        found.push_back(&one);
     return found;
   }
   void Answer(const Sent& request, const GameProtocol::Protocol::ResponseBase& response) {
-    engine::RoutineScheduler::Current().Start(request.listener->Invoke(request.code, response.ToDictionary()));
+    engine::RoutineScheduler::Current().Start(
+        request.listener->Invoke(request.code, response.ToDictionary()));
   }
   std::deque<Sent> sent;  // stable: a test keeps references to earlier requests
 };
@@ -96,7 +98,9 @@ class PopupFixture : public testing_support::ShellFixture {
     if (found.empty()) throw std::runtime_error("no such popup");
     return *found.front();
   }
-  std::vector<framework::PopupViewScript*> Dialogs() { return runtime().FindAll<framework::PopupViewScript>(); }
+  std::vector<framework::PopupViewScript*> Dialogs() {
+    return runtime().FindAll<framework::PopupViewScript>();
+  }
   // The text of the dialog on top, or "" when none is open.
   std::string DialogText() {
     auto open = Dialogs();
@@ -106,7 +110,7 @@ class PopupFixture : public testing_support::ShellFixture {
     auto open = Dialogs();
     ASSERT_FALSE(open.empty());
     auto* ok = open.back()->ButtonOk->GetNode().ActiveInHierarchy() ? open.back()->ButtonOk.Get()
-                                                                      : open.back()->ButtonOkFull.Get();
+                                                                    : open.back()->ButtonOkFull.Get();
     ok->Click();
     Frames(2);
   }

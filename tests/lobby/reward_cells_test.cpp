@@ -22,7 +22,8 @@ using Ravok::Controller::EnumDefine;
 class Cells : public lobby_testing::PopupFixture {
  protected:
   Cells() {
-    cell = engine::LayoutLoader::Global().Instantiate("ui/gift_item.xml", Screen()).GetComponent<GiftItemView>();
+    cell =
+        engine::LayoutLoader::Global().Instantiate("ui/gift_item.xml", Screen()).GetComponent<GiftItemView>();
     Frames(1);
   }
   engine::Image& Part(const char* name) {
@@ -78,7 +79,9 @@ TEST_F(Cells, ADailyRowOffersItsMakeUpUntilItIsDone) {
       <button name="btnSelect" text=""/>
       <component type="DailyItemView"/>
     </node>)");
-  auto& row = *engine::LayoutLoader::Global().Instantiate(file.string(), Screen()).GetComponent<lobby::DailyItemView>();
+  auto& row = *engine::LayoutLoader::Global()
+                   .Instantiate(file.string(), Screen())
+                   .GetComponent<lobby::DailyItemView>();
   GameProtocol::LOB::Entiies::DailyReward day;
   day.Id = 4;
   day.Date = "Day 4";

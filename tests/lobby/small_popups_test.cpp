@@ -53,7 +53,8 @@ TEST_F(SmallPopups, TheHelpAlwaysOpensOnItsFirstPage) {
     EXPECT_EQ(pages.Child(i).ActiveSelf(), i == 2) << i;
     auto& label = *tabs.Child(i).Find("text")->GetComponent<engine::Label>();
     EXPECT_EQ(label.GetColor() == engine::Color::White(), i == 2) << i;
-    EXPECT_FLOAT_EQ(tabs.Child(i).Find("selected")->GetComponent<engine::CanvasGroup>()->Alpha(), i == 2 ? 1 : 0);
+    EXPECT_FLOAT_EQ(tabs.Child(i).Find("selected")->GetComponent<engine::CanvasGroup>()->Alpha(),
+                    i == 2 ? 1 : 0);
   }
   help.GetNode().FindDescendant("btnClose")->GetComponent<engine::Button>()->Click();
   EXPECT_FALSE(help.GetNode().ActiveSelf());

@@ -13,7 +13,8 @@ void EventTaskRow::BindButton(engine::Binder& binder) {
   designed_text_ = button_text_->Text();
 }
 
-std::vector<engine::Handle<GiftItemView>> EventTaskRow::CellsUnder(engine::Binder& binder, std::string_view name) {
+std::vector<engine::Handle<GiftItemView>> EventTaskRow::CellsUnder(engine::Binder& binder,
+                                                                   std::string_view name) {
   engine::Handle<engine::Node> holder;
   binder.Bind(name, holder);
   std::vector<engine::Handle<GiftItemView>> cells;
@@ -40,18 +41,20 @@ void EventTaskRow::SetButtonText(const std::string& text) { button_text_->SetTex
 void EventTaskRow::SetDesignedText() { button_text_->SetText(designed_text_); }
 
 void EventTaskRow::FillCells(const std::vector<engine::Handle<GiftItemView>>& cells,
-                             const std::vector<GameProtocol::LOB::Entiies::EventItem>& items, bool show_numbers) {
+                             const std::vector<GameProtocol::LOB::Entiies::EventItem>& items,
+                             bool show_numbers) {
   // A task with more items than the row has cells shows the first ones.
   for (size_t i = 0; i < cells.size(); ++i) {
     engine::Node& node = cells[i]->GetNode();
     node.SetActive(i < items.size());
     if (i >= items.size()) continue;
     const auto& item = items[i].Item;
-    cells[i]->SetGiftData(static_cast<std::uint8_t>(item.ItemType), item.ItemId, item.CharacterId, item.DayExpire,
-                          GiftItemView::kKeepBorder, 0, {});
+    cells[i]->SetGiftData(static_cast<std::uint8_t>(item.ItemType), item.ItemId, item.CharacterId,
+                          item.DayExpire, GiftItemView::kKeepBorder, 0, {});
     if (!show_numbers || item.RewardNumber <= 1) continue;
     if (engine::Node* number = node.Find("number"))
-      if (auto* label = number->GetComponent<engine::Label>()) label->SetText(std::to_string(item.RewardNumber));
+      if (auto* label = number->GetComponent<engine::Label>())
+        label->SetText(std::to_string(item.RewardNumber));
   }
 }
 

@@ -34,7 +34,8 @@ void GiftItemView::SetGiftData(std::int32_t itemType, std::int32_t ItemId, std::
   const ConfigLoader* config = ConfigLoader::Instance();
   // The badge shows for any short rental; only some lengths have a picture.
   _imgMark->GetNode().SetActive(DayExpirce >= kFirstBadgeDay && DayExpirce <= kLastBadgeDay);
-  _imgMark->SetSprite(config ? config->GetSpriteDayExpire(static_cast<EnumDefine::DayExpire>(DayExpirce)) : "");
+  _imgMark->SetSprite(config ? config->GetSpriteDayExpire(static_cast<EnumDefine::DayExpire>(DayExpirce))
+                             : "");
 
   std::string picture;
   if (config && (itemType == kHeroCard || itemType == kSkinCard))

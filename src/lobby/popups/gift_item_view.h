@@ -34,7 +34,8 @@ class GiftItemView : public engine::Component {
   // `Level` 1 to 4 sets the border (99, 0 or below keeps it); a `quantity`
   // above 0 sets the amount (0 keeps it); `mgs` empty: no description.
   void SetGiftData(std::int32_t itemType, std::int32_t ItemId, std::int32_t CharacterId,
-                   std::int32_t DayExpirce, std::int32_t Level, std::int32_t quantity, const std::string& mgs);
+                   std::int32_t DayExpirce, std::int32_t Level, std::int32_t quantity,
+                   const std::string& mgs);
 
   const std::string& Description() const { return _description; }
 

@@ -11,7 +11,7 @@ struct LOB51_Response;
 namespace Entiies {
 struct Event;
 struct EventTask;
-}
+}  // namespace Entiies
 }  // namespace GameProtocol::LOB
 
 namespace lobby {

@@ -51,7 +51,8 @@ void ItemNapTichLuy::SetDataItem(const GameProtocol::LOB::Entiies::EventTask& ev
   Keep(evt, evtID, std::move(action));
   type_ = type;
   // A task without a requirement has nothing to put in its title.
-  _txtTitle->SetText(evt.ItemReqs.empty() ? std::string() : TitleOf(type, evt.ItemReqs.front().Item.RewardNumber));
+  _txtTitle->SetText(evt.ItemReqs.empty() ? std::string()
+                                          : TitleOf(type, evt.ItemReqs.front().Item.RewardNumber));
   FillCells(_listItemReward, evt.ItemTargets, false);
   switch (evt.Status) {
     case kOpen:
@@ -71,6 +72,8 @@ void ItemNapTichLuy::SetDataItem(const GameProtocol::LOB::Entiies::EventTask& ev
   }
 }
 
-void ItemNapTichLuy::OnClickReceived() { Claim(StringDefine::GetTernTranslate("EVENT_BUTTON_REECEIVED_DONE")); }
+void ItemNapTichLuy::OnClickReceived() {
+  Claim(StringDefine::GetTernTranslate("EVENT_BUTTON_REECEIVED_DONE"));
+}
 
 }  // namespace lobby

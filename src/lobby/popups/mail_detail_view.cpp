@@ -71,7 +71,8 @@ void MailDetailView::ClearDetail() {
 
 void MailDetailView::OnClickReceive() {
   btnReceive->SetInteractable(false);
-  if (auto* popup = PopupMailScript::Instance()) popup->Request_UpdateState(cachedIndex, ActionUpdate::Received);
+  if (auto* popup = PopupMailScript::Instance())
+    popup->Request_UpdateState(cachedIndex, ActionUpdate::Received);
 }
 
 }  // namespace lobby

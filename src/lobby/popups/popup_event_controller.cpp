@@ -26,8 +26,10 @@ PopupEventController::PopupEventController(IPopupEventView* view) : BaseControll
 void PopupEventController::Request_GetListEventsLOB50() {
   framework::SendRequest<LOB50_Response>(
       *this, LOB50_Request(),
-      {.on_success = [](PopupEventController& self, const LOB50_Response& answer,
-                        const LOB50_Request&) { self._view->ShowListCategory(answer.Events.value_or(std::vector<Event>{})); },
+      {.on_success =
+           [](PopupEventController& self, const LOB50_Response& answer, const LOB50_Request&) {
+             self._view->ShowListCategory(answer.Events.value_or(std::vector<Event>{}));
+           },
        .on_error = [](PopupEventController& self, const LOB50_Response& answer,
                       const LOB50_Request&) { self._view->ShowErrorDialog(TextOf(answer.ErrorMsg)); },
        .server_text = framework::ServerText::Never,

@@ -58,7 +58,9 @@ void PopupEventView::Bind(engine::Binder& binder) {
   binder.Bind("goBackground", goBackground).Bind("tranPopup", tranPopup);
   binder.Bind("_prfCategoryBtn", _prfCategoryBtn).Bind("_objSelected", _objSelected);
   binder.Bind("_txtTime", _txtTime).Bind("_txtDescription", _txtDescription);
-  binder.Bind("tranPopup/taskFrame/tasks/viewport/content", _container).Bind("_prfNapTichLuy", _prfNapTichLuy).Bind("_prfMuaBan", _prfMuaBan);
+  binder.Bind("tranPopup/taskFrame/tasks/viewport/content", _container)
+      .Bind("_prfNapTichLuy", _prfNapTichLuy)
+      .Bind("_prfMuaBan", _prfMuaBan);
   binder.Bind("_btnClose", _btnClose);
   std::string banners;
   binder.Field("_bannerCates", banners);
@@ -152,7 +154,8 @@ void PopupEventView::ShowDetailEvent(const Event& evt) {
 
 std::string PopupEventView::Period() const { return _txtTime->Text(); }
 
-void PopupEventView::ShowEventTask(std::int32_t evtID, std::uint8_t type, const std::vector<EventTask>& tasks) {
+void PopupEventView::ShowEventTask(std::int32_t evtID, std::uint8_t type,
+                                   const std::vector<EventTask>& tasks) {
   for (EventTaskRow* row : Rows()) row->GetNode().DestroyNow();
   auto claim = [this](std::int32_t event, std::int32_t task) { OnClickRewardTask(event, task); };
   switch (KindOf(type)) {

@@ -65,8 +65,8 @@ class PopupEventView : public framework::BaseView, public IPopupEventView, publi
                      const std::vector<GameProtocol::LOB::Entiies::EventTask>& tasks);
   void OnClickRewardTask(std::int32_t evtID, std::int32_t taskID);
 
-  engine::Handle<engine::Node> goBackground, tranPopup, _prfCategoryBtn, _objSelected, _container, _prfNapTichLuy,
-      _prfMuaBan;
+  engine::Handle<engine::Node> goBackground, tranPopup, _prfCategoryBtn, _objSelected, _container,
+      _prfNapTichLuy, _prfMuaBan;
   std::vector<engine::Handle<engine::Button>> _btnCategories;
   std::vector<std::string> _bannerCates;
   engine::Handle<engine::Label> _txtTime, _txtDescription;

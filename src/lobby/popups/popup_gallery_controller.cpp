@@ -4,18 +4,18 @@
 #include "framework/config/client_language.h"
 #include "framework/config/deployment_settings.h"
 #include "framework/config/hard_ware.h"
+#include "framework/config/runtime_cached_data.h"
 #include "framework/config/server_config.h"
 #include "framework/config/soft_ware.h"
-#include "framework/config/runtime_cached_data.h"
 #include "framework/config/user_info.h"
 #include "framework/core/balance_update.h"
 #include "framework/core/typed_request.h"
 #include "lobby/popups/popup_gallery_view.h"
 #include "network/client/network.h"
+#include "network/wire/custom_type_registry.h"
 #include "protocol/ath/ath_messages.h"
 #include "protocol/common/catalogue.h"
 #include "protocol/udt/udt_messages.h"
-#include "network/wire/custom_type_registry.h"
 
 namespace lobby {
 namespace {
@@ -30,7 +30,8 @@ constexpr const char* kGalleryPassword = "gallery-guest-1";
 
 }  // namespace
 
-PopupGalleryController::PopupGalleryController(PopupGalleryView* view) : ScreenController(*view), view_(view) {}
+PopupGalleryController::PopupGalleryController(PopupGalleryView* view)
+    : ScreenController(*view), view_(view) {}
 
 void PopupGalleryController::SignIn() {
   wanted_ = true;
@@ -61,17 +62,18 @@ void PopupGalleryController::Handshake() {
   request.Platform = framework::ClientConfig::HardWare::PLATFORM();
   request.Language = framework::ClientConfig::Language::LANG();
   request.DeviceID = framework::ClientConfig::HardWare::IMEI();
-  framework::SendRequest<UDT0_Response>(
-      *this, request,
-      {.on_success = [](PopupGalleryController& self, const UDT0_Response&, const UDT0_Request&) { self.QuickPlay(); },
-       .server_text = framework::ServerText::Always});
+  framework::SendRequest<UDT0_Response>(*this, request,
+                                        {.on_success = [](PopupGalleryController& self, const UDT0_Response&,
+                                                          const UDT0_Request&) { self.QuickPlay(); },
+                                         .server_text = framework::ServerText::Always});
 }
 
 void PopupGalleryController::QuickPlay() {
   framework::SendRequest<ATH5_TryUser_Response>(
       *this, ATH5_TryUser_Request(),
       {.on_success =
-           [](PopupGalleryController& self, const ATH5_TryUser_Response& answer, const ATH5_TryUser_Request&) {
+           [](PopupGalleryController& self, const ATH5_TryUser_Response& answer,
+              const ATH5_TryUser_Request&) {
              self.Login(answer.Username.value_or(""), answer.Password.value_or(""));
            },
        .on_error = [](PopupGalleryController& self, const ATH5_TryUser_Response&,

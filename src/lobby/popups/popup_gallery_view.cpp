@@ -30,7 +30,8 @@ using Priority = PopupFeatureManager::EPopupPriority;
 constexpr double kFillAfterSeconds = 0.6;
 constexpr std::int32_t kLongNumber = 9'999'999;
 
-Announce Mail(std::int32_t id, const char* title, std::int16_t type, std::uint8_t state, const char* content) {
+Announce Mail(std::int32_t id, const char* title, std::int16_t type, std::uint8_t state,
+              const char* content) {
   Announce mail;
   mail.AnnouneId = id;
   mail.Title = title;
@@ -92,7 +93,9 @@ void PopupGalleryView::OpenWelcome() {
   // makes it as the registry would.
   auto* popup = layer_->GetComponentInChildren<PopupWelcomeScript>(true);
   if (!popup)
-    popup = engine::LayoutLoader::Global().Instantiate("ui/popup_welcome.xml", *layer_).GetComponent<PopupWelcomeScript>();
+    popup = engine::LayoutLoader::Global()
+                .Instantiate("ui/popup_welcome.xml", *layer_)
+                .GetComponent<PopupWelcomeScript>();
   popup->ShowPopup(true);
 }
 
@@ -104,8 +107,10 @@ void PopupGalleryView::LongMail() {
     Each<PopupMailScript>(*layer_, [](PopupMailScript& mail) {
       mail.ShowMails({
           Mail(1, "Phần thưởng đăng nhập tuần lễ chào mừng mùa giải mới nhất", 2, 0,
-               "Chúc mừng chiến binh! Bạn nhận được 9.999.999 xu và 999.999 ruby từ sự kiện chào mừng mùa giải "
-               "mới. Hãy bấm Nhận để cộng phần thưởng vào tài khoản trước khi sự kiện kết thúc vào cuối tháng."),
+               "Chúc mừng chiến binh! Bạn nhận được 9.999.999 xu và 999.999 ruby từ sự kiện chào mừng mùa "
+               "giải "
+               "mới. Hãy bấm Nhận để cộng phần thưởng vào tài khoản trước khi sự kiện kết thúc vào cuối "
+               "tháng."),
           Mail(2, "The longest title a mail could possibly carry in this box", 3, 1, "Short."),
           Mail(3, "Bảo trì máy chủ", 0, 0, "Máy chủ sẽ bảo trì."),
           Mail(4, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 2, 2, "A gift already received."),
@@ -128,7 +133,8 @@ void PopupGalleryView::LongEvents(std::uint8_t type) {
     detail.Start = "01/12/2026 00:00:00";
     detail.End = "31/12/2026 23:59:59";
     detail.Content =
-        "Trong thời gian sự kiện, mỗi mốc hoàn thành sẽ nhận được phần thưởng tương ứng. Phần thưởng được gửi ngay "
+        "Trong thời gian sự kiện, mỗi mốc hoàn thành sẽ nhận được phần thưởng tương ứng. Phần thưởng được "
+        "gửi ngay "
         "khi bấm nhận; mỗi mốc chỉ nhận một lần. Sự kiện có thể kết thúc sớm hơn dự kiến.";
     for (int i = 0; i < 4; ++i) {
       EventTask& task = detail.EventTasks.emplace_back();

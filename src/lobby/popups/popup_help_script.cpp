@@ -56,7 +56,8 @@ void PopupHelpScript::BtnTabCategoriesClicked(int index) {
     engine::Tween::Fade(*tab.Find("selected")->GetComponent<engine::CanvasGroup>(), chosen ? 1.0f : 0.0f,
                         kFadeSeconds);
     if (engine::Node* text = tab.Find("text"))
-      if (auto* label = text->GetComponent<engine::Label>()) label->SetColor(chosen ? kChosenText : kOtherText);
+      if (auto* label = text->GetComponent<engine::Label>())
+        label->SetColor(chosen ? kChosenText : kOtherText);
     if (containers[i]) containers[i]->SetActive(chosen);
   }
 }

@@ -72,7 +72,8 @@ void PopupMailController::Refetch(std::uint8_t cateId) {
   Fetch(cateId);
 }
 
-void PopupMailController::Request_UpdateStateANN2(std::uint8_t currentCategory, int index, ActionUpdate state) {
+void PopupMailController::Request_UpdateStateANN2(std::uint8_t currentCategory, int index,
+                                                  ActionUpdate state) {
   auto found = mappingMailCate.find(currentCategory);
   if (found == mappingMailCate.end()) return;
   auto& list = found->second;

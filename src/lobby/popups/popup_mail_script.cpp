@@ -57,7 +57,8 @@ void PopupMailScript::Bind(engine::Binder& binder) {
   binder.Bind("goBackground", goBackground).Bind("tranPopup", tranPopup).Bind("goLoading", goLoading);
   binder.Bind("btnClose", btnClose).Bind("btnDeleteAll", btnDeleteAll);
   binder.Bind("btnTabSystem", btnTabSystem).Bind("btnTabPersonal", btnTabPersonal);
-  binder.Bind("scrollRect", scrollRect).Bind("tranPopup/listFrame/scrollRect/viewport/content", transItemHolder);
+  binder.Bind("scrollRect", scrollRect)
+      .Bind("tranPopup/listFrame/scrollRect/viewport/content", transItemHolder);
   binder.Bind("_prfMailItem", _prfMailItem).Bind("_detailView", _detailView);
   binder.Field("sprTabActive", sprTabActive).Field("sprTabNormal", sprTabNormal);
   binder.Field("tabLabelWidthActive", tabLabelWidthActive).Field("tabLabelWidthNormal", tabLabelWidthNormal);

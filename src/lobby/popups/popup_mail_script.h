@@ -52,7 +52,9 @@ class PopupMailScript : public framework::BaseView, public IPopupMailView, publi
   void Disable() override { ShowPopup(false); }
   void BtnTabCategoriesClicked(int index);
   void Request_UpdateState(int index, GameProtocol::ANN::ActionUpdate action);
-  void Request_ReceiveGift(int index) { Request_UpdateState(index, GameProtocol::ANN::ActionUpdate::Received); }
+  void Request_ReceiveGift(int index) {
+    Request_UpdateState(index, GameProtocol::ANN::ActionUpdate::Received);
+  }
 
   // IPopupMailView
   void ShowNotifyMessage(const std::string& msg) override;
