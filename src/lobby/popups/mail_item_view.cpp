@@ -20,6 +20,8 @@ constexpr float kSelectedAlpha = 0.6f;
 void MailItemView::Bind(engine::Binder& binder) {
   binder.Bind("btnItem", btnItem).Bind("txtTitle", txtTitle).Bind("imgSelected", imgSelected);
   binder.Bind("goNoti", goNoti).Bind("btnDelete", btnDelete).Bind("icon", icon_, true);
+  // A title is another player's or the server's words: shown as sent.
+  txtTitle->SetLiteral(true);
 }
 
 void MailItemView::Start() {

@@ -63,11 +63,13 @@ void PopupHelpScript::BtnTabCategoriesClicked(int index) {
 }
 
 void PopupHelpScript::BtnCloseClicked() {
-  if (auto* screens = framework::UIScreenManager::Instance()) {
+  auto* screens = framework::UIScreenManager::Instance();
+  if (screens && screens->GetLastScreen() == this) {
     screens->GoBackScreen();
     return;
   }
-  // Opened by the popup registry, with no screen stack to go back on.
+  // Opened by the popup registry, not on the screen stack: going back would
+  // close whatever screen is on top and leave the help open.
   ShowPopup(false);
 }
 
