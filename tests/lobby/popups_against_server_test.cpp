@@ -140,3 +140,29 @@ TEST_F(AgainstServer, AnEventTaskIsClaimedOnceAndStaysClaimed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AgainstServer, OnePlayerCannotReachAnothersMail) {
+  GameProtocol::ANN::ANN1_Request personal;
+  personal.CateId = 0;
+  GameProtocol::ANN::ANN1_Response mine(link.Ask(personal));
+  ASSERT_TRUE(mine.Announces && !mine.Announces->empty());
+  const std::int32_t gift = (*mine.Announces)[0].AnnouneId;
+
+  const auto other = link.SignIn("another-device");
+  GameProtocol::ANN::ANN2_Request take;
+  take.AnnouneId = gift;
+  take.State = 2;
+  GameProtocol::ANN::ANN2_Response refused(link.Ask(take));
+  EXPECT_NE(refused.ErrorCode, 0);
+  EXPECT_EQ(refused.ErrorMsg.value_or(""), "That mail is not there any more.");
+  take.State = 4;
+  EXPECT_NE(GameProtocol::ANN::ANN2_Response(link.Ask(take)).ErrorCode, 0);
+  EXPECT_EQ(link.SignIn("another-device").Coin, other.Coin);
+  // And the first player's gift is still waiting.
+  link.SignIn();
+  EXPECT_EQ(GameProtocol::ANN::ANN1_Response(link.Ask(personal)).Announces->size(), 2U);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -51,33 +52,35 @@ class ServerLink : public framework::NetworkLink {
     return answer ? answer->parameters : wire::Table();
   }
 
-  // Signs in with a fresh guest (quick play), or an account of its own on a
-  // server without quick play; the balances it starts with.
-  GameProtocol::ATH::ATH0_Response SignIn() {
+  // Signs in with a fresh guest of this device (quick play), or an account of
+  // its own on a server without quick play; the balances it starts with.
+  // Another device is another player.
+  GameProtocol::ATH::ATH0_Response SignIn(const std::string& device = "popup-tests") {
     using namespace GameProtocol::ATH;
     GameProtocol::UDT::UDT0_Request hello;
     hello.Version = "0.1.0";
     hello.Platform = "linux";
     hello.Language = "en";
-    hello.DeviceID = "popup-tests";
+    hello.DeviceID = device;
     Ask(hello);
-    if (username_.empty()) {
+    auto& [username, password] = players_[device];
+    if (username.empty()) {
       ATH5_TryUser_Response guest(Ask(ATH5_TryUser_Request()));
       if (guest.ErrorCode == 0 && guest.Username && !guest.Username->empty()) {
-        username_ = *guest.Username;
-        password_ = guest.Password.value_or("");
+        username = *guest.Username;
+        password = guest.Password.value_or("");
       } else {
-        username_ = "popuptester";
-        password_ = "popup-tests-1";
+        username = "tester_" + device;
+        password = "popup-tests-1";
         ATH1_Request made;
-        made.Username = username_;
-        made.Password = password_;
+        made.Username = username;
+        made.Password = password;
         EXPECT_EQ(ATH1_Response(Ask(made)).ErrorCode, 0);
       }
     }
     ATH0_Request login;
-    login.Username = username_;
-    login.Password = password_;
+    login.Username = username;
+    login.Password = password;
     ATH0_Response signed_in(Ask(login));
     EXPECT_EQ(signed_in.ErrorCode, 0) << signed_in.ErrorMsg.value_or("");
     return signed_in;
@@ -112,7 +115,8 @@ class ServerLink : public framework::NetworkLink {
   std::unique_ptr<server_testing::SpawnedServer> server_;
   std::unique_ptr<server_testing::ServerClient> client_;
   std::deque<Answer> answers_;
-  std::string username_, password_;
+  // Each device's player: user name and password.
+  std::map<std::string, std::pair<std::string, std::string>> players_;
 };
 
 }  // namespace lobby_testing
