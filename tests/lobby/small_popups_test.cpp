@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "lobby/popup_fixture.h"
 #include "lobby/popups/popup_help_script.h"
 #include "lobby/popups/popup_hot_event_script.h"
@@ -75,6 +76,27 @@ TEST_F(SmallPopups, TheHotEventWaitsForItsPictureOnlyWithAnAddress) {
   EXPECT_TRUE(hot.GetNode().FindDescendant("goLoading")->ActiveSelf());
   hot.BtnJoinOkClicked();
   EXPECT_FALSE(hot.GetNode().FindDescendant("goBackground")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallPopups, TheHelpIsAlsoALobbyScreenThatGoesBack) {
+  engine::Node& screens = Screen().AddChild("Screens");
+  auto& manager = screens.AddComponent<framework::UIScreenManager>();
+  auto& help = *engine::LayoutLoader::Global()
+                    .Instantiate("ui/popup_help.xml", screens)
+                    .GetComponent<lobby::PopupHelpScript>();
+  Frames(2);
+  help.BtnTabCategoriesClicked(3);
+  manager.ShowScreen(framework::EScreenName::HELP_PANEL);
+  EXPECT_TRUE(help.GetNode().ActiveSelf());
+  EXPECT_EQ(help.Selected(), 0);
+  EXPECT_EQ(manager.GetLastScreen(), &help);
+  help.BtnCloseClicked();
+  EXPECT_EQ(manager.StackSize(), 0U);
+  EXPECT_FALSE(help.GetNode().ActiveSelf());
 }
 
 }  // namespace
