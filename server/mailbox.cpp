@@ -1,5 +1,9 @@
 #include "server/mailbox.h"
 
+#include <fmt/chrono.h>
+
+#include <chrono>
+
 #include "server/database.h"
 
 namespace server {
@@ -50,7 +54,6 @@ constexpr Starter kStarters[] = {
      "500 coins and 20 rubies to get you going. Press Receive to add them to your balance.", 20, 500, 20},
 };
 
-constexpr const char* kSent = "2026-12-29 08:00";
 
 }  // namespace
 
@@ -64,6 +67,9 @@ void Mailbox::FillOnFirstLook() {
   if (filled.Bind(1, account_).Step()) return;
   Database::Statement mark(database_, "INSERT INTO mail_filled (account_id) VALUES (?1)");
   mark.Bind(1, account_).Step();
+  // Sent when the player first looks, in UTC.
+  const std::string sent = fmt::format(
+      "{:%Y-%m-%d %H:%M}", std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now()));
   for (const Starter& mail : kStarters) {
     Database::Statement insert(
         database_,
@@ -74,7 +80,7 @@ void Mailbox::FillOnFirstLook() {
         .Bind(3, static_cast<std::int64_t>(mail.type))
         .Bind(4, std::string_view(mail.title))
         .Bind(5, std::string_view(mail.content))
-        .Bind(6, std::string_view(kSent))
+        .Bind(6, sent)
         .Bind(7, std::int64_t{mail.item_id})
         .Bind(8, mail.coin)
         .Bind(9, mail.ruby)

@@ -82,9 +82,14 @@ TEST_F(MailPopup, OpensOnTheSystemTabAndReadsTheFirstMailOnce) {
   EXPECT_EQ(Changes()[0].AnnouneId, 7);
   EXPECT_EQ(Changes()[0].State, 1);
   EXPECT_EQ(RuntimeCachedData::UnReadNumberAnnounceSystem, 1);
-  mail->Rows()[1]->dlgItemClickHandler(1);
-  mail->Rows()[0]->dlgItemClickHandler(0);
-  mail->Rows()[1]->dlgItemClickHandler(1);
+  // Rows are chosen by their own buttons.
+  auto press = [&](size_t row) {
+    mail->Rows()[row]->GetNode().Find("btnItem")->GetComponent<engine::Button>()->Click();
+  };
+  press(1);
+  EXPECT_EQ(mail->Detail().CachedIndex(), 1);
+  press(0);
+  press(1);
   EXPECT_EQ(Changes().size(), 2U);
   EXPECT_EQ(RuntimeCachedData::UnReadNumberAnnounceSystem, 0);
   // System mail has no delete-all and its rows no delete action.

@@ -72,7 +72,8 @@ TEST_F(AgainstServer, ANewPlayersMailIsReadReceivedOnceAndDeleted) {
   mail.Rows()[1]->dlgItemDeleteHandler(1);
   ConfirmDialog();
   Run(0.3);
-  EXPECT_EQ(mail.Shown().size(), 1U);
+  ASSERT_EQ(mail.Shown().size(), 1U);
+  EXPECT_EQ(mail.Shown()[0].Type, 2) << "the letter went, the gift stays";
   EXPECT_EQ(Counters().UnReadNumberAnnouncePerson, 0);
 
   link.Restart();
