@@ -24,6 +24,7 @@ namespace server {
 
 class Database;
 class HttpSide;
+class RoomRegistry;
 
 // The server cannot start: a port in use, a data folder it cannot write. One line.
 class StartError : public std::runtime_error {
@@ -43,6 +44,11 @@ class Server {
 
   // Sends a push to one session: its table with key 0 = 1, as an event.
   bool Push(const Session& session, const GameProtocol::Protocol::PushBase& push);
+  // A response or an event as it stands, sealed when asked and the link is.
+  bool SendResponse(const Session& session, const wire::OperationResponse& response, bool sealed);
+  bool SendEvent(const Session& session, const wire::EventData& event, bool sealed);
+  // The game server's rooms.
+  RoomRegistry& Rooms() { return *rooms_; }
   // The sessions signed in to `account_id`, on either port.
   std::vector<Session*> SessionsOf(std::int64_t account_id);
 
@@ -71,6 +77,7 @@ class Server {
   std::unique_ptr<engine::PeerHost> master_;
   std::unique_ptr<engine::PeerHost> game_;
   std::unique_ptr<HttpSide> http_;
+  std::unique_ptr<RoomRegistry> rooms_;
   std::map<std::pair<Role, engine::PeerHost::ConnectionId>, Session> sessions_;
   std::mt19937_64 random_;
 };

@@ -99,8 +99,8 @@ TEST_F(ServerTest, UnknownRequestsAndRequestsBeforeSignInGetAnErrorText) {
   };
   for (const Case& refused : {
            Case{77, wire::Table{{0, Value(std::uint8_t{0})}, {5, Value("XYZ9")}}, "Unknown request XYZ9."},
-           Case{226, wire::Table{{10, Value(std::int32_t{5})}},
-                "Unknown request: operation 226 without a run code."},
+           Case{77, wire::Table{{10, Value(std::int32_t{5})}},
+                "Unknown request: operation 77 without a run code."},
            Case{209, wire::Table{{0, Value(std::uint8_t{0})}, {5, Value("ATH2")}}, "Please sign in first."},
        }) {
     auto answer = client_.Ask(refused.code, refused.table);
@@ -108,8 +108,8 @@ TEST_F(ServerTest, UnknownRequestsAndRequestsBeforeSignInGetAnErrorText) {
     EXPECT_EQ(answer->code, refused.code);
     EXPECT_EQ(ErrorOf(*answer), -1);
     EXPECT_EQ(TextOf(*answer), refused.text);
-    // A join of a game the server does not hold fails as the room layer reads it.
-    EXPECT_EQ(answer->return_code, refused.code == 226 ? 32758 : 0);
+    const bool bare = !refused.table.Contains(5);
+    EXPECT_EQ(answer->return_code, bare ? -2 : 0);
   }
   // A raised event needs no answer, and the link lives on.
   ASSERT_TRUE(client_.peer().OpCustom(253, nullptr, true, 0, false));

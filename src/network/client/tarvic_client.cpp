@@ -35,8 +35,6 @@ constexpr std::uint8_t kEventSnapshot = 253;
 constexpr std::uint8_t kEventJoin = 255;
 constexpr std::uint8_t kOperationJoinRoom = 226;
 constexpr std::uint8_t kOperationCreateRoom = 227;
-constexpr std::uint8_t kOperationRaiseEvent = 253;
-constexpr std::uint8_t kSnapshotEvent = 215;
 // Replies whose server text is shown as a notification on an error.
 constexpr std::uint8_t kNotifyingOperations[] = {198, 157};
 constexpr std::string_view kLogoutMarker = "LGI-1";
@@ -407,11 +405,7 @@ void TarvicClient::OnEvent(const wire::EventData& event) {
         bus.BroadcastMessage(MessageCode::APP, MessageType::UpdateWorldEntities, event.parameters);
         return;
       case kEventJoinIgnored: return;
-      case kEventJoin:
-        // Our actor number is never known, so every join counts as our own.
-        DebugLogger::Log(TAG, "JOIN GAME: originatingPlayer: True");
-        bus.BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
-        return;
+      case kEventJoin: OnJoinEvent(); return;
       default: break;
     }
     wire::Table table = event.parameters;
@@ -451,126 +445,6 @@ void TarvicClient::OnOperationResponse(const wire::OperationResponse& response) 
     }
   }
   DataProcessor::Instance().HandlerReceivedData(response.parameters);
-}
-
-bool TarvicClient::OpJoinRoom(PTEnterRoomParams params) {
-  params.OnGameServer = Server == ServerConnection::GameServer;
-  DebugLogger::Log(TAG, fmt::format("OP JOIN ROOM -----------------------------: {}", params.OnGameServer));
-  lastJoinType = params.CreateIfNotExists ? JoinType::JoinOrCreateRoom : JoinType::JoinRoom;
-  wire::Table table;
-  if (!params.RoomName.empty()) table.Set(255, params.RoomName);
-  if (params.CreateIfNotExists) {
-    table.Set(215, std::uint8_t{1});
-    if (!params.Lobby.Name.empty()) {
-      table.Set(213, params.Lobby.Name);
-      table.Set(212, static_cast<std::uint8_t>(params.Lobby.Type));
-    }
-  }
-  if (params.RejoinOnly) table.Set(215, std::uint8_t{3});
-  if (!params.ExpectedUsers.empty()) table.Set(238, params.ExpectedUsers);
-  if (params.OnGameServer) {
-    if (!params.PlayerProperties.empty()) {
-      table.Set(249, std::make_shared<const wire::Dictionary>(params.PlayerProperties));
-      table.Set(250, true);
-    }
-    if (params.CreateIfNotExists) RoomParameters::RoomOptionsToOpParameters(table, params.RoomOptions);
-  }
-  table.Set(10, engine::Preferences::Player().GetInt("GameId", 0));
-  if (params.OnGameServer) enterRoomParamsCache = params;
-  auto peer = PTPeer.Get();
-  return peer && peer->OpCustom(kOperationJoinRoom, &table, true, 0, peer->IsEncryptionAvailable());
-}
-
-bool TarvicClient::OpRaiseEvent(std::uint8_t code, const std::optional<wire::Value>& content, bool reliable) {
-  auto peer = PTPeer.Get();
-  if (!peer) return false;
-  wire::Table table = RoomParameters::SendRequest(code, content);
-  return peer->OpCustom(kOperationRaiseEvent, &table, reliable, 0, false);
-}
-
-bool TarvicClient::SendCharacterProperties(const wire::Value& snapshot) {
-  return OpRaiseEvent(kSnapshotEvent, snapshot, true);
-}
-
-const Room* TarvicClient::CurrentRoom() const {
-  return currentRoom && currentRoom->IsLocalClientInside ? &*currentRoom : nullptr;
-}
-
-const TarvicPlayer* TarvicClient::GetTarvicPlayer(std::int32_t actor_id) const {
-  auto found = mActors.find(actor_id);
-  return found == mActors.end() ? nullptr : &found->second;
-}
-
-bool TarvicClient::MasterRoomReply(const wire::OperationResponse& response) {
-  if (response.return_code == 0) {
-    // Stores the game server the reply names and drops the peer; the next
-    // connect goes where Server says.
-    std::uint8_t key = response.code == kOperationCreateRoom ? 15 : 230;
-    if (const auto* address = Read<std::string>(response.parameters, key)) GameServerAddress = *address;
-    DisConnect();
-    return true;
-  }
-  if (response.code == kOperationCreateRoom) {
-    engine::Log::Warning(TAG, "CreateRoom failed, client stays on masterserver: {}.",
-                         response.debug_message.value_or(""));
-    SetState(ClientState::CONNECTED);
-  } else {
-    DebugLogger::Log(TAG,
-                     fmt::format("JoinRoom failed (room maybe closed by now). Client stays on masterserver: "
-                                 "{}. State: {}",
-                                 response.debug_message.value_or(""), EnumText(State())));
-  }
-  return false;
-}
-
-void TarvicClient::GameEnteredOnGameServer(const wire::OperationResponse& response) {
-  DebugLogger::Log(TAG, "GameEnteredOnGameServer: ErrorCode: " + std::to_string(response.return_code));
-  if (response.return_code != 0) {
-    std::string text = response.debug_message.value_or("");
-    if (response.code == kOperationCreateRoom) {
-      DebugLogger::Log(TAG, "Create failed on GameServer. Changing back to MasterServer. Msg: " + text);
-    } else {
-      DebugLogger::Log(TAG, "Join failed on GameServer. Changing back to MasterServer. Msg: " + text);
-      if (response.return_code == 32758)
-        DebugLogger::Log(TAG, "Most likely the game became empty during the switch to GameServer.");
-    }
-    ConnectionRecovery::LoadLobbyByError();
-    return;
-  }
-  if (!enterRoomParamsCache) {
-    engine::Log::Warning(TAG, "a room reply {} came without a join; ignored", response.code);
-    return;
-  }
-  Room room(enterRoomParamsCache->RoomName);
-  room.IsLocalClientInside = true;
-  currentRoom = std::move(room);
-  SetState(ClientState::JOINED);
-  ReadoutProperties(response.parameters.Find(248), response.parameters.Find(249));
-  if (response.code != kOperationCreateRoom)
-    BroadcastReceiver::Instance().BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
-}
-
-void TarvicClient::ReadoutProperties(const wire::Value* game_properties,
-                                     const wire::Value* actor_properties) {
-  if (actor_properties) {
-    if (const auto* actors = actor_properties->As<wire::Value::NestedDictionary>(); actors && *actors) {
-      for (const auto& entry : **actors) {
-        const auto* number = entry.key.As<std::int32_t>();
-        const auto* properties = entry.value.As<wire::Value::NestedDictionary>();
-        if (!number || !properties || !*properties) continue;
-        auto found = mActors.find(*number);
-        // A player not yet known is read but, as before, not kept.
-        TarvicPlayer player = found != mActors.end() ? found->second : TarvicPlayer(false, *number, "");
-        player.InternalCacheProperties(**properties);
-        if (found != mActors.end()) found->second = player;
-      }
-    }
-  }
-  if (game_properties && currentRoom && currentRoom->IsLocalClientInside) {
-    if (const auto* properties = game_properties->As<wire::Value::NestedDictionary>();
-        properties && *properties)
-      currentRoom->InternalCacheProperties(**properties);
-  }
 }
 
 }  // namespace Network

@@ -302,6 +302,7 @@ TEST_F(RoomLayerTest, JoinsTheRoomOfTheStoredGame) {
 TEST_F(RoomLayerTest, AJoinReplyWithoutAJoinIsIgnored) {
   OnGameServer();
   Peer().Reply({226, 0, std::nullopt, {}});
+  Peer().Reply({227, 0, std::nullopt, {}});
   EXPECT_EQ(Client().State(), ClientState::READY);
   EXPECT_TRUE(AppHeard().empty());
 }
