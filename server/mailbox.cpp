@@ -54,7 +54,6 @@ constexpr Starter kStarters[] = {
      "500 coins and 20 rubies to get you going. Press Receive to add them to your balance.", 20, 500, 20},
 };
 
-
 }  // namespace
 
 Mailbox::Mailbox(Database& database, std::int64_t account_id) : database_(database), account_(account_id) {
