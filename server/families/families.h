@@ -4,9 +4,12 @@ namespace server {
 
 class Router;
 
-void RegisterAthFamily(Router& router);  // sign-in and registration
-void RegisterGamFamily(Router& router);  // leaving a match
-void RegisterPngFamily(Router& router);  // the ping
-void RegisterUdtFamily(Router& router);  // the version handshake
+void RegisterAnnFamily(Router& router);          // mail
+void RegisterAthFamily(Router& router);          // sign-in and registration
+void RegisterAthCountersFamily(Router& router);  // the lobby's unread counters
+void RegisterGamFamily(Router& router);          // leaving a match
+void RegisterLobEventsFamily(Router& router);    // the events popup
+void RegisterPngFamily(Router& router);          // the ping
+void RegisterUdtFamily(Router& router);          // the version handshake
 
 }  // namespace server
