@@ -16,6 +16,7 @@
 
 #include "engine/peer/peer_host.h"
 #include "network/wire/packet_codec.h"
+#include "server/announcements.h"
 #include "server/router.h"
 #include "server/server_options.h"
 #include "server/session.h"
@@ -45,6 +46,8 @@ class Server {
   bool Push(const Session& session, const GameProtocol::Protocol::PushBase& push);
   // The sessions signed in to `account_id`, on either port.
   std::vector<Session*> SessionsOf(std::int64_t account_id);
+  // The signed-in sessions on one port.
+  std::vector<Session*> SignedInSessions(Role role);
 
   std::uint16_t MasterPort() const;
   std::uint16_t GamePort() const;
@@ -73,6 +76,7 @@ class Server {
   std::unique_ptr<HttpSide> http_;
   std::map<std::pair<Role, engine::PeerHost::ConnectionId>, Session> sessions_;
   std::mt19937_64 random_;
+  Announcements announcements_;
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 // How the local server is started (its command line).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,8 @@ struct ServerOptions {
   std::uint16_t port = 5055;
   std::filesystem::path data_folder;  // holds server.db
   std::uint64_t seed = 1;             // for whatever the server draws at random
+  // How long a player waits each day for the online-time gift.
+  std::chrono::seconds online_reward_wait{30};
 };
 
 }  // namespace server

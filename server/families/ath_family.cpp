@@ -43,9 +43,7 @@ void Register(RequestContext& context) {
   std::string nickname = request.Nickname.value_or("");
   Database::Statement insert(context.database,
                              "INSERT INTO accounts (username, password_hash, nickname) VALUES (?1, ?2, ?3)");
-  insert.Bind(1, username)
-      .Bind(2, engine::PasswordHash::Make(password))
-      .Bind(3, nickname.empty() ? username : nickname);
+  insert.Bind(1, username).Bind(2, engine::PasswordHash::Make(password)).Bind(3, nickname);
   insert.Step();
   context.Reply(ATH1_Response());
 }
