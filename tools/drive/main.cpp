@@ -21,6 +21,8 @@
 #include "engine/services/random_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
+#include "framework/config/client_config.h"
+#include "framework/config/client_language.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "new_account.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--new-account", new_account,
                "make a fresh account on --server and store its sign-in, as if the player had signed in");
   cli.add_option("--nickname", nickname, "the new account's nickname (none: a brand-new, unnamed player)");
+  std::string language;
+  cli.add_option("--language", language, "the player's language, en or vn, as the settings store it");
   CLI11_PARSE(cli, argc, argv);
   engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);
       return 2;
     }
+    if (!language.empty()) framework::ClientConfig::Language::SetLANG(language);
     if (new_account) {
       if (server.empty()) {
         fmt::print(stderr, "quillcrest-drive: --new-account needs --server\n");
