@@ -16,7 +16,7 @@ struct ServerOptions {
   std::filesystem::path data_folder;  // holds server.db
   std::uint64_t seed = 1;             // for whatever the server draws at random
   // How long a player waits each day for the online-time gift.
-  std::chrono::seconds online_reward_wait{30};
+  std::chrono::seconds online_reward_wait{20};
 };
 
 }  // namespace server

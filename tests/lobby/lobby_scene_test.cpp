@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/game_setup.h"
+#include "driver.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,7 @@
 #include "engine/services/localisation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/game_host.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/config/client_config.h"
 #include "framework/config/server_config.h"
@@ -28,9 +30,12 @@
 #include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
+#include "lobby/popups/popup_feature_manager.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
 #include "new_account.h"
+#include "progression/popup/popup_change_avatar_script.h"
+#include "progression/popup/popup_change_name_script.h"
 #include "protocol/ath/ath_messages.h"
 #include "protocol/msg/msg_messages.h"
 #include "server/server_client.h"
@@ -66,7 +71,7 @@ class LobbyScene : public ::testing::Test {
     // Each test's lobby finds no connection and makes its own to its server.
     Network::TarvicClient::Reset();
     framework::ServerConfig::HOST_DEFAULT.clear();
-    ASSERT_EQ(drive::MakeNewAccount(Address(), "Tester 12"), "");
+    ASSERT_EQ(drive::MakeNewAccount(Address(), Nickname()), "");
     host_->GetRuntime().LoadSceneNow("Lobby");
   }
   void TearDown() override {
@@ -74,6 +79,7 @@ class LobbyScene : public ::testing::Test {
     Network::TarvicClient::Reset();
   }
 
+  virtual std::string Nickname() const { return "Tester 12"; }
   void StartServer() {
     server_ = std::make_unique<SpawnedServer>(port_, folder_.Path() / "data", folder_.Path() / "errors",
                                               std::vector<std::string>{"--online-reward-seconds", "1"});
@@ -175,6 +181,45 @@ TEST_F(LobbyScene, TheOnlineGiftIsPaidOnceAndTheButtonThenSaysSo) {
       << "the next state is 'taken'";
   Component<engine::Button>("btnCloseOnlineReward")->Click();
   EXPECT_FALSE(Find("onlineRewardPanel")->ActiveSelf());
+}
+
+TEST_F(LobbyScene, TheAvatarPopupMarksTheCurrentAvatarAndSendsTheOnePicked) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  auto* popups = lobby::PopupFeatureManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  popups->PopupChangeAvatar_ShowPopup(true, lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  auto* popup = progression::PopupChangeAvatarScript::Instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Picked(), 0) << "the stored avatar is marked";
+  ASSERT_TRUE(Until([&] { return Find("tranPopup") && Find("tranPopup")->Scale().x > 0.99f; }));
+  Component<engine::Button>("avatar_7")->Click();
+  drive::Driver driver(*host_);
+  driver.Answer("tap-if-shown \"OK\"");  // a server without the events says so
+  std::filesystem::create_directories(QC_SHOTS);
+  Until([] { return false; }, std::chrono::seconds(1));
+  EXPECT_TRUE(driver.Answer(fmt::format("shot {}/lobby-avatar-popup.png", QC_SHOTS)).value("ok", false));
+  Component<engine::Button>("btnSubmit")->Click();
+  EXPECT_TRUE(Until([&] { return framework::ClientConfig::UserInfo::AVATAR() == "7"; }));
+  EXPECT_EQ(Find("imgAvatar")->GetComponent<engine::Image>()->SpriteName(), "ui/avatars/mei")
+      << "the header follows the change";
+}
+
+class NewPlayerLobby : public LobbyScene {
+ protected:
+  std::string Nickname() const override { return ""; }
+};
+
+TEST_F(NewPlayerLobby, CancellingTheFirstNameAndConfirmingTheWarningLogsOut) {
+  ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }))
+      << "an unnamed player is asked for a name";
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  ASSERT_FALSE(framework::ClientConfig::UserInfo::UNAME().empty());
+  Component<engine::Button>("btnCancel")->Click();
+  drive::Driver driver(*host_);
+  ASSERT_TRUE(
+      Until([&] { return driver.Answer("tap \"Cancel\"").value("ok", false); }, std::chrono::seconds(3)))
+      << "the warning offers to log out";
+  EXPECT_TRUE(framework::ClientConfig::UserInfo::PASSWORD().empty()) << "the stored sign-in is cleared";
 }
 
 TEST(LobbyTexts, NamesTimesAndBarsAsTheLobbyWritesThem) {
