@@ -25,6 +25,7 @@
 #include "framework/config/client_config.h"
 #include "framework/config/server_config.h"
 #include "framework/config/user_info.h"
+#include "framework/core/framework_hooks.h"
 #include "framework/ui/dialog_ex_view_script.h"
 #include "lobby/lobby_panel/event_banner_lobby.h"
 #include "lobby/lobby_panel/lobby_view.h"
@@ -87,7 +88,7 @@ class LobbyScene : public ::testing::Test {
   std::string Address() const { return fmt::format("127.0.0.1:{}", port_); }
 
   // Runs frames until `done`, for at most `limit` of real time.
-  bool Until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     const auto end = Clock::now() + limit;
     while (Clock::now() < end) {
       host_->Frame(1.0 / 60);
@@ -181,6 +182,19 @@ TEST_F(LobbyScene, TheOnlineGiftIsPaidOnceAndTheButtonThenSaysSo) {
       << "the next state is 'taken'";
   Component<engine::Button>("btnCloseOnlineReward")->Click();
   EXPECT_FALSE(Find("onlineRewardPanel")->ActiveSelf());
+
+  // Nine-digit balances still fit their pills.
+  framework::ClientConfig::UserInfo::SetCOIN(987654321);
+  framework::ClientConfig::UserInfo::SetRUBY(123456789);
+  framework::FrameworkHooks::PostUiEvent(framework::UiEvent::ChangeProfileData);
+  EXPECT_TRUE(Until([&] { return Component<engine::Label>("_txtMoneyCoin")->Text() == "987,654,321"; }))
+      << "the balance counts up to the new one";
+  for (const char* balance : {"_txtMoneyCoin", "txtMoneyRuby"})
+    EXPECT_FALSE(Component<engine::Label>(balance)->Overflowed()) << balance;
+  drive::Driver driver(*host_);
+  driver.Answer("tap-if-shown \"OK\"");
+  std::filesystem::create_directories(QC_SHOTS);
+  EXPECT_TRUE(driver.Answer(fmt::format("shot {}/lobby-long-numbers.png", QC_SHOTS)).value("ok", false));
 }
 
 TEST_F(LobbyScene, TheAvatarPopupMarksTheCurrentAvatarAndSendsTheOnePicked) {

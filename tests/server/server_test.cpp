@@ -131,7 +131,7 @@ TEST_F(ServerTest, RegistersAndSignsInWithHashedPasswordsAndBoundNames) {
   auto right = SignIn(client_, name, "secret-1");
   ASSERT_EQ(ErrorOf(*right), 0);
   GameProtocol::ATH::ATH0_Response account(right->parameters);
-  EXPECT_EQ(account.Nickname, name);
+  EXPECT_EQ(account.Nickname.value_or(""), "") << "a new account chooses its name in the lobby";
   EXPECT_GT(account.UserId, 0);
   auto short_password = Register(client_, "someone", "123");
   EXPECT_EQ(ErrorOf(*short_password), -1);

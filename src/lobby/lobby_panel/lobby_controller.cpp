@@ -15,9 +15,11 @@
 #include "framework/core/network_link.h"
 #include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/tag_asset_bundle.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "lobby/lobby_panel/i_lobby_view.h"
 #include "network/client/network.h"
 #include "network/client/push_manager.h"
+#include "network/client/tarvic_client.h"
 #include "protocol/ann/ann_messages.h"
 #include "protocol/ath/ath_messages.h"
 #include "protocol/evt/evt_messages.h"
@@ -128,6 +130,14 @@ void LobbyController::OnLoginReply(const wire::Table& data) {
   User::SetPET(answer.PetId);
   User::SetTIME_VIP(answer.TimeExpireMember.value_or(""));
   framework::DataDispatcher::Instance().SetExtras("InGame").PutExtra("PassRoom", cachePassword);
+  if (isDisconnectToJoinGameServer &&
+      Network::TarvicClient::Instance().Server != Network::ServerConnection::GameServer) {
+    // The game server could not be reached and the client went back to the
+    // master, where the match's room cannot be joined: back to the lobby.
+    engine::Log::Warning(TAG, "the game server was not reached: back to the lobby");
+    isDisconnectToJoinGameServer = false;
+    LeavePreMatchRoom();
+  }
   if (isDisconnectToJoinGameServer) {
     engine::Log::Info(TAG, "RECONNECT TO JOIN INGAME");
     View().ChangeIngameScene(std::string(framework::TagAssetBundle::SceneName::MAP1v3),
@@ -137,6 +147,13 @@ void LobbyController::OnLoginReply(const wire::Table& data) {
     View().ActionAfterNetworkConnected();
   }
   ShowLoading(false);
+}
+
+void LobbyController::LeavePreMatchRoom() {
+  auto* screens = framework::UIScreenManager::Instance();
+  while (screens && screens->StackSize() > 1 && screens->GetLastScreen() &&
+         screens->GetLastScreen()->screenName != framework::EScreenName::MAIN_LOBBY)
+    screens->GoBackScreen();
 }
 
 void LobbyController::Request_MatchingSBI4(std::uint8_t max_player, std::uint8_t gameMode,

@@ -55,6 +55,8 @@ class LobbyController : public framework::ScreenController, public ILobbyControl
   void OnLoginReply(const wire::Table& data);
   void OnRoomReply(const wire::Table& data);
   void CopyCounters(const wire::Table& data);
+  // Pops the screens above the main lobby (the pre-match room among them).
+  void LeavePreMatchRoom();
   ILobbyView& View() const { return *View_; }
 
   std::int32_t cacheGameId = -1;
