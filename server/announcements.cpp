@@ -26,7 +26,7 @@ GameProtocol::ANN::ANN10_Push Announcements::Current() {
   return push;
 }
 
-void Announcements::Tick(Server& server, std::chrono::steady_clock::time_point now) {
+void Announcements::Tick(Server& server, std::chrono::milliseconds now) {
   if (now - last_ < kEvery) return;
   last_ = now;
   // Each round starts the list at the next line, so the ticker moves on.

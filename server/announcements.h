@@ -15,11 +15,12 @@ class Announcements {
 
   // The announcement lines as they stand.
   static GameProtocol::ANN::ANN10_Push Current();
-  // Pushes the lines to every signed-in lobby once `kEvery` has passed.
-  void Tick(Server& server, std::chrono::steady_clock::time_point now);
+  // Pushes the lines to every signed-in lobby once `kEvery` has passed on
+  // the server's clock.
+  void Tick(Server& server, std::chrono::milliseconds now);
 
  private:
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  std::chrono::milliseconds last_{0};
   std::size_t turn_ = 0;
 };
 

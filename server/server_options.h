@@ -15,6 +15,10 @@ struct ServerOptions {
   std::uint16_t port = 5055;
   std::filesystem::path data_folder;  // holds server.db
   std::uint64_t seed = 1;             // for whatever the server draws at random
+  // The user name and password of the game's session-resume login, which
+  // the client's deployment settings must match.
+  std::string resume_name = "QUILL_CREST";
+  std::string resume_password = "907381";
   // How long a player waits each day for the online-time gift.
   std::chrono::seconds online_reward_wait{20};
 };

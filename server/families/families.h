@@ -7,6 +7,7 @@ namespace server {
 class Router;
 
 void RegisterAthFamily(Router& router);      // sign-in and registration
+void RegisterGamFamily(Router& router);      // leaving a match
 void RegisterPngFamily(Router& router);      // the ping
 void RegisterUdtFamily(Router& router);      // the version handshake
 void RegisterSbiFamily(Router& router);      // the game modes and the rank band

@@ -1,8 +1,10 @@
 // The daily online-time gift: the server keeps the timer. The first state
 // request of a day starts it; once it has run (LeaveTime 0) the gift can be
 // claimed (LOB101), once a day, and afterwards the state is -1 until the
-// next day (UTC).
+// next day (UTC), also after a restart.
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "engine/services/wall_clock.h"
 #include "protocol/lob/lob_messages.h"
@@ -10,6 +12,7 @@
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/router.h"
+#include "server/server.h"
 
 namespace server {
 namespace {
@@ -27,32 +30,40 @@ constexpr std::int32_t kTaken = -1;
 constexpr std::int32_t kCoinItem = 20, kRubyItem = 21;
 constexpr std::int64_t kGiftCoin = 500, kGiftRuby = 5;
 
+// When each account of a server first asked on a day, on that server's clock.
+using Look = std::tuple<const Server*, std::int64_t, std::int64_t>;
+std::map<Look, std::chrono::milliseconds>& FirstLooks() {
+  static std::map<Look, std::chrono::milliseconds> looks;
+  return looks;
+}
+
 struct Timer {
   bool taken = false;
   std::int32_t seconds_left = 0;
 };
 
-// Today's timer of the account, started now if it is the day's first look.
-Timer Today(Database& database, std::int64_t account, std::chrono::seconds wait) {
+// Today's timer of the account. The day is the calendar's (UTC) and whether
+// the gift was taken is kept with the account; the wait runs on the server's
+// clock from the day's first look since the server started.
+Timer Today(RequestContext& context, std::chrono::seconds wait) {
+  Database& database = context.database;
+  const std::int64_t account = *context.session.account_id;
   database.Execute(
       "CREATE TABLE IF NOT EXISTS online_rewards (account_id INTEGER PRIMARY KEY REFERENCES accounts(id), "
-      "day INTEGER NOT NULL, started_at INTEGER NOT NULL, claimed INTEGER NOT NULL DEFAULT 0)");
-  const std::int64_t now = engine::WallClock::UtcMilliseconds();
-  const std::int64_t day = now / kMillisecondsADay;
-  Database::Statement read(database,
-                           "SELECT day, started_at, claimed FROM online_rewards WHERE account_id = ?1");
-  std::int64_t started_at = now;
+      "day INTEGER NOT NULL, claimed INTEGER NOT NULL DEFAULT 0)");
+  const std::int64_t day = engine::WallClock::UtcMilliseconds() / kMillisecondsADay;
+  Database::Statement read(database, "SELECT day, claimed FROM online_rewards WHERE account_id = ?1");
   bool claimed = false;
   if (read.Bind(1, account).Step() && read.Integer(0) == day) {
-    started_at = read.Integer(1);
-    claimed = read.Integer(2) != 0;
+    claimed = read.Integer(1) != 0;
   } else {
-    Database::Statement start(database,
-                              "INSERT OR REPLACE INTO online_rewards (account_id, day, started_at, claimed) "
-                              "VALUES (?1, ?2, ?3, 0)");
-    start.Bind(1, account).Bind(2, day).Bind(3, now).Step();
+    Database::Statement start(
+        database, "INSERT OR REPLACE INTO online_rewards (account_id, day, claimed) VALUES (?1, ?2, 0)");
+    start.Bind(1, account).Bind(2, day).Step();
   }
-  const std::int64_t left_ms = started_at + std::chrono::milliseconds(wait).count() - now;
+  const std::chrono::milliseconds now = context.server.Clock().Now();
+  auto [first_look, made] = FirstLooks().try_emplace(Look{&context.server, account, day}, now);
+  const std::int64_t left_ms = (first_look->second + std::chrono::milliseconds(wait) - now).count();
   return Timer{claimed, static_cast<std::int32_t>(std::max<std::int64_t>(0, (left_ms + 999) / 1000))};
 }
 
@@ -67,7 +78,7 @@ ItemReward Item(std::int32_t type, std::int64_t amount, const char* description)
 }
 
 void State(RequestContext& context, std::chrono::seconds wait) {
-  const Timer timer = Today(context.database, *context.session.account_id, wait);
+  const Timer timer = Today(context, wait);
   LOB100_OnlineTime_Response response;
   response.LeaveTime = timer.taken ? kTaken : timer.seconds_left;
   response.ItemRewards =
@@ -77,7 +88,7 @@ void State(RequestContext& context, std::chrono::seconds wait) {
 
 void Claim(RequestContext& context, std::chrono::seconds wait) {
   const std::int64_t account = *context.session.account_id;
-  const Timer timer = Today(context.database, account, wait);
+  const Timer timer = Today(context, wait);
   if (timer.taken) return context.Fail(kRefused, "You received a gift today.");
   if (timer.seconds_left > 0) return context.Fail(kRefused, "Your gift is not ready yet.");
   EnsureAccountColumn(context.database, "power", "INTEGER NOT NULL DEFAULT 20");

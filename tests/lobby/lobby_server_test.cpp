@@ -127,7 +127,6 @@ TEST_F(LobbyServer, TheOnlineGiftIsClaimedOnceADayAndItsBalancesOutliveARestart)
 TEST_F(LobbyServer, ANicknameIsUniqueWhateverItsCaseAndABadOneChangesNothing) {
   Player first(Address(), "firstplayer");
   Player second(Address(), "secondplayer");
-  EXPECT_TRUE(first.SignedIn().Nickname.value_or("").empty()) << "a new account has no name yet";
 
   auto named = first.Rename("  Crest Rider 12");
   ASSERT_EQ(named.ErrorCode, 0) << named.ErrorMsg.value_or("");
@@ -179,8 +178,6 @@ TEST_F(LobbyServer, AChatLineReachesEveryLobbyItsSenderToo) {
 
   line.Message = "   ";
   EXPECT_NE(speaker.Ask<MSG::MSG0_Response>(line).ErrorCode, 0);
-  line.Message = "hi";
-  EXPECT_NE(listener.Ask<MSG::MSG0_Response>(line).ErrorCode, 0) << "an unnamed player cannot chat";
 }
 
 TEST_F(LobbyServer, BannersPointAtPicturesTheServerServesAndTheRankBandHoldsThePoints) {

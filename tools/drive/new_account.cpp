@@ -21,6 +21,7 @@ namespace {
 // One sealed connection that asks and waits for each answer.
 class Asker : public Network::PeerListener {
  public:
+  explicit Asker(std::function<void()> pump) : pump_(std::move(pump)) {}
   bool Connect(const std::string& address) {
     if (!peer_->Connect(address, std::nullopt)) return false;
     if (!Until([&] { return !statuses_.empty(); })) return false;
@@ -57,10 +58,12 @@ class Asker : public Network::PeerListener {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < end) {
       peer_->Service();
+      if (pump_) pump_();
       if (done()) return true;
     }
     return false;
   }
+  std::function<void()> pump_;
   std::shared_ptr<Network::TarvicPeer> peer_ = Network::EnetTarvicPeer::Create(this);
   std::vector<int> statuses_;
   std::vector<wire::OperationResponse> responses_;
@@ -80,8 +83,9 @@ std::optional<Response> Answered(Asker& asker, const GameProtocol::Protocol::Req
 
 }  // namespace
 
-std::string MakeNewAccount(const std::string& server, const std::string& nickname) {
-  Asker asker;
+std::string MakeNewAccount(const std::string& server, const std::string& nickname,
+                           const std::function<void()>& pump) {
+  Asker asker(pump);
   if (!asker.Connect(server)) return fmt::format("cannot reach the server at {}", server);
   std::string error;
   // Not the game's seeded randomness: each run needs a name of its own.
