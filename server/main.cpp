@@ -27,7 +27,12 @@ int main(int argc, char** argv) {
   std::string data;
   app.add_option("--data", data, "folder for the server's data (default: the player's data folder/server)");
   app.add_option("--seed", options.seed, "seed of the server's randomness");
+  int online_reward_seconds = static_cast<int>(options.online_reward_wait.count());
+  app.add_option("--online-reward-seconds", online_reward_seconds,
+                 "how long the daily online-time gift takes")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
+  options.online_reward_wait = std::chrono::seconds(online_reward_seconds);
   options.data_folder = data.empty() ? engine::Paths::PlayerFolder() / "server" : std::filesystem::path(data);
 
   std::signal(SIGINT, Stop);
