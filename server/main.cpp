@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
   std::string data;
   app.add_option("--data", data, "folder for the server's data (default: the player's data folder/server)");
   app.add_option("--seed", options.seed, "seed of the server's randomness");
+  // Its default is the game's own; a deployment that changes it changes the
+  // client's setting to match. Never shown, not even as a default.
+  app.add_option("--resume-password", options.resume_password,
+                 "password of the game's session-resume login (must match the client's setting)");
   int online_reward_seconds = static_cast<int>(options.online_reward_wait.count());
   app.add_option("--online-reward-seconds", online_reward_seconds,
                  "how long the daily online-time gift takes")

@@ -16,7 +16,8 @@ struct ServerOptions {
   std::filesystem::path data_folder;  // holds server.db
   std::uint64_t seed = 1;             // for whatever the server draws at random
   // The user name and password of the game's session-resume login, which
-  // the client's deployment settings must match.
+  // the client's deployment settings must match (--resume-password). The
+  // password is never logged.
   std::string resume_name = "QUILL_CREST";
   std::string resume_password = "907381";
   // How long a player waits each day for the online-time gift.

@@ -87,6 +87,8 @@ void Peer::Disconnect() {
     case State::Connected:
       while (SendQueued(outgoing_.size())) {
       }
+      // A failed send has closed the peer and reported it already.
+      if (state_ == State::Closed) break;
       enet_peer_disconnect_later(peer_, PeerCloseReason::ClientLeft);
       enet_host_flush(host_);
       state_ = State::Disconnecting;

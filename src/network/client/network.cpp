@@ -1,5 +1,6 @@
 #include "network/client/network.h"
 
+#include "engine/services/log.h"
 #include "framework/core/data_listener.h"
 #include "framework/core/debug_logger.h"
 #include "network/client/data_processor.h"
@@ -30,8 +31,8 @@ void Network::StartNetwork() {
 void Network::StopNetwork() { TarvicClient::Instance().StopTarvicClient(); }
 
 void Network::SwitchNetworkTo(ServerConnection connection) {
-  framework::DebugLogger::LogError(TarvicClient::TAG,
-                                   "SwitchNetworkTo: *****************" + EnumText(connection));
+  // The engine's log; a warning, as a switch is an ordinary event.
+  engine::Log::Warning(TarvicClient::TAG, "SwitchNetworkTo: *****************{}", EnumText(connection));
   TarvicClient& client = TarvicClient::Instance();
   client.DisconnectThenGoTo(connection);
   client.StopTarvicClient();

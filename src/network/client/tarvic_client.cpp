@@ -25,6 +25,10 @@
 namespace Network {
 namespace {
 
+std::string ModeName(TarvicClient::IEReconnet mode) {
+  return mode == TarvicClient::IEReconnet::LGI1 ? "LGI1" : "NORMAL";
+}
+
 using framework::BroadcastReceiver;
 using framework::DebugLogger;
 using framework::MessageCode;
@@ -96,9 +100,15 @@ const T* Read(const wire::Table& table, std::uint8_t key) {
 TarvicClient::TarvicClient() {
   host_ = framework::ServerConfig::HOST_DEFAULT;
   port_ = framework::ServerConfig::PORT_DEFAULT;
-  HandleNetworkEvent.push_back([this](ClientState new_state, const std::optional<HostPort>& param) {
+  InitTarvic();
+  HandleNetworkEvent.Add([this](ClientState new_state, const std::optional<HostPort>& param) {
     HandleNetworkImpl(new_state, param);
   });
+}
+
+void TarvicClient::InitTarvic() {
+  lobby = Tarvic::LoadBalancingPeer::TypedLobby::Default;
+  LocalPlayer = TarvicPlayer(true, -1, playername);
 }
 
 TarvicClient::~TarvicClient() {
@@ -204,10 +214,15 @@ void TarvicClient::StartTarvicClient() {
 void TarvicClient::StopTarvicClient() {
   DebugLogger::Log(TAG, "StopTarvicClient: " + EnumText(State()));
   StopPing();
-  if (auto peer = PTPeer.Get()) {
-    peer->Disconnect();
-  } else {
+  auto peer = PTPeer.Get();
+  if (!peer) {
     DebugLogger::LogError(TAG, "StopTarvicClient: no peer to disconnect");
+    return;
+  }
+  try {
+    peer->Disconnect();
+  } catch (const std::exception& error) {
+    DebugLogger::LogError(TAG, std::string("StopTarvicClient") + error.what());
   }
 }
 
@@ -231,6 +246,10 @@ void TarvicClient::DisConnect() {
   StopPing();
   // Dropped: nothing services it any more, so none of its reports arrive.
   if (auto peer = PTPeer.Set(nullptr)) peer->Disconnect();
+}
+
+void TarvicClient::ServerChangedHandler(bool changed) {
+  DebugLogger::Log(TAG, fmt::format("ServerChangedHandler: {}, {}:{}", changed ? "True" : "False", host_, port_));
 }
 
 void TarvicClient::SetServerHost(std::string host, std::int32_t port) {
@@ -307,7 +326,11 @@ bool TarvicClient::ConnectToRegionMaster(const std::string& region) {
   }
   CloudRegion = region;
   SetupProtocol(ServerConnection::NameServer);
-  if (!ConnectNewPeer(GetNameServerAddress(), ServerConnection::NameServer, "ns")) return false;
+  IsUsingNameServer = true;
+  cachedServerAddress = GetNameServerAddress();
+  cachedApplicationName = "ns";
+  cachedProtocolType = TransportProtocol;
+  if (!ConnectNewPeer(cachedServerAddress, ServerConnection::NameServer, cachedApplicationName)) return false;
   SetState(ClientState::CONNECTING);
   return true;
 }
@@ -427,10 +450,26 @@ bool TarvicClient::SendOperation(GameProtocol::Protocol::MessageBase& operation,
   return peer->OpCustom(opcode, &table, true, 0, peer->IsEncryptionAvailable());
 }
 
+TarvicClient::NetworkHandlers::Id TarvicClient::NetworkHandlers::Add(NetworkHandler handler) {
+  entries_.emplace_back(++last_id_, std::make_shared<NetworkHandler>(std::move(handler)));
+  return last_id_;
+}
+
+bool TarvicClient::NetworkHandlers::Remove(Id id) {
+  return std::erase_if(entries_, [id](const auto& entry) { return entry.first == id; }) > 0;
+}
+
+void TarvicClient::NetworkHandlers::Invoke(ClientState new_state, const std::optional<HostPort>& param) const {
+  // A subscriber may add or remove others; the ones listed now are called,
+  // each kept alive for its call.
+  std::vector<std::shared_ptr<NetworkHandler>> handlers;
+  handlers.reserve(entries_.size());
+  for (const auto& entry : entries_) handlers.push_back(entry.second);
+  for (const auto& handler : handlers) (*handler)(new_state, param);
+}
+
 void TarvicClient::Notify(ClientState new_state, const std::optional<HostPort>& param) {
-  // A subscriber may subscribe another; the ones listed now are called.
-  std::vector<NetworkHandler> handlers = HandleNetworkEvent;
-  for (const auto& handler : handlers) handler(new_state, param);
+  HandleNetworkEvent.Invoke(new_state, param);
 }
 
 void TarvicClient::HandleNetworkImpl(ClientState new_state, const std::optional<HostPort>& param) {
@@ -466,7 +505,7 @@ void TarvicClient::HandleNetworkImpl(ClientState new_state, const std::optional<
         break;
       }
       DebugLogger::LogError(TAG, "SocketDisconnectedImpl");
-      DebugLogger::LogError(TAG, "DISCONNECT: " + std::to_string(static_cast<int>(isReconnect)));
+      DebugLogger::LogError(TAG, "DISCONNECT: " + ModeName(isReconnect));
       StopTarvicClient();
       if (isReconnect == IEReconnet::NORMAL) {
         bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Disconnect);
@@ -478,7 +517,7 @@ void TarvicClient::HandleNetworkImpl(ClientState new_state, const std::optional<
       StartPing();
       break;
     case ClientState::DEATH:
-      DebugLogger::Log(TAG, "SocketConnectDeathImpl: " + std::to_string(static_cast<int>(isReconnect)));
+      DebugLogger::Log(TAG, "SocketConnectDeathImpl: " + ModeName(isReconnect));
       StopTarvicClient();
       if (isReconnect == IEReconnet::NORMAL) bus.BroadcastMessage(MessageCode::NETWORK, MessageType::Death);
       break;
@@ -496,7 +535,8 @@ void TarvicClient::RetryConnectServer() {
     return;
   }
   ++retry;
-  DebugLogger::LogError(TAG, "============ Retry: " + std::to_string(retry));
+  // The engine's log; a warning, as a failed connect is an ordinary event.
+  engine::Log::Warning(TAG, "============ Retry: {}", retry);
   Notify(ClientState::DISCONNECT);
 }
 

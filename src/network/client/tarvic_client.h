@@ -102,6 +102,9 @@ class TarvicClient final : public PeerListener {
   // The master server's host and port; the next master connect replaces
   // them from ServerConfig again.
   void SetServerHost(std::string host, std::int32_t port);
+  // Told whether the server-address store found a new address; that address
+  // is already the server host, so this only logs.
+  void ServerChangedHandler(bool changed);
   const std::string& ServerHost() const { return host_; }
   std::int32_t ServerPort() const { return port_; }
   // Sends `operation` and registers `listener` for its reply; dropped
@@ -121,7 +124,8 @@ class TarvicClient final : public PeerListener {
 
   // The name-server road, which the game does not take: connects a new peer
   // to `address` and makes `connection` the target. Our transport carries no
-  // init data, so the token of an authentication mode is not sent with it.
+  // init data, so the token of an authentication mode is not sent with it:
+  // the only message before the keys is the key exchange, which is plain.
   bool StartTarvicPeer(const std::string& address, ServerConnection connection);
   // "ws://" or "wss://" for a web socket, the deployment's name-server host,
   // and the port of the current transport.
@@ -167,9 +171,22 @@ class TarvicClient final : public PeerListener {
   std::shared_ptr<TarvicPeer> CurrentPeer() const { return PTPeer.Get(); }
   bool HasPeer() const { return PTPeer.Get() != nullptr; }
 
+  // The state-change subscribers, in the order added; Remove takes the id
+  // that Add gave.
+  class NetworkHandlers {
+   public:
+    using Id = std::uint64_t;
+    Id Add(NetworkHandler handler);
+    bool Remove(Id id);
+    void Invoke(ClientState new_state, const std::optional<HostPort>& param) const;
+
+   private:
+    std::vector<std::pair<Id, std::shared_ptr<NetworkHandler>>> entries_;
+    Id last_id_ = 0;
+  };
   // Runs every subscriber of HandleNetworkEvent.
   void Notify(ClientState new_state, const std::optional<HostPort>& param = std::nullopt);
-  std::vector<NetworkHandler> HandleNetworkEvent;
+  NetworkHandlers HandleNetworkEvent;
 
   // Room operations (the room layer's, in tarvic_client_room.cpp). Each
   // returns whether the operation was queued; without a peer none is.
@@ -245,6 +262,11 @@ class TarvicClient final : public PeerListener {
   bool EnableLobbyStatistics = false;
   std::string CloudRegion;
   JoinType lastJoinType = JoinType::JoinRoom;
+  // Set only by the name-server connect (ConnectToRegionMaster).
+  bool IsUsingNameServer = false;
+  std::string cachedServerAddress;
+  std::string cachedApplicationName;
+  ConnectionProtocol cachedProtocolType = ConnectionProtocol::Udp;
 
   // The room layer's bookkeeping; most of it stays as it starts in this game.
   bool insideLobby = false;
@@ -270,6 +292,8 @@ class TarvicClient final : public PeerListener {
   static constexpr std::string_view OnTarvicInstantiateString = "OnTarvicInstantiate";
 
  private:
+  // The default lobby and the local player (actor -1) under the player's name.
+  void InitTarvic();
   void HandleNetworkImpl(ClientState new_state, const std::optional<HostPort>& param);
   void RetryConnectServer();
   bool ConnectNewPeer(const std::string& address, ServerConnection connection,

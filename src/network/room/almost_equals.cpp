@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "network/room/tarvic_network.h"
+#include "network/wire/room_types.h"
+#include "network/wire/wire_error.h"
+
 namespace Network {
 
 bool Extensions::AlmostEquals(TarvicHive::Model::Vector a, TarvicHive::Model::Vector b, float precision) {
@@ -24,10 +28,51 @@ bool Extensions::AlmostEquals(Quaternion a, Quaternion b, float degrees) {
 
 bool Extensions::AlmostEquals(float a, float b, float precision) { return std::abs(a - b) < precision; }
 
+namespace {
+
+// Vectors and rotations by their meaning; none for other values, or for a
+// body that does not decode, which then compare by their bytes.
+std::optional<bool> AlmostEqualCustoms(const wire::Custom& a, const wire::Custom& b) {
+  using wire::RoomTypes;
+  if (a.code != b.code) return std::nullopt;
+  try {
+    switch (a.code) {
+      case RoomTypes::kVector3: {
+        auto [ax, ay, az] = RoomTypes::ReadVector3(a);
+        auto [bx, by, bz] = RoomTypes::ReadVector3(b);
+        return Extensions::AlmostEquals(TarvicHive::Model::Vector(ax, ay, az), TarvicHive::Model::Vector(bx, by, bz),
+                                        TarvicNetwork::precisionForVectorSynchronization);
+      }
+      case RoomTypes::kVector2: {
+        auto [ax, ay] = RoomTypes::ReadVector2(a);
+        auto [bx, by] = RoomTypes::ReadVector2(b);
+        return Extensions::AlmostEquals(Vector2{ax, ay}, Vector2{bx, by},
+                                        TarvicNetwork::precisionForVectorSynchronization);
+      }
+      case RoomTypes::kRotation: {
+        auto [ax, ay, az, aw] = RoomTypes::ReadRotation(a);
+        auto [bx, by, bz, bw] = RoomTypes::ReadRotation(b);
+        return Extensions::AlmostEquals(Quaternion{ax, ay, az, aw}, Quaternion{bx, by, bz, bw},
+                                        TarvicNetwork::precisionForQuaternionSynchronization);
+      }
+      default: return std::nullopt;
+    }
+  } catch (const wire::WireError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 bool Extensions::AlmostEquals(const wire::Value& a, const wire::Value& b) {
   const float* x = a.As<float>();
   const float* y = b.As<float>();
-  if (x && y) return AlmostEquals(*x, *y);
+  if (x && y) return AlmostEquals(*x, *y, TarvicNetwork::precisionForFloatSynchronization);
+  const wire::Custom* p = a.As<wire::Custom>();
+  const wire::Custom* q = b.As<wire::Custom>();
+  if (p && q) {
+    if (std::optional<bool> near = AlmostEqualCustoms(*p, *q)) return *near;
+  }
   return a == b;
 }
 

@@ -34,7 +34,8 @@ struct Extensions {
   static bool AlmostEquals(Vector2 a, Vector2 b, float precision = SyncPrecision::kVector);
   static bool AlmostEquals(Quaternion a, Quaternion b, float degrees = SyncPrecision::kQuaternion);
   static bool AlmostEquals(float a, float b, float precision = SyncPrecision::kFloat);
-  // Both absent or equal; floats by their precision.
+  // Both absent or equal; floats, and the room layer's vectors (86, 87) and
+  // rotations (81), within the room layer's synchronisation precisions.
   static bool AlmostEquals(const wire::Value& a, const wire::Value& b);
   // Both absent, or of one length with every pair near-equal.
   static bool AlmostEquals(const std::optional<std::vector<wire::Value>>& a,

@@ -27,7 +27,8 @@ void TarvicNetwork::RegisterRoomTypes() {
 
 void TarvicNetwork::EnsureHandler() {
   RegisterRoomTypes();
-  if (TarvicHandler::SP()) return;
+  // Nothing is made outside a running game, nor again while it quits.
+  if (TarvicHandler::SP() || TarvicHandler::AppQuits || !engine::Runtime::Exists()) return;
   engine::Node& node = engine::Runtime::Current().Persistent().Root().AddChild("TarvicMono");
   node.AddComponent<TarvicHandler>();
 }
@@ -55,23 +56,40 @@ bool TarvicNetwork::JoinRoom(const std::string& room_name) {
 }
 
 bool TarvicNetwork::SendUpdateCharacterProperties(const wire::Value& snapshot) {
-  RegisterRoomTypes();
+  EnsureHandler();
   return TarvicClient::Instance().SendCharacterProperties(snapshot);
 }
 
-int TarvicNetwork::GetPing() { return TarvicClient::Instance().GetPing(); }
-std::int32_t TarvicNetwork::ServerTimestamp() { return TarvicClient::Instance().ServerTimeInMilliSeconds(); }
-const Room* TarvicNetwork::room() { return std::as_const(TarvicClient::Instance()).CurrentRoom(); }
-const TarvicPlayer* TarvicNetwork::player() { return &TarvicClient::Instance().LocalPlayer; }
-ClientState TarvicNetwork::connectionStateDetailedPT() { return TarvicClient::Instance().State(); }
+int TarvicNetwork::GetPing() {
+  EnsureHandler();
+  return TarvicClient::Instance().GetPing();
+}
+std::int32_t TarvicNetwork::ServerTimestamp() {
+  EnsureHandler();
+  return TarvicClient::Instance().ServerTimeInMilliSeconds();
+}
+const Room* TarvicNetwork::room() {
+  EnsureHandler();
+  return std::as_const(TarvicClient::Instance()).CurrentRoom();
+}
+const TarvicPlayer* TarvicNetwork::player() {
+  EnsureHandler();
+  return &TarvicClient::Instance().LocalPlayer;
+}
+ClientState TarvicNetwork::connectionStateDetailedPT() {
+  EnsureHandler();
+  return TarvicClient::Instance().State();
+}
 
 bool TarvicNetwork::connectedAndReadyPT() {
+  EnsureHandler();
   ClientState state = TarvicClient::Instance().State();
   framework::DebugLogger::Log(TAG, "client state: " + EnumText(state));
   return state == ClientState::CONNECTED || state == ClientState::READY;
 }
 
 bool TarvicNetwork::connected() {
+  EnsureHandler();
   TarvicClient& client = TarvicClient::Instance();
   if (client.IsInitialConnect) return false;
   switch (client.State()) {
@@ -83,10 +101,14 @@ bool TarvicNetwork::connected() {
   }
 }
 
-void TarvicNetwork::Disconnect() { TarvicClient::Instance().DisConnect(); }
+void TarvicNetwork::Disconnect() {
+  EnsureHandler();
+  TarvicClient::Instance().DisConnect();
+}
 
 std::vector<engine::Node*> TarvicNetwork::FindObjectsWithAnyComponent(
     const std::function<bool(const engine::Component&)>& accept) {
+  EnsureHandler();
   std::vector<engine::Node*> nodes;
   std::set<engine::Node*> seen;
   for (engine::Component* component : engine::Runtime::Current().FindAll<engine::Component>()) {
@@ -98,6 +120,7 @@ std::vector<engine::Node*> TarvicNetwork::FindObjectsWithAnyComponent(
 }
 
 void TarvicNetwork::LoadLevel(std::int32_t level_number) {
+  EnsureHandler();
   engine::Runtime& runtime = engine::Runtime::Current();
   const auto& scenes = runtime.Scenes();
   if (level_number < 0 || static_cast<std::size_t>(level_number) >= scenes.size()) {
@@ -109,6 +132,7 @@ void TarvicNetwork::LoadLevel(std::int32_t level_number) {
 }
 
 void TarvicNetwork::LoadLevel(const std::string& level_name) {
+  EnsureHandler();
   TarvicClient::Instance().SetLevelInPropsIfSynced(wire::Value(level_name));
   engine::Runtime::Current().LoadScene(level_name);
 }

@@ -93,6 +93,15 @@ std::time_t LocalTime(const std::string& text) {
   return std::mktime(&parts);
 }
 
+// In the form of an expiry: "yyyy-MM-dd HH:mm:ss", local time.
+std::string LocalTimeText(std::time_t time) {
+  std::tm parts{};
+  localtime_r(&time, &parts);
+  std::ostringstream out;
+  out << std::put_time(&parts, "%Y-%m-%d %H:%M:%S");
+  return out.str();
+}
+
 void TryFrom(std::size_t index, const std::shared_ptr<std::function<void(bool)>>& done) {
   State& state = Current();
   engine::Log::Info(kTag, "GetHostFromDNSLink: {}, {}", state.store.size(), index);
@@ -116,6 +125,7 @@ void TryFrom(std::size_t index, const std::shared_ptr<std::function<void(bool)>>
         }
         engine::Log::Info(kTag, "Sucess: {}", ok ? "True" : "False");
         if (ok) {
+          engine::Log::Error(kTag, "DM CLGT");
           (*done)(true);
         } else {
           TryFrom(index + 1, done);
@@ -188,7 +198,7 @@ bool DNSMng::AcceptDocumentFor(const std::string& link, const std::string& body)
     std::string expired = payload.at("expired").get<std::string>();
     std::time_t now = std::time(nullptr);
     bool past = LocalTime(expired) < now;
-    engine::Log::Info(kTag, "Check time: {}, {}, {}", expired, now, past ? "True" : "False");
+    engine::Log::Info(kTag, "Check time: {}, {}, {}", expired, LocalTimeText(now), past ? "True" : "False");
     if (past) return false;
     if (payload.at("code").get<int>() != 0) {
       engine::Log::Info(kTag, "has error");
@@ -221,6 +231,10 @@ bool DNSMng::AcceptDocumentFor(const std::string& link, const std::string& body)
 
 void DNSMng::GetHostFromDNSStore(std::size_t index, std::function<void(bool)> done) {
   TryFrom(index, std::make_shared<std::function<void(bool)>>(std::move(done)));
+}
+
+void DNSMng::SocketConnectFailImplRunOnUI() {
+  SocketConnectFailImplRunOnUI([](bool ok) { TarvicClient::Instance().ServerChangedHandler(ok); });
 }
 
 void DNSMng::SocketConnectFailImplRunOnUI(std::function<void(bool)> HandleResult) {

@@ -48,6 +48,8 @@ class DNSMng {
   static void GetHostFromDNSStore(std::size_t index, std::function<void(bool)> done);
   // The recovery after a failed connect: tries every link, then `HandleResult`.
   static void SocketConnectFailImplRunOnUI(std::function<void(bool)> HandleResult);
+  // The same, handing the result to the network client's ServerChangedHandler.
+  static void SocketConnectFailImplRunOnUI();
 
   // The payload of a signed document's JSON text, or empty when it is no
   // such document or its signature does not match.

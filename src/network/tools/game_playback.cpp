@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <exception>
 
 #include "engine/services/http_get.h"
 #include "engine/services/log.h"
@@ -93,7 +94,8 @@ void GamePlayback::HandleMatchData(wire::ByteView data) {
       time_wait_replay_.push_back(wait);
       ++count;
     }
-  } catch (const wire::WireError& error) {
+  } catch (const std::exception& error) {
+    // A record decoder may fail in ways of its own; any failure ends the load.
     engine::Log::Error(TAG, "the recording does not read at byte {}: {}", at, error.what());
     Tell(Status::Error);
     return;
@@ -144,6 +146,8 @@ void GamePlayback::Replay() {
 }
 
 void GamePlayback::LoadAndPlayMatch() { engine::Log::Info(TAG, "Read match data..."); }
+
+void GamePlayback::SBI20_HandleResponse(const std::string&, const wire::Table&) { LoadAndPlayMatch(); }
 
 int GamePlayback::AddPushHandler(PushCallback callback) {
   std::lock_guard guard(lock_);

@@ -36,8 +36,8 @@ class GamePlayback {
   // Main thread. Fetches the recording and plays it; a failed fetch is Error.
   void ReadData(const std::string& link);
   // Parses a recording and starts playback; a record that cannot be read
-  // (a length the data cannot hold included, refused before allocating) is
-  // Error, and playback does not start.
+  // (a length the data cannot hold included, refused before allocating) or
+  // whose decoder fails in any way is Error, and playback does not start.
   void HandleMatchData(wire::ByteView data);
 
   void StartPlayBack();
@@ -46,6 +46,8 @@ class GamePlayback {
   void StopPlayBack();
   void Replay();
   void LoadAndPlayMatch();
+  // The reply to the match-data request: reads nothing yet, see LoadAndPlayMatch.
+  void SBI20_HandleResponse(const std::string& coderun, const wire::Table& data);
 
   int AddPushHandler(PushCallback callback);
   void RemovePushHandler(int id);

@@ -149,6 +149,23 @@ TEST_F(PeerTest, TheServersCloseReasonIsTheStatus) {
   ASSERT_EQ(client_.messages.size(), 1u) << "the message sent before the close arrives";
 }
 
+// The server's close reaches ENet through an acknowledgement-only service,
+// so the peer still counts as connected, but ENet refuses the flush.
+TEST_F(PeerTest, AFailedFlushOnDisconnectIsReportedOnceAndOnlyOnce) {
+  ConnectSealed();
+  host_.Close(Id(), engine::PeerCloseReason::ServerUserLimit);
+  auto end = std::chrono::steady_clock::now() + 300ms;
+  while (std::chrono::steady_clock::now() < end) {
+    host_.Service(1ms);
+    peer_.SendAcknowledgementsOnly();
+  }
+  ASSERT_TRUE(peer_.Send(1, Text("too late"), true, 0, true));
+  peer_.Disconnect();
+  Pump([] { return false; }, 300ms);
+  ASSERT_EQ(client_.statuses.size(), 3u);
+  EXPECT_EQ(client_.statuses.back(), PeerStatus::SendError);
+}
+
 TEST_F(PeerTest, DeliversNothingMoreOnceTheListenerIsDropped) {
   ConnectSealed();
   client_.on_message = [&] { peer_.DropListener(); };

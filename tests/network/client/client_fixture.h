@@ -6,6 +6,7 @@
 
 #include <any>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +40,10 @@ class ScriptedPeer : public Network::TarvicPeer {
     address_ = std::string(address);
     return accept_connect;
   }
-  void Disconnect() override { ++disconnects; }
+  void Disconnect() override {
+    ++disconnects;
+    if (fail_disconnect) throw std::runtime_error("the link is gone");
+  }
   void Service() override { ++services; }
   bool DispatchIncomingCommands() override { return false; }
   bool SendOutgoingCommands() override { return false; }
@@ -75,6 +79,7 @@ class ScriptedPeer : public Network::TarvicPeer {
   const std::string& address() const { return address_; }
   bool accept_connect = true;
   bool can_encrypt = true;
+  bool fail_disconnect = false;
   bool encrypted = false;
   int disconnects = 0;
   int services = 0;

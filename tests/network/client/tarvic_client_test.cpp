@@ -2,9 +2,12 @@
 // the sending of requests, against a scripted peer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/services/preferences.h"
 #include "framework/core/data_dispatcher.h"
 #include "framework/core/data_listener.h"
+#include "framework/core/debug_logger.h"
 #include "network/client/client_fixture.h"
 #include "network/client/data_processor.h"
 #include "network/client/network.h"
@@ -66,6 +69,8 @@ TEST_F(TarvicClientTest, FourFailedConnectsGiveDeathAndAFifthGoesStraightBack) {
                          MessageType::Connecting, MessageType::Death}));
   EXPECT_EQ(Client().State(), ClientState::DEATH);
   EXPECT_EQ(Client().retry, 3);
+  const auto& lines = testing_support::LoggedLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "TarvicClient - ============ Retry: 3"), 1);
   recorder->heard.clear();
   Facade::StartNetwork();
   Peer().Status(1023);
@@ -108,6 +113,39 @@ TEST_F(TarvicClientTest, LogoutMarkerSilencesTheNextDisconnectUntilAnOrdinaryPus
   EXPECT_EQ(peers.size(), 1U);
   Peer().Event(7, {{1, std::uint8_t{120}}});
   EXPECT_EQ(Client().isReconnect, Network::TarvicClient::IEReconnet::NORMAL);
+}
+
+TEST_F(TarvicClientTest, TheDisconnectAndDeathLinesNameTheMode) {
+  framework::DebugLogger::DEBUG = true;
+  StartReady();
+  {
+    ExpectLoggedErrors errors(2);  // "SocketDisconnectedImpl" and the mode, at error level
+    Peer().Event(7, {{1, std::string("LGI-1")}});
+    Peer().Status(1025);
+  }
+  Facade::StartNetwork();
+  Peer().BecomeReady();
+  Peer().Status(1042);
+  framework::DebugLogger::DEBUG = false;
+  const auto& lines = testing_support::LoggedLines();
+  auto logged = [&](const std::string& line) { return std::ranges::find(lines, line) != lines.end(); };
+  EXPECT_TRUE(logged("TarvicClient - DISCONNECT: LGI1"));
+  EXPECT_TRUE(logged("TarvicClient - SocketConnectDeathImpl: LGI1"));
+}
+
+TEST_F(TarvicClientTest, SubscribersCanLeaveAndAFailedStopIsIgnored) {
+  int heard = 0;
+  auto id = Client().HandleNetworkEvent.Add([&](ClientState, const auto&) { ++heard; });
+  Facade::StartNetwork();
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(Client().HandleNetworkEvent.Remove(id));
+  EXPECT_FALSE(Client().HandleNetworkEvent.Remove(id));
+  Peer().BecomeReady();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(Client().State(), ClientState::READY) << "the client's own handler stays";
+  Peer().fail_disconnect = true;
+  EXPECT_NO_THROW(Facade::StopNetwork());
+  EXPECT_EQ(Peer().disconnects, 1);
 }
 
 TEST_F(TarvicClientTest, SwitchesToTheGameServerAndBack) {

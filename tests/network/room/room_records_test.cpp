@@ -6,6 +6,7 @@
 #include "network/room/room_parameters.h"
 #include "network/room/tarvic_message_info.h"
 #include "network/room/tarvic_player.h"
+#include "network/wire/room_types.h"
 #include "support/expect_log.h"
 
 namespace {
@@ -127,6 +128,33 @@ TEST(RoomRecords, PropertiesAreCachedFromTheirKeys) {
   EXPECT_EQ(remote, Network::TarvicPlayer(false, 2, "someone else")) << "players compare by actor number";
   Network::TarvicMessageInfo info{1500, remote};
   EXPECT_EQ(info.ToString(), "[TarvicMessageInfo: Sender='other' Senttime=1.5]");
+}
+
+TEST(AlmostEquals, ComparesRoomVectorsAndRotationsByMeaning) {
+  using Network::Extensions;
+  using wire::RoomTypes;
+  struct Case {
+    Value a, b;
+    bool near;
+  };
+  const Case cases[] = {
+      {Value(RoomTypes::Vector3(1, 2, 3)), Value(RoomTypes::Vector3(1.005F, 2, 3)), true},
+      {Value(RoomTypes::Vector3(1, 2, 3)), Value(RoomTypes::Vector3(1, 2, 3.02F)), false},
+      {Value(RoomTypes::Vector2(1, 2)), Value(RoomTypes::Vector2(1, 2.005F)), true},
+      {Value(RoomTypes::Vector2(1, 2)), Value(RoomTypes::Vector2(1.02F, 2)), false},
+      {Value(RoomTypes::Rotation(0, 0, 0, 1)), Value(RoomTypes::Rotation(0, 0, 0.004F, 1)), true},
+      {Value(RoomTypes::Rotation(0, 0, 0, 1)), Value(RoomTypes::Rotation(0, 0, 0.7071F, 0.7071F)), false},
+      {Value(RoomTypes::Rotation(0, 0, 0, 1)), Value(RoomTypes::Rotation(0, 0, 0, -1)), true},
+      // Different kinds, and the actor type, stay exact.
+      {Value(RoomTypes::Vector2(1, 2)), Value(RoomTypes::Vector3(1, 2, 0)), false},
+      {Value(RoomTypes::Player(3)), Value(RoomTypes::Player(3)), true},
+      {Value(RoomTypes::Player(3)), Value(RoomTypes::Player(4)), false},
+      // A body that does not decode compares by its bytes.
+      {Value(wire::Custom{RoomTypes::kVector3, {1, 2}}), Value(wire::Custom{RoomTypes::kVector3, {1, 2}}), true},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Extensions::AlmostEquals(cases[i].a, cases[i].b), cases[i].near) << "case " << i;
+  }
 }
 
 TEST(AlmostEquals, ComparesWithinTheirPrecisions) {

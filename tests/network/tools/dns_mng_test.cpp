@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "engine/scratch_folder.h"
@@ -140,10 +142,15 @@ class DNSMngTest : public ::testing::Test {
 };
 
 TEST_F(DNSMngTest, TriesTheLinksInOrderAndStoresTheFirstValidDocument) {
-  testing_support::ExpectLoggedErrors errors(1, "Error");
+  testing_support::ExpectLoggedErrors errors(2);  // the missing link, and the success line
   std::string tampered = Served(Document(Payload(), true));
   std::string good = Served(Document(Payload()));
   ASSERT_TRUE(Fetch({Link("/missing"), tampered, good}));
+  const auto& lines = testing_support::LoggedLines();
+  EXPECT_NE(std::ranges::find(lines, "DNSHelper - DM CLGT"), lines.end());
+  std::regex check(R"(DNSHelper - Check time: .+, \d{4}-\d\d-\d\d \d\d:\d\d:\d\d, False)");
+  EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return std::regex_match(line, check); }))
+      << "the current time is logged as a local date and time";
   EXPECT_EQ(messages_->texts,
             (std::vector<std::string>{"Dang ket noi to Server 1", "Dang ket noi to Server 2",
                                       "Dang ket noi to Server 3"}));

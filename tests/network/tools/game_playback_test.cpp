@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/services/main_thread_queue.h"
@@ -161,7 +162,16 @@ TEST_F(GamePlaybackTest, ARecordThatDoesNotReadIsAnErrorAndNothingPlays) {
   Append(undecodable, 1, 0, Bytes{92, 0, 1, 10, 99});
   Bytes cut = good;
   cut.push_back(1);
-  for (const Bytes* recording : {&too_long, &undecodable, &cut}) {
+  // A record type whose decoder fails with an error of its own kind.
+  constexpr std::uint8_t kBroken = 240;
+  Corvane::Client::Tarvic::Protocol::TryRegisterType(
+      {kBroken, "Test.Broken", [](wire::ByteView) -> Bytes { throw std::length_error("a broken decoder"); },
+       [](wire::ByteView) { return std::string(); }});
+  Bytes broken = good;
+  Append(broken, 1, 0,
+         wire::PacketCodec(Corvane::Client::Tarvic::Protocol::Registry())
+             .Encode(wire::EventData{92, {{1, Value(std::uint8_t{92})}, {10, Value(wire::Custom{kBroken, {1}})}}}));
+  for (const Bytes* recording : {&too_long, &undecodable, &cut, &broken}) {
     GamePlayback playback("match", "link", "player");
     Heard heard(playback);
     testing_support::ExpectLoggedErrors errors(1, "does not read");
