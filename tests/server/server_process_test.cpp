@@ -63,6 +63,52 @@ TEST(ServerProcess, AKilledServerStartsAgainOverItsDataAndTheOldLinkNoticesTheLo
   EXPECT_EQ(SignIn(second, false), 0) << "the account is still there";
 }
 
+TEST(ServerProcess, AnUnwritableDataFolderEndsTheServerWithOneLineAndAFailure) {
+  testing_support::ScratchFolder folder;
+  std::ofstream(folder.Path() / "a-file") << "not a folder";
+  // Under a file, so that no one can make it, whatever the user's rights.
+  SpawnedServer server(FreeLoopbackPort(), folder.Path() / "a-file" / "data", folder.Path() / "errors");
+  ASSERT_TRUE(server.Started());
+  int status = server.Wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  std::string errors = Read(folder.Path() / "errors");
+  EXPECT_EQ(errors.find("quillcrest-server: "), 0u) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+TEST(ServerProcess, TheResumePasswordIsAnOptionAndIsNeverLogged) {
+  testing_support::ScratchFolder folder;
+  std::uint16_t port = FreeLoopbackPort();
+  SpawnedServer server(port, folder.Path() / "data", folder.Path() / "errors",
+                       {"--resume-password", "changed-55"});
+  std::string address = fmt::format("127.0.0.1:{}", port);
+  ServerClient first(nullptr);
+  ASSERT_TRUE(first.ConnectSealed(address)) << Read(folder.Path() / "errors");
+  ASSERT_EQ(SignIn(first, true), 0);
+  GameProtocol::ATH::ATH0_Request login;
+  login.Username = "restarted";
+  login.Password = "survives-1";
+  auto signed_in = first.Ask(login.OpCode, login.ToDictionary());
+  ASSERT_TRUE(signed_in);
+  GameProtocol::ATH::ATH0_Response keys(signed_in->parameters);
+  auto resume = [&](const std::string& password) {
+    ServerClient other(nullptr);
+    EXPECT_TRUE(other.ConnectSealed(address));
+    GameProtocol::ATH::ATH0_Request request;
+    request.Username = "QUILL_CREST";
+    request.Password = password;
+    request.Token = keys.Token;
+    request.Session = keys.Session;
+    auto answer = other.Ask(request.OpCode, request.ToDictionary());
+    return answer ? *answer->parameters.Find(3)->As<std::int16_t>() : std::int16_t{99};
+  };
+  EXPECT_NE(resume("907381"), 0) << "the default no longer opens it";
+  EXPECT_EQ(resume("changed-55"), 0);
+  server.Kill(SIGTERM);
+  EXPECT_EQ(Read(folder.Path() / "errors").find("changed-55"), std::string::npos);
+}
+
 TEST(ServerProcess, APortInUseEndsTheSecondServerWithOneLineAndAFailure) {
   testing_support::ScratchFolder folder;
   std::uint16_t port = FreeLoopbackPort();

@@ -41,6 +41,9 @@ class DataProcessor : public engine::Component {
   void HandlerReceivedData(wire::Table data);
   bool HasRequest() const { return !DataListeners.empty(); }
   void ClearProcessor();
+  // Kept for callers of an older processor; the processor always runs.
+  void StartProcessor() {}
+  void StopProcessor() {}
   // Handlers of non-sequential tables running now (0 to 5).
   int RunningCount() const { return ccr_count; }
 

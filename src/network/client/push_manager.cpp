@@ -84,7 +84,9 @@ void PushManager::UnRegisterPush(const void* owner) {
     pushes.clear();
     return;
   }
-  std::erase_if(pushes, [&](const Push& entry) { return entry.owner == owner; });
+  // An owner that is gone already loses its entries too, and only those: the
+  // entries of owners that are gone are dropped along with it.
+  std::erase_if(pushes, [&](const Push& entry) { return entry.owner == owner || !entry.alive(); });
 }
 
 engine::Routine PushManager::HandlePush(std::uint8_t op_code, wire::Table data) {

@@ -36,7 +36,8 @@ class PushManager {
   // `callback` hears every push until `owner` is gone.
   static void RegisterPush(Callback callback, const engine::Handle<engine::Object>& owner);
   static void RegisterPush(Callback callback, const std::shared_ptr<const void>& owner);
-  // Every entry of `owner`; every entry at all when `owner` is null.
+  // Every entry of `owner`, which may be gone already (with every entry of
+  // other owners that are gone); every entry at all when `owner` is null.
   static void UnRegisterPush(const void* owner);
 
   // Delivers one push (the dispatcher runs it).

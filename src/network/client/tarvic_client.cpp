@@ -249,7 +249,8 @@ void TarvicClient::DisConnect() {
 }
 
 void TarvicClient::ServerChangedHandler(bool changed) {
-  DebugLogger::Log(TAG, fmt::format("ServerChangedHandler: {}, {}:{}", changed ? "True" : "False", host_, port_));
+  DebugLogger::Log(TAG,
+                   fmt::format("ServerChangedHandler: {}, {}:{}", changed ? "True" : "False", host_, port_));
 }
 
 void TarvicClient::SetServerHost(std::string host, std::int32_t port) {
@@ -459,7 +460,8 @@ bool TarvicClient::NetworkHandlers::Remove(Id id) {
   return std::erase_if(entries_, [id](const auto& entry) { return entry.first == id; }) > 0;
 }
 
-void TarvicClient::NetworkHandlers::Invoke(ClientState new_state, const std::optional<HostPort>& param) const {
+void TarvicClient::NetworkHandlers::Invoke(ClientState new_state,
+                                           const std::optional<HostPort>& param) const {
   // A subscriber may add or remove others; the ones listed now are called,
   // each kept alive for its call.
   std::vector<std::shared_ptr<NetworkHandler>> handlers;

@@ -20,6 +20,7 @@
 #include "network/room/scene_manager_helper.h"
 #include "network/room/tarvic_message_target.h"
 #include "network/room/tarvic_network.h"
+#include "network/wire/packet.h"
 #include "network/wire/room_types.h"
 
 namespace Network {
@@ -71,6 +72,13 @@ std::string Describe(const wire::Value& value) {
 }
 
 std::string Describe(const wire::Value* value) { return value ? Describe(*value) : "null"; }
+
+// A reply in full: its code, return code, debug message and parameters.
+std::string ResponseText(const wire::OperationResponse& response) {
+  return fmt::format("OperationResponse {}: ReturnCode: {} ({}). Parameters: {}", response.code,
+                     response.return_code, response.debug_message.value_or(""),
+                     Network::Packet::DictToString2(response.parameters));
+}
 
 }  // namespace
 
@@ -215,9 +223,10 @@ void TarvicClient::LoadLevelIfSynced() {
 
 void TarvicClient::SetLevelInPropsIfSynced(const std::optional<wire::Value>& level_id) {
   Room* room = CurrentRoom();
+  // Whether sync is on, whether there is no room, whether there is no level.
   DebugLogger::Log(TAG, fmt::format("SetLevelInPropsIfSynced : {} , Room: {} , {}",
                                     TarvicNetwork::automaticallySyncScene() ? "True" : "False",
-                                    room ? room->Name() : "null", level_id ? Describe(*level_id) : "null"));
+                                    room == nullptr ? "True" : "False", level_id ? "False" : "True"));
   if (!TarvicNetwork::automaticallySyncScene() || !room) return;
   if (!level_id) {
     engine::Log::Error(TAG, "Parameter levelId can't be null!");
@@ -399,7 +408,7 @@ bool TarvicClient::MasterRoomReply(const wire::OperationResponse& response) {
     DebugLogger::Log(TAG,
                      fmt::format("JoinRoom failed (room maybe closed by now). Client stays on masterserver: "
                                  "{}. State: {}",
-                                 text, EnumText(State())));
+                                 ResponseText(response), EnumText(State())));
     SendMonoMessage(TarvicNetworkingMessage::OnTarvicJoinRoomFailed, failure);
   }
   return false;

@@ -40,7 +40,8 @@ std::optional<bool> AlmostEqualCustoms(const wire::Custom& a, const wire::Custom
       case RoomTypes::kVector3: {
         auto [ax, ay, az] = RoomTypes::ReadVector3(a);
         auto [bx, by, bz] = RoomTypes::ReadVector3(b);
-        return Extensions::AlmostEquals(TarvicHive::Model::Vector(ax, ay, az), TarvicHive::Model::Vector(bx, by, bz),
+        return Extensions::AlmostEquals(TarvicHive::Model::Vector(ax, ay, az),
+                                        TarvicHive::Model::Vector(bx, by, bz),
                                         TarvicNetwork::precisionForVectorSynchronization);
       }
       case RoomTypes::kVector2: {

@@ -357,6 +357,39 @@ TEST(PeerHostDrops, ForgedAndOversizedMessagesAreDroppedAndTheLinkLivesOn) {
   enet_host_destroy(raw);
 }
 
+// ENet itself refuses a packet over our lowered limit before it is put
+// together, so nothing of it is held or heard: our own size check, which
+// logs, never sees it. (Being reliable and never acknowledged, it holds up
+// that sender's link until the sender gives up; other links are untouched.)
+TEST(PeerHostDrops, APacketOverTheLoweredEnetLimitIsRefusedUnheard) {
+  HostEar ear;
+  engine::PeerHost host(&ear, "127.0.0.1", 0);
+  ENetHost* raw = enet_host_create(nullptr, 1, 2, 0, 0);  // ENet's own, higher limits
+  ENetAddress address{};
+  enet_address_set_host(&address, "127.0.0.1");
+  address.port = host.Port();
+  ENetPeer* link = enet_host_connect(raw, &address, 2, 0);
+  auto pump = [&](const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    ENetEvent event;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      while (enet_host_service(raw, &event, 0) > 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+      }
+      host.Service(1ms);
+    }
+    return done();
+  };
+  ASSERT_TRUE(pump([&] { return !ear.connected.empty(); }, 3s));
+  Bytes over(engine::PeerLimits::kEnetPacketBytes + 1, 0x01);
+  enet_peer_send(link, 0, enet_packet_create(over.data(), over.size(), ENET_PACKET_FLAG_RELIABLE));
+  pump([] { return false; }, 1500ms);
+  EXPECT_TRUE(ear.messages.empty());
+  EXPECT_TRUE(ear.disconnected.empty());
+  enet_peer_disconnect_now(link, 0);
+  enet_host_destroy(raw);
+}
+
 TEST(PeerHostStart, APortInUseIsAOneLineError) {
   HostEar ear;
   engine::PeerHost first(&ear, "127.0.0.1", 0);

@@ -216,4 +216,26 @@ TEST_F(PushRegistryTest, CallbacksHearEveryPushWhileTheirOwnerLivesButDoNotTakeI
   EXPECT_EQ(heard.size(), 1U);
 }
 
+TEST_F(PushRegistryTest, UnregisteringAnOwnerRemovesOnlyItsCallbacksEvenOnceItIsGone) {
+  auto gone = std::make_shared<int>(0), kept = std::make_shared<int>(0), dropped = std::make_shared<int>(0);
+  std::vector<int> heard;
+  auto hear = [&](int who) {
+    return [&heard, who](std::uint8_t, const wire::Table&) { heard.push_back(who); };
+  };
+  PushManager::RegisterPush(hear(1), gone);
+  PushManager::RegisterPush(hear(2), kept);
+  PushManager::RegisterPush(hear(3), dropped);
+  const void* gone_address = gone.get();
+  gone.reset();
+  PushManager::UnRegisterPush(gone_address);
+  PushManager::UnRegisterPush(dropped.get());
+  Push(140, 1);
+  Frames(2);
+  EXPECT_EQ(heard, std::vector<int>{2});
+  PushManager::UnRegisterPush(nullptr);
+  Push(141, 2);
+  Frames(2);
+  EXPECT_EQ(heard.size(), 1U);
+}
+
 }  // namespace

@@ -150,7 +150,8 @@ TEST(AlmostEquals, ComparesRoomVectorsAndRotationsByMeaning) {
       {Value(RoomTypes::Player(3)), Value(RoomTypes::Player(3)), true},
       {Value(RoomTypes::Player(3)), Value(RoomTypes::Player(4)), false},
       // A body that does not decode compares by its bytes.
-      {Value(wire::Custom{RoomTypes::kVector3, {1, 2}}), Value(wire::Custom{RoomTypes::kVector3, {1, 2}}), true},
+      {Value(wire::Custom{RoomTypes::kVector3, {1, 2}}), Value(wire::Custom{RoomTypes::kVector3, {1, 2}}),
+       true},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(Extensions::AlmostEquals(cases[i].a, cases[i].b), cases[i].near) << "case " << i;

@@ -149,8 +149,9 @@ TEST_F(DNSMngTest, TriesTheLinksInOrderAndStoresTheFirstValidDocument) {
   const auto& lines = testing_support::LoggedLines();
   EXPECT_NE(std::ranges::find(lines, "DNSHelper - DM CLGT"), lines.end());
   std::regex check(R"(DNSHelper - Check time: .+, \d{4}-\d\d-\d\d \d\d:\d\d:\d\d, False)");
-  EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return std::regex_match(line, check); }))
-      << "the current time is logged as a local date and time";
+  EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+    return std::regex_match(line, check);
+  })) << "the current time is logged as a local date and time";
   EXPECT_EQ(messages_->texts,
             (std::vector<std::string>{"Dang ket noi to Server 1", "Dang ket noi to Server 2",
                                       "Dang ket noi to Server 3"}));

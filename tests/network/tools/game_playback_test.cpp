@@ -170,7 +170,8 @@ TEST_F(GamePlaybackTest, ARecordThatDoesNotReadIsAnErrorAndNothingPlays) {
   Bytes broken = good;
   Append(broken, 1, 0,
          wire::PacketCodec(Corvane::Client::Tarvic::Protocol::Registry())
-             .Encode(wire::EventData{92, {{1, Value(std::uint8_t{92})}, {10, Value(wire::Custom{kBroken, {1}})}}}));
+             .Encode(wire::EventData{
+                 92, {{1, Value(std::uint8_t{92})}, {10, Value(wire::Custom{kBroken, {1}})}}}));
   for (const Bytes* recording : {&too_long, &undecodable, &cut, &broken}) {
     GamePlayback playback("match", "link", "player");
     Heard heard(playback);
