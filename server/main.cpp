@@ -27,7 +27,14 @@ int main(int argc, char** argv) {
   std::string data;
   app.add_option("--data", data, "folder for the server's data (default: the player's data folder/server)");
   app.add_option("--seed", options.seed, "seed of the server's randomness");
+  double fill_seconds = 5;
+  app.add_option("--fill-seconds", fill_seconds,
+                 "how long a queued room waits for players before computer players fill it")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--prepare-seconds", options.prepare_seconds, "the pre-match room's preparation time")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
+  options.fill_wait = std::chrono::milliseconds(static_cast<std::int64_t>(fill_seconds * 1000));
   options.data_folder = data.empty() ? engine::Paths::PlayerFolder() / "server" : std::filesystem::path(data);
 
   std::signal(SIGINT, Stop);

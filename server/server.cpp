@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -12,7 +13,9 @@
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/http_side.h"
+#include "server/matchmaking.h"
 #include "server/room_registry.h"
+#include "server/teams.h"
 
 namespace server {
 namespace {
@@ -84,10 +87,21 @@ Server::Server(const ServerOptions& options)
   rooms_ = std::make_unique<RoomRegistry>(*this, *database_);
   RegisterAthFamily(router_);
   RegisterGamFamily(router_);
+  RegisterMahFamily(router_);
+  RegisterMatchingFamily(router_);
   RegisterPngFamily(router_);
+  RegisterRoomChatFamily(router_);
+  RegisterShpFamily(router_);
   RegisterUdtFamily(router_);
   master_ = Listen(master_ear_.get(), options.bind_address, options.port);
   game_ = Listen(game_ear_.get(), options.bind_address, Next(options.port, 1));
+  // A server on every address is reached on loopback from this machine.
+  bool any_address = options.bind_address.empty() || options.bind_address == "0.0.0.0";
+  game_address_ = fmt::format("{}:{}", any_address ? "127.0.0.1" : options.bind_address, game_->Port());
+  teams_ = std::make_unique<Teams>();
+  matching_ = std::make_unique<Matchmaking>(
+      *this, *database_, *teams_,
+      Matchmaking::Settings{game_address_, options.fill_wait, options.prepare_seconds, {}});
   http_ = std::make_unique<HttpSide>(options.bind_address, Next(options.port, 2));
   // The records and the room layer's types that requests may carry.
   protocol::RegisterCustomObjects(wire::CustomTypeRegistry::Shared());
@@ -101,6 +115,7 @@ Server::~Server() = default;
 void Server::Step(std::chrono::milliseconds wait) {
   master_->Service(wait);
   game_->Service();
+  matching_->Tick();
 }
 
 std::uint16_t Server::MasterPort() const { return master_->Port(); }
@@ -139,13 +154,31 @@ std::vector<Session*> Server::SessionsOf(std::int64_t account_id) {
   return found;
 }
 
+std::vector<Session*> Server::SignedInSessions(Role role) {
+  std::vector<Session*> found;
+  for (auto& [key, session] : sessions_) {
+    if (session.role == role && session.account_id) found.push_back(&session);
+  }
+  return found;
+}
+
 void Server::OnConnected(Role role, engine::PeerHost::ConnectionId connection) {
   sessions_[{role, connection}] = Session{role, connection, std::nullopt};
   engine::Log::Info(kTag, "{} connection {} opened", RoleName(role), connection);
 }
 
 void Server::OnDisconnected(Role role, engine::PeerHost::ConnectionId connection) {
-  if (auto found = sessions_.find({role, connection}); found != sessions_.end()) rooms_->Leave(found->second);
+  if (auto found = sessions_.find({role, connection}); found != sessions_.end()) {
+    rooms_->Leave(found->second);
+    std::optional<std::int64_t> account = found->second.account_id;
+    // The account's last master link leaves its waiting room and its team.
+    if (role == Role::Master && account) {
+      sessions_.erase(found);
+      if (std::ranges::none_of(SessionsOf(*account),
+                               [](Session* other) { return other->role == Role::Master; }))
+        matching_->Disconnected(*account);
+    }
+  }
   sessions_.erase({role, connection});
   engine::Log::Info(kTag, "{} connection {} closed", RoleName(role), connection);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // How the local server is started (its command line).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,10 @@ struct ServerOptions {
   std::uint16_t port = 5055;
   std::filesystem::path data_folder;  // holds server.db
   std::uint64_t seed = 1;             // for whatever the server draws at random
+  // How long a queued room waits before computer players take its empty
+  // seats, and the pre-match room's preparation time (seconds).
+  std::chrono::milliseconds fill_wait{5000};
+  std::int32_t prepare_seconds = 15;
 };
 
 }  // namespace server
