@@ -15,6 +15,11 @@ CREATE TABLE IF NOT EXISTS accounts (
   coin INTEGER NOT NULL DEFAULT 0,
   ruby INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS resume_keys (
+  account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
+  token_digest TEXT NOT NULL UNIQUE,
+  session_digest TEXT NOT NULL
+);
 )";
 
 }  // namespace

@@ -40,11 +40,6 @@ constexpr std::chrono::milliseconds kReadyGrace{1500};
 constexpr std::array<const char*, 8> kComputerNames{"Bramble", "Pebble", "Sorrel",  "Tansy",
                                                     "Juniper", "Wren",   "Thistle", "Clover"};
 
-std::chrono::milliseconds SteadyNow() {
-  static const auto started = std::chrono::steady_clock::now();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-}
-
 }  // namespace
 
 std::size_t Matchmaking::Room::Taken() const {
@@ -53,9 +48,7 @@ std::size_t Matchmaking::Room::Taken() const {
 }
 
 Matchmaking::Matchmaking(Server& server, Database& database, Teams& teams, Settings settings)
-    : server_(server), database_(database), teams_(teams), settings_(std::move(settings)) {
-  if (!settings_.now) settings_.now = SteadyNow;
-}
+    : server_(server), database_(database), teams_(teams), settings_(std::move(settings)) {}
 
 std::string Matchmaking::NicknameOf(Database& database, std::int64_t account) {
   Database::Statement name(database, "SELECT nickname FROM accounts WHERE id = ?1");

@@ -32,8 +32,7 @@ class Matchmaking {
     std::string game_address;  // "host:port" of the game server
     std::chrono::milliseconds fill_wait{5000};
     std::int32_t prepare_seconds = 15;
-    // The server's time; steady time from the first call unless given.
-    std::function<std::chrono::milliseconds()> now;
+    std::function<std::chrono::milliseconds()> now;  // the server's clock
   };
 
   struct Member {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
 #include "network/wire/room_types.h"
 #include "network/wire/wire_error.h"
@@ -75,8 +76,10 @@ class Server::Ear : public engine::PeerHost::Listener {
   Role role_;
 };
 
-Server::Server(const ServerOptions& options)
-    : database_(OpenData(options.data_folder)),
+Server::Server(const ServerOptions& options, ServerClock clock)
+    : options_(options),
+      clock_(std::move(clock)),
+      database_(OpenData(options.data_folder)),
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
       game_ear_(std::make_unique<Ear>(*this, Role::Game)),
       random_(options.seed) {
@@ -101,7 +104,8 @@ Server::Server(const ServerOptions& options)
   teams_ = std::make_unique<Teams>();
   matching_ = std::make_unique<Matchmaking>(
       *this, *database_, *teams_,
-      Matchmaking::Settings{game_address_, options.fill_wait, options.prepare_seconds, {}});
+      Matchmaking::Settings{game_address_, options.fill_wait, options.prepare_seconds,
+                            [this] { return clock_.Now(); }});
   http_ = std::make_unique<HttpSide>(options.bind_address, Next(options.port, 2));
   // The records and the room layer's types that requests may carry.
   protocol::RegisterCustomObjects(wire::CustomTypeRegistry::Shared());
@@ -115,7 +119,22 @@ Server::~Server() = default;
 void Server::Step(std::chrono::milliseconds wait) {
   master_->Service(wait);
   game_->Service();
+  clock_.RunDue();
   matching_->Tick();
+}
+
+void Server::Shutdown(std::chrono::milliseconds grace) {
+  for (const auto& [key, session] : sessions_) {
+    HostOf(session.role).Close(session.connection, engine::PeerCloseReason::Server);
+  }
+  auto deadline = std::chrono::steady_clock::now() + grace;
+  while ((master_->ConnectionCount() > 0 || game_->ConnectionCount() > 0) &&
+         std::chrono::steady_clock::now() < deadline) {
+    master_->Service(std::chrono::milliseconds(5));
+    game_->Service();
+  }
+  engine::Log::Info(kTag, "stopped; {} connection(s) did not close in time",
+                    master_->ConnectionCount() + game_->ConnectionCount());
 }
 
 std::uint16_t Server::MasterPort() const { return master_->Port(); }

@@ -17,6 +17,7 @@
 #include "engine/peer/peer_host.h"
 #include "network/wire/packet_codec.h"
 #include "server/router.h"
+#include "server/server_clock.h"
 #include "server/server_options.h"
 #include "server/session.h"
 
@@ -36,13 +37,19 @@ class StartError : public std::runtime_error {
 
 class Server {
  public:
-  explicit Server(const ServerOptions& options);
+  // Real time unless `clock` is given another source.
+  explicit Server(const ServerOptions& options, ServerClock clock = ServerClock());
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
-  // Waits up to `wait` for traffic on the master port, then serves what came on both.
+  // Waits up to `wait` for traffic on the master port, then serves what came
+  // on both and runs the timers that are due.
   void Step(std::chrono::milliseconds wait);
+  // A graceful stop: closes every connection as the server's own close
+  // (1041, which clients take as final) and serves until each is gone or
+  // `grace` has passed in real time. Nothing is served afterwards.
+  void Shutdown(std::chrono::milliseconds grace);
 
   // Sends a push to one session: its table with key 0 = 1, as an event.
   bool Push(const Session& session, const GameProtocol::Protocol::PushBase& push);
@@ -65,6 +72,8 @@ class Server {
   std::uint16_t GamePort() const;
   std::uint16_t HttpPort() const;
   std::mt19937_64& Random() { return random_; }
+  const ServerOptions& Options() const { return options_; }
+  ServerClock& Clock() { return clock_; }
 
  private:
   class Ear;
@@ -78,6 +87,8 @@ class Server {
               bool sealed, std::int16_t return_code = 0, std::optional<std::string> debug_message = {});
   engine::PeerHost& HostOf(Role role);
 
+  ServerOptions options_;
+  ServerClock clock_;
   std::unique_ptr<Database> database_;
   Router router_;
   wire::PacketCodec codec_;

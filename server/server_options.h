@@ -19,6 +19,10 @@ struct ServerOptions {
   // seats, and the pre-match room's preparation time (seconds).
   std::chrono::milliseconds fill_wait{5000};
   std::int32_t prepare_seconds = 15;
+  // The user name and password of the game's session-resume login, which
+  // the client's deployment settings must match.
+  std::string resume_name = "QUILL_CREST";
+  std::string resume_password = "907381";
 };
 
 }  // namespace server

@@ -1,12 +1,18 @@
 // Registration, sign-in and sign-out with a user name and password. Passwords are kept
 // only as salted hashes; the session learns its account from a sign-in on
 // its own connection, and an account is signed in at one place at a time.
+// A sign-in hands out resume keys, which the resume login presents.
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
 
 #include "engine/services/password_hash.h"
 #include "protocol/ath/ath_messages.h"
 #include "server/database.h"
 #include "server/families/families.h"
+#include "server/resume_keys.h"
 #include "server/router.h"
 #include "server/server.h"
 
@@ -27,6 +33,12 @@ constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 128;
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
 void Register(RequestContext& context) {
   ATH1_Request request(context.table);
   std::string username = request.Username.value_or("");
@@ -39,7 +51,9 @@ void Register(RequestContext& context) {
     return context.Fail(kRefused, fmt::format("A password has at least {} characters.", kShortestPassword));
   }
   Database::Statement taken(context.database, "SELECT 1 FROM accounts WHERE username = ?1");
-  if (taken.Bind(1, username).Step()) return context.Fail(kRefused, "That user name is taken.");
+  // The resume login's name is never an account's.
+  bool reserved = SameIgnoringCase(username, context.server.Options().resume_name);
+  if (reserved || taken.Bind(1, username).Step()) return context.Fail(kRefused, "That user name is taken.");
   std::string nickname = request.Nickname.value_or("");
   Database::Statement insert(context.database,
                              "INSERT INTO accounts (username, password_hash, nickname) VALUES (?1, ?2, ?3)");
@@ -50,15 +64,10 @@ void Register(RequestContext& context) {
   context.Reply(ATH1_Response());
 }
 
-void SignIn(RequestContext& context) {
-  ATH0_Request request(context.table);
-  Database::Statement account(
-      context.database, "SELECT id, password_hash, nickname, coin, ruby FROM accounts WHERE username = ?1");
-  if (!account.Bind(1, request.Username.value_or("")).Step() ||
-      !engine::PasswordHash::Verify(account.Text(1), request.Password.value_or(""))) {
-    return context.Fail(kRefused, "Wrong user name or password.");
-  }
-  std::int64_t account_id = account.Integer(0);
+// Signs the session in to `account_id` and answers with the account and its resume keys.
+void Welcome(RequestContext& context, std::int64_t account_id, const ResumeKey& key) {
+  Database::Statement account(context.database, "SELECT nickname, coin, ruby FROM accounts WHERE id = ?1");
+  if (!account.Bind(1, account_id).Step()) return context.Fail(kRefused, "Wrong user name or password.");
   // One place at a time: an older session of the account is told and signed
   // out, and keeps its connection (the client goes home on the notice).
   for (Session* older : context.server.SessionsOf(account_id)) {
@@ -70,12 +79,38 @@ void SignIn(RequestContext& context) {
   }
   context.session.account_id = account_id;
   ATH0_Response response;
-  response.UserId = account.Integer(0);
-  response.Nickname = account.Text(2);
-  response.Coin = account.Integer(3);
-  response.Ruby = account.Integer(4);
+  response.UserId = account_id;
+  response.Nickname = account.Text(0);
+  response.Coin = account.Integer(1);
+  response.Ruby = account.Integer(2);
   response.Level = 1;
+  response.Token = key.token;
+  response.Session = key.session;
   context.Reply(response);
+}
+
+void SignIn(RequestContext& context) {
+  ATH0_Request request(context.table);
+  const ServerOptions& options = context.server.Options();
+  std::string username = request.Username.value_or("");
+  if (username == options.resume_name) {
+    // The resume login: the game's own name and password, and then the
+    // token and session of an earlier sign-in, which say whose it is.
+    std::optional<std::int64_t> account_id;
+    if (ResumeKeys::SameSecret(request.Password.value_or(""), options.resume_password)) {
+      account_id =
+          ResumeKeys::Find(context.database, request.Token.value_or(""), request.Session.value_or(""));
+    }
+    if (!account_id) return context.Fail(kRefused, "Your session has ended. Please sign in again.");
+    return Welcome(context, *account_id, {request.Token.value_or(""), request.Session.value_or("")});
+  }
+  Database::Statement account(context.database, "SELECT id, password_hash FROM accounts WHERE username = ?1");
+  if (!account.Bind(1, username).Step() ||
+      !engine::PasswordHash::Verify(account.Text(1), request.Password.value_or(""))) {
+    return context.Fail(kRefused, "Wrong user name or password.");
+  }
+  std::int64_t account_id = account.Integer(0);
+  Welcome(context, account_id, ResumeKeys::Issue(context.database, account_id));
 }
 
 void SignOut(RequestContext& context) {

@@ -23,7 +23,6 @@ using namespace std::chrono_literals;
 namespace SBI = GameProtocol::SBI;
 namespace MAH = GameProtocol::MAH;
 
-constexpr auto kFillWait = 400ms;
 constexpr std::int32_t kPrepareSeconds = 10;
 
 class MatchmakingTest : public ::testing::Test {
@@ -140,15 +139,22 @@ class MatchmakingTest : public ::testing::Test {
     return code.value_or(-1);
   }
 
+  // Lets the server's clock run on by `time`, serving as it goes.
+  void Pass(std::chrono::milliseconds time) {
+    now_ += time;
+    server_.Step(1ms);
+  }
+
   testing_support::ScratchFolder folder_;
+  std::chrono::milliseconds now_{0};
   server::Server server_{[this] {
-    server::ServerOptions options;
-    options.port = 0;
-    options.data_folder = folder_.Path();
-    options.fill_wait = kFillWait;
-    options.prepare_seconds = kPrepareSeconds;
-    return options;
-  }()};
+                           server::ServerOptions options;
+                           options.port = 0;
+                           options.data_folder = folder_.Path();
+                           options.prepare_seconds = kPrepareSeconds;
+                           return options;
+                         }(),
+                         server::ServerClock([this] { return now_; })};
 };
 
 TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTheGameServer) {
@@ -165,8 +171,10 @@ TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTh
   EXPECT_EQ(room.RoomId, queued.GameId);
   EXPECT_EQ(room.MasterPlayer, "ann-alone");
 
-  // Nothing before the wait; then three computer players and the full room.
-  EXPECT_FALSE(Next(ann, 76, kFillWait / 2));
+  // Nothing before the wait of 5 s; then three computer players and the full room.
+  Pass(4900ms);
+  EXPECT_FALSE(Next(ann, 207, 100ms));
+  Pass(100ms);
   std::vector<SBI::Player> computers;
   for (int i = 0; i < 3; ++i) {
     auto joined = Next(ann, 207);
@@ -307,6 +315,9 @@ TEST_F(MatchmakingTest, AnInviteIsRefusedBlockedOrAcceptedAndTheTeamPlaysRankedI
   ASSERT_TRUE(Next(ann, 101));
   Invite(ann, bob, &refusal);
   EXPECT_EQ(refusal, "That player does not take your invitations now.");
+  Pass(std::chrono::minutes(5));
+  Invite(ann, bob);
+  ASSERT_TRUE(Next(bob, 151)) << "a block lasts its minutes";
 
   Invite(cid, bob);
   ASSERT_TRUE(Next(bob, 151));
@@ -337,6 +348,7 @@ TEST_F(MatchmakingTest, AnInviteIsRefusedBlockedOrAcceptedAndTheTeamPlaysRankedI
   ASSERT_EQ(room.Players->size(), 2u);
   EXPECT_EQ((*room.Players)[0].TeamId, (*room.Players)[1].TeamId) << "a team plays on one side";
 
+  Pass(5s);
   for (Player* player : {&bob, &cid}) {
     auto full = Next(*player, 76);
     ASSERT_TRUE(full);
@@ -365,6 +377,7 @@ TEST_F(MatchmakingTest, LeavingTheQueueOrAFullRoomLeavesEveryoneAbleToQueueAgain
   Queue(bob, 0, 4);
   RoomOf(bob);
   ASSERT_TRUE(Next(ann, 207));
+  Pass(3s);
   Ask(bob, SBI::SBI8_Request());
   auto left = Next(ann, 139);
   ASSERT_TRUE(left);
@@ -372,6 +385,7 @@ TEST_F(MatchmakingTest, LeavingTheQueueOrAFullRoomLeavesEveryoneAbleToQueueAgain
   EXPECT_EQ(SBI::SBI8_Push(*left).TotalPlayer, 1);
   EXPECT_EQ(Queue(bob, 0, 4).GameId, first.GameId) << "the one who left queues again";
   RoomOf(bob);
+  Pass(2s);
 
   // The room fills; one player's link closes: a computer player takes the seat and the match goes on.
   ASSERT_TRUE(Next(ann, 76));
@@ -383,7 +397,10 @@ TEST_F(MatchmakingTest, LeavingTheQueueOrAFullRoomLeavesEveryoneAbleToQueueAgain
   while (auto joined = Next(ann, 207, 500ms)) replaced = joined;
   ASSERT_TRUE(replaced);
   EXPECT_LT(SBI::SBI2_Push(*replaced).Player->UserId, 0);
-  ReadyWith(ann, 4, 0);
+  // Nobody readies: the match starts anyway once the preparation is over.
+  Pass(std::chrono::seconds(kPrepareSeconds));
+  EXPECT_FALSE(Next(ann, 144, 100ms));
+  Pass(2s);
   ASSERT_TRUE(Next(ann, 144));
   const auto* game = server_.Rooms().Find(first.GameId);
   ASSERT_TRUE(game);

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -159,6 +161,28 @@ TEST_F(LoopbackTest, AKilledServerThatComesBackFindsTheClientReadyAgain) {
   ASSERT_TRUE(UntilReady(ServerConnection::MasterServer, 20s));
   EXPECT_TRUE(Handshake().has_value());
   EXPECT_EQ(readiness_->deaths, 0);
+}
+
+TEST_F(LoopbackTest, AServerStoppedBySignalClosesItsLinksSoClientsGiveUp) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    std::uint16_t port = server_testing::FreeLoopbackPort();
+    server_testing::SpawnedServer server(port, data_.Path(), data_.Path() / "server.log");
+    ASSERT_TRUE(server.Started());
+    TarvicClient::Reset();
+    readiness_->disconnects = readiness_->deaths = 0;
+    UseMaster(port);
+    Facade::StartNetwork();
+    ASSERT_TRUE(UntilReady(ServerConnection::MasterServer)) << signal;
+
+    int status = server.Kill(signal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << signal;
+    ASSERT_TRUE(Until([&] { return readiness_->deaths > 0; }, 5s)) << signal;
+    EXPECT_EQ(Client().State(), ClientState::DEATH);
+    EXPECT_EQ(readiness_->disconnects, 0) << "no reconnect after the server's own close";
+    // Nor later: a client that gave up stays so until asked to start again.
+    Until([] { return false; }, 300ms);
+    EXPECT_EQ(Client().State(), ClientState::DEATH);
+  }
 }
 
 TEST_F(LoopbackTest, APausedClientKeepsItsConnectionForTwentySeconds) {

@@ -23,6 +23,7 @@
 #include "engine/ui/game_host.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
+#include "local_server.h"
 
 using drive::Driver;
 using drive::Json;
@@ -45,7 +46,14 @@ int main(int argc, char** argv) {
   std::string profile, server, size = "1280x720", scene = "Start";
   int seed = 1;
   cli.add_option("--profile", profile, "folder for this player's files");
-  cli.add_option("--server", server, "HOST:PORT of a running server (real time)");
+  auto* server_option = cli.add_option("--server", server, "HOST:PORT of a running server (real time)");
+  bool local_server = false;
+  std::string server_data;
+  cli.add_flag("--local-server", local_server,
+               "run the local server in this process, on free loopback ports and the simulated clock")
+      ->excludes(server_option);
+  cli.add_option("--server-data", server_data,
+                 "the local server's data folder (default: a temporary one, removed at the end)");
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -80,6 +88,20 @@ int main(int argc, char** argv) {
     profile = folder;
   }
   options.profile = profile;
+  // Made before the game, so that the first connect finds it listening.
+  std::unique_ptr<drive::LocalServer> own_server;
+  if (local_server) {
+    try {
+      own_server = std::make_unique<drive::LocalServer>(server_data);
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
+      return 1;
+    }
+    server = own_server->MasterAddress();
+  } else if (!server_data.empty()) {
+    fmt::print(stderr, "quillcrest-drive: --server-data needs --local-server\n");
+    return 2;
+  }
   engine::GameHost host(options);
   std::string error;
   if (!host.Open(&error)) {
@@ -107,11 +129,13 @@ int main(int argc, char** argv) {
       host.GetRuntime().LoadSceneNow(scene);
     }
     host.Frame(kFrame);
+    if (own_server) own_server->Step();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
     return 1;
   }
   Driver driver(host);
+  if (own_server) driver.SetAfterFrame([&own_server] { own_server->Step(); });
   bool failed = false;
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -7,6 +7,7 @@
 #include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
 #include "engine/services/preferences.h"
+#include "framework/config/deployment_settings.h"
 #include "framework/config/server_config.h"
 #include "framework/core/broadcast_receiver.h"
 #include "framework/core/debug_logger.h"
@@ -15,9 +16,11 @@
 #include "network/client/data_processor.h"
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/network_hooks.h"
+#include "network/room/tarvic_handler.h"
 #include "network/tools/replay_decoder.h"
 #include "network/wire/message_base.h"
 #include "network/wire/packet.h"
+#include "protocol/png/png_messages.h"
 
 namespace Network {
 namespace {
@@ -39,9 +42,17 @@ constexpr std::uint8_t kOperationCreateRoom = 227;
 constexpr std::uint8_t kNotifyingOperations[] = {198, 157};
 constexpr std::string_view kLogoutMarker = "LGI-1";
 
-std::unique_ptr<TarvicClient>& Slot() {
-  static std::unique_ptr<TarvicClient> client;
-  return client;
+// The process-wide client. The main thread makes and replaces it; the
+// acknowledgement thread only reads its peer, under the same lock, and never
+// makes one.
+struct InstanceSlot {
+  std::mutex lock;
+  std::unique_ptr<TarvicClient> client;
+};
+
+InstanceSlot& Slot() {
+  static InstanceSlot slot;
+  return slot;
 }
 
 TarvicClient::PeerFactory& Factory() {
@@ -96,11 +107,27 @@ TarvicClient::~TarvicClient() {
 }
 
 TarvicClient& TarvicClient::Instance() {
-  if (!Slot()) Slot() = std::make_unique<TarvicClient>();
-  return *Slot();
+  InstanceSlot& slot = Slot();
+  // Only the main thread comes here, so the client cannot vanish after the lock is let go.
+  std::lock_guard guard(slot.lock);
+  if (!slot.client) slot.client = std::make_unique<TarvicClient>();
+  return *slot.client;
 }
 
-void TarvicClient::Reset() { Slot() = std::make_unique<TarvicClient>(); }
+void TarvicClient::Reset() {
+  auto fresh = std::make_unique<TarvicClient>();
+  {
+    std::lock_guard guard(Slot().lock);
+    std::swap(Slot().client, fresh);
+  }
+  // The old client goes outside the lock: its peer may still be serviced elsewhere.
+}
+
+std::shared_ptr<TarvicPeer> TarvicClient::PeerOfInstance() {
+  InstanceSlot& slot = Slot();
+  std::lock_guard guard(slot.lock);
+  return slot.client ? slot.client->CurrentPeer() : nullptr;
+}
 
 void TarvicClient::SetPeerFactory(PeerFactory factory) { Factory() = std::move(factory); }
 
@@ -154,6 +181,7 @@ void TarvicClient::StartTarvicClient() {
     // The old peer goes here; should this run inside its own callback, the
     // peer stays alive for the rest of that call and delivers nothing more.
     std::shared_ptr<TarvicPeer> peer = MakePeer(this);
+    peer->SetTrafficStatsEnabled(trafficStatsEnabled_);
     PTPeer.Set(peer);
     if (address.empty()) {
       Notify(ClientState::CONNECT_FAIL, Here());
@@ -196,6 +224,7 @@ void TarvicClient::DisconnectThenGoTo(ServerConnection connection) {
 
 void TarvicClient::DisConnect() {
   DebugLogger::LogError(TAG, "DisConnect : " + EnumText(Server));
+  DebugLogger::LogError(TAG, "DISCONNECT -----: " + EnumText(Server));
   if (Server == ServerConnection::NameServer) return;
   SetState(Server == ServerConnection::GameServer ? ClientState::DISCONNECT_GAMESERVER
                                                   : ClientState::DISCONNECT);
@@ -221,6 +250,136 @@ void TarvicClient::FetchData() {
   } else {
     StartTarvicClient();
   }
+}
+
+void TarvicClient::PingLienTuc() {
+  auto peer = PTPeer.Get();
+  if (!peer || !IsReady()) return;
+  GameProtocol::PNG::PNG0_Request ping;
+  ping.TimePing = peer->RoundTripTime();
+  wire::Table table = ping.ToDictionary();
+  peer->OpCustom(kPingOperation, &table, true, 0, peer->IsEncryptionAvailable());
+}
+
+bool TarvicClient::StartTarvicPeer(const std::string& address, ServerConnection connection) {
+  return ConnectNewPeer(address, connection, std::string());
+}
+
+bool TarvicClient::ConnectNewPeer(const std::string& address, ServerConnection connection,
+                                  const std::string& application_name) {
+  if (TransportProtocol != ConnectionProtocol::Udp) {
+    engine::Log::Error(TAG, "cannot connect to {}: this peer speaks UDP only", address);
+    return false;
+  }
+  Server = connection;
+  std::shared_ptr<TarvicPeer> peer = MakePeer(this);
+  peer->SetTrafficStatsEnabled(trafficStatsEnabled_);
+  PTPeer.Set(peer);
+  if (!peer->Connect(address, application_name)) return false;
+  peer->SetDisconnectTimeout(kDisconnectTimeoutMs);
+  return true;
+}
+
+std::string TarvicClient::GetNameServerAddress() const {
+  std::string_view scheme;
+  int port = 5058;
+  switch (TransportProtocol) {
+    case ConnectionProtocol::Udp: break;
+    case ConnectionProtocol::Tcp: port = 4533; break;
+    case ConnectionProtocol::WebSocket:
+      scheme = "ws://";
+      port = 9093;
+      break;
+    case ConnectionProtocol::WebSocketSecure:
+      scheme = "wss://";
+      port = 19093;
+      break;
+  }
+  return fmt::format("{}{}:{}", scheme, framework::DeploymentSettings::Game().NameServerHost(), port);
+}
+
+bool TarvicClient::ConnectToRegionMaster(const std::string& region) {
+  if (TarvicHandler::AppQuits) {
+    engine::Log::Warning(TAG,
+                         "Ignoring Connect() because app gets closed. If this is an error, check "
+                         "TarvicHandler.AppQuits.");
+    return false;
+  }
+  CloudRegion = region;
+  SetupProtocol(ServerConnection::NameServer);
+  if (!ConnectNewPeer(GetNameServerAddress(), ServerConnection::NameServer, "ns")) return false;
+  SetState(ClientState::CONNECTING);
+  return true;
+}
+
+void TarvicClient::SetupProtocol(ServerConnection server_type) {
+  ConnectionProtocol chosen = server_type == ServerConnection::NameServer &&
+                                      AuthMode == Tarvic::LoadBalancingPeer::AuthModeOption::AuthOnceWss
+                                  ? ConnectionProtocol::WebSocketSecure
+                                  : SettingsProtocol;
+  if (chosen == TransportProtocol) return;
+  DebugLogger::Log(TAG, fmt::format("Protocol switch from: {} to: {}.", static_cast<int>(TransportProtocol),
+                                    static_cast<int>(chosen)));
+  TransportProtocol = chosen;
+}
+
+std::optional<std::string> TarvicClient::TokenForInit() const {
+  if (AuthMode == Tarvic::LoadBalancingPeer::AuthModeOption::Auth || !AuthValues || AuthValues->Token.empty())
+    return std::nullopt;
+  return AuthValues->Token;
+}
+
+bool TarvicClient::IsSendingOnlyAcks() const {
+  auto peer = PTPeer.Get();
+  return peer && peer->IsSendingOnlyAcks();
+}
+
+void TarvicClient::SetSendingOnlyAcks(bool only) {
+  if (auto peer = PTPeer.Get()) peer->SetSendingOnlyAcks(only);
+}
+
+void TarvicClient::SetTrafficStatsEnabled(bool enabled) {
+  trafficStatsEnabled_ = enabled;
+  if (auto peer = PTPeer.Get()) peer->SetTrafficStatsEnabled(enabled);
+}
+
+void TarvicClient::TrafficStatsReset() {
+  if (auto peer = PTPeer.Get()) peer->TrafficStatsReset();
+}
+
+std::int64_t TarvicClient::TrafficStatsElapsedMs() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsElapsedMs() : 0;
+}
+
+TrafficStats TarvicClient::TrafficStatsIncoming() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsIncoming() : TrafficStats();
+}
+
+TrafficStats TarvicClient::TrafficStatsOutgoing() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsOutgoing() : TrafficStats();
+}
+
+GameLevelStats TarvicClient::TrafficStatsGameLevel() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsGameLevel() : GameLevelStats();
+}
+
+int TarvicClient::ResentReliableCommands() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ResentReliableCommands() : 0;
+}
+
+int TarvicClient::RoundTripTimeVariance() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->RoundTripTimeVariance() : 0;
+}
+
+std::string TarvicClient::ServerAddress() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ServerAddress() : std::string();
 }
 
 int TarvicClient::GetPing() const {
@@ -357,7 +516,7 @@ void TarvicClient::DebugReturn(int, std::string_view) {}
 void TarvicClient::OnStatusChanged(int status_code) {
   using engine::PeerStatus;
   switch (status_code) {
-    case 1022: DebugLogger::LogError(TAG, "security failure on connect"); break;
+    case 1022: DebugLogger::LogError(TAG, "Loi lap trinh: StatusCode.SecurityExceptionOnConnect"); break;
     case 1023: Notify(ClientState::CONNECT_FAIL); break;
     case 1024: {
       auto peer = PTPeer.Get();

@@ -31,6 +31,7 @@
 #include "network/room/room_code_tables.h"
 #include "network/room/room_events.h"
 #include "network/room/room_info.h"
+#include "network/room/room_options.h"
 #include "network/room/room_parameters.h"
 #include "network/room/tarvic_player.h"
 #include "network/room/tarvic_stream.h"
@@ -59,6 +60,8 @@ class TarvicClient final : public PeerListener {
     JoinRandomRoom = 2,
     JoinOrCreateRoom = 3
   };
+  // The transports a connection may use; this build's peer speaks UDP only.
+  enum class ConnectionProtocol : std::uint8_t { Udp = 0, Tcp = 1, WebSocket = 4, WebSocketSecure = 5 };
   struct HostPort {
     std::string host;
     std::int32_t port = 0;
@@ -77,7 +80,11 @@ class TarvicClient final : public PeerListener {
   TarvicClient(const TarvicClient&) = delete;
   TarvicClient& operator=(const TarvicClient&) = delete;
 
+  // Main thread: the client, made on first use.
   static TarvicClient& Instance();
+  // Any thread: the process-wide client's current peer; nothing when there
+  // is no client yet, which this never makes.
+  static std::shared_ptr<TarvicPeer> PeerOfInstance();
   // Replaces the process-wide client by a new one in state INIT (a test's
   // fresh start; the old client's peer is dropped).
   static void Reset();
@@ -92,7 +99,11 @@ class TarvicClient final : public PeerListener {
   // Disconnects and drops the peer; the dispatcher starts again next frame.
   void DisConnect();
   void SetGameServerAddress(std::string address) { GameServerAddress = std::move(address); }
+  // The master server's host and port; the next master connect replaces
+  // them from ServerConfig again.
   void SetServerHost(std::string host, std::int32_t port);
+  const std::string& ServerHost() const { return host_; }
+  std::int32_t ServerPort() const { return port_; }
   // Sends `operation` and registers `listener` for its reply; dropped
   // without notice unless READY or JOINED. False when it was not sent.
   bool SendOperation(GameProtocol::Protocol::MessageBase& operation,
@@ -102,6 +113,30 @@ class TarvicClient final : public PeerListener {
   static bool RegisterObject(const wire::CustomTypeRegistry::Entry& entry);
   // Services the peer, or starts a connection when there is none.
   void FetchData();
+  // The ping with a table: a PNG0 carrying the round-trip time, when ready.
+  void PingLienTuc();
+  // Kept for the facade's SetNetworkHardly; there is nothing to configure.
+  void SetNetworkConfig(std::int32_t) {}
+  void LoadLobby() {}
+
+  // The name-server road, which the game does not take: connects a new peer
+  // to `address` and makes `connection` the target. Our transport carries no
+  // init data, so the token of an authentication mode is not sent with it.
+  bool StartTarvicPeer(const std::string& address, ServerConnection connection);
+  // "ws://" or "wss://" for a web socket, the deployment's name-server host,
+  // and the port of the current transport.
+  std::string GetNameServerAddress() const;
+  std::string NameServerAddress() const { return GetNameServerAddress(); }
+  // False while the game quits, and when the transport is not UDP.
+  bool ConnectToRegionMaster(const std::string& region);
+  void SetupProtocol(ServerConnection server_type);
+  // The token to show at connect: none in mode Auth (AuthMode), where it
+  // travels with the login instead.
+  std::optional<std::string> TokenForInit() const;
+  // Lobby statistics are asked for when enabled and on the master server.
+  bool requestLobbyStatistics() const {
+    return EnableLobbyStatistics && Server == ServerConnection::MasterServer;
+  }
 
   bool IsReady() const;       // READY or JOINED
   bool Is_Connected() const;  // CONNECTED or READY
@@ -112,6 +147,22 @@ class TarvicClient final : public PeerListener {
   std::int64_t ConnectionTime() const;
   std::int64_t LastSendOutgoingTime() const;
   void SendAcksOnly();
+  std::int32_t TimeStampServer() const { return ServerTimeInMilliSeconds(); }
+  bool IsSendingOnlyAcks() const;
+  void SetSendingOnlyAcks(bool only);
+  // The current peer's traffic counts; the switch holds for every later peer too.
+  bool TrafficStatsEnabled() const { return trafficStatsEnabled_; }
+  void SetTrafficStatsEnabled(bool enabled);
+  bool TrafficStatsEnabledStat() const { return trafficStatsEnabled_; }
+  bool TrafficStatsEnabledEditor() const { return trafficStatsEnabled_; }
+  void TrafficStatsReset();
+  std::int64_t TrafficStatsElapsedMs() const;
+  TrafficStats TrafficStatsIncoming() const;
+  TrafficStats TrafficStatsOutgoing() const;
+  GameLevelStats TrafficStatsGameLevel() const;
+  int ResentReliableCommands() const;
+  int RoundTripTimeVariance() const;
+  std::string ServerAddress() const;
   // Any thread: the current peer, shared for as long as the caller holds it.
   std::shared_ptr<TarvicPeer> CurrentPeer() const { return PTPeer.Get(); }
   bool HasPeer() const { return PTPeer.Get() != nullptr; }
@@ -188,6 +239,11 @@ class TarvicClient final : public PeerListener {
   IEReconnet isReconnect = IEReconnet::NORMAL;
   std::int32_t retry = 0;
   TarvicPlayer LocalPlayer{true, -1, ""};
+  // The transport the settings ask for, and the one set up last.
+  ConnectionProtocol SettingsProtocol = ConnectionProtocol::Udp;
+  ConnectionProtocol TransportProtocol = ConnectionProtocol::Udp;
+  bool EnableLobbyStatistics = false;
+  std::string CloudRegion;
   JoinType lastJoinType = JoinType::JoinRoom;
 
   // The room layer's bookkeeping; most of it stays as it starts in this game.
@@ -216,6 +272,8 @@ class TarvicClient final : public PeerListener {
  private:
   void HandleNetworkImpl(ClientState new_state, const std::optional<HostPort>& param);
   void RetryConnectServer();
+  bool ConnectNewPeer(const std::string& address, ServerConnection connection,
+                      const std::string& application_name);
   void StartPing();
   void StopPing();
   void GameEnteredOnGameServer(const wire::OperationResponse& response);
@@ -236,6 +294,7 @@ class TarvicClient final : public PeerListener {
   std::int32_t port_ = 0;
   PeerSlot PTPeer;
   framework::TaskTicket coroutinPing;
+  bool trafficStatsEnabled_ = false;
   std::optional<PTEnterRoomParams> enterRoomParamsCache;
   std::optional<Room> currentRoom;
   std::map<std::int32_t, TarvicPlayer> mActors;

@@ -19,14 +19,17 @@ framework::InstanceSlot<TarvicHandler>& TarvicHandler::Slot() {
 
 FallbackAckThread& TarvicHandler::AckThread() {
   // The queue always runs in this game, so only a quiet link gets acknowledgements.
-  static FallbackAckThread thread([] { return TarvicClient::Instance().CurrentPeer(); },
+  static FallbackAckThread thread([] { return TarvicClient::PeerOfInstance(); },
                                   [] { return TarvicNetwork::isMessageQueueRunning.load(); });
   return thread;
 }
 
 TarvicHandler* TarvicHandler::SP() { return Slot().Get(); }
 
-void TarvicHandler::StartFallbackSendAckThread() { AckThread().Start(); }
+void TarvicHandler::StartFallbackSendAckThread() {
+  TarvicClient::Instance();  // made here, on the main thread, never by the thread
+  AckThread().Start();
+}
 void TarvicHandler::StopFallbackSendAckThread() { AckThread().Stop(); }
 bool TarvicHandler::AckThreadRunning() { return AckThread().ShouldRun(); }
 
