@@ -88,8 +88,11 @@ Server::Server(const ServerOptions& options, ServerClock clock)
         fmt::format("port {} leaves no room for the game server and the HTTP side", options.port));
   }
   rooms_ = std::make_unique<RoomRegistry>(*this, *database_);
+  RegisterAnnFamily(router_);
   RegisterAthFamily(router_);
+  RegisterAthCountersFamily(router_);
   RegisterGamFamily(router_);
+  RegisterLobEventsFamily(router_);
   RegisterMahFamily(router_);
   RegisterMatchingFamily(router_);
   RegisterPngFamily(router_);
