@@ -92,6 +92,7 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   RegisterAthFamily(router_);
   RegisterAthCountersFamily(router_);
   RegisterGamFamily(router_);
+  RegisterInviteSettingsFamily(router_);
   RegisterLobEventsFamily(router_);
   RegisterMahFamily(router_);
   RegisterMatchingFamily(router_);

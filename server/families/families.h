@@ -1,19 +1,26 @@
 #pragma once
 // Each message family's handlers, registered once at start. One file a family.
+#include <cstdint>
+
 namespace server {
 
+class Database;
 class Router;
 
-void RegisterAnnFamily(Router& router);          // mail
-void RegisterAthFamily(Router& router);          // sign-in and registration
-void RegisterAthCountersFamily(Router& router);  // the lobby's unread counters
-void RegisterGamFamily(Router& router);          // leaving a match
-void RegisterLobEventsFamily(Router& router);    // the events popup
-void RegisterMahFamily(Router& router);          // teams, invitations and ready
-void RegisterMatchingFamily(Router& router);     // the queue and the waiting rooms
-void RegisterPngFamily(Router& router);          // the ping
-void RegisterRoomChatFamily(Router& router);     // the pre-match room's chat
-void RegisterShpFamily(Router& router);          // the hero for the coming match
-void RegisterUdtFamily(Router& router);          // the version handshake
+void RegisterAnnFamily(Router& router);             // mail
+void RegisterAthFamily(Router& router);             // sign-in and registration
+void RegisterAthCountersFamily(Router& router);     // the lobby's unread counters
+void RegisterGamFamily(Router& router);             // leaving a match
+void RegisterInviteSettingsFamily(Router& router);  // the invitation locks
+void RegisterLobEventsFamily(Router& router);       // the events popup
+void RegisterMahFamily(Router& router);             // teams, invitations and ready
+void RegisterMatchingFamily(Router& router);        // the queue and the waiting rooms
+void RegisterPngFamily(Router& router);             // the ping
+void RegisterRoomChatFamily(Router& router);        // the pre-match room's chat
+void RegisterShpFamily(Router& router);             // the hero for the coming match
+void RegisterUdtFamily(Router& router);             // the version handshake
+
+// Whether the account's settings turn invitations away.
+bool RefusesInvitations(Database& database, std::int64_t account);
 
 }  // namespace server

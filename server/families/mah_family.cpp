@@ -83,6 +83,8 @@ void Invite(RequestContext& context) {
   if (teams.Of(me)) return context.Fail(kRefused, "Your team is full.");
   if (!Online(context.server, request.UserId)) return context.Fail(kRefused, "That player is not online.");
   if (!Free(context.server, request.UserId)) return context.Fail(kRefused, "That player is busy.");
+  if (RefusesInvitations(context.database, request.UserId))
+    return context.Fail(kRefused, "That player takes no invitations.");
   if (teams.Blocks(request.UserId, me, context.server.Matching().Now()))
     return context.Fail(kRefused, "That player does not take your invitations now.");
   teams.Invite(me, request.UserId);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scratch_folder.h"
+#include "protocol/acc/acc_messages.h"
 #include "protocol/ath/ath_messages.h"
 #include "protocol/mah/mah_messages.h"
 #include "protocol/msg/msg_messages.h"
@@ -292,6 +293,16 @@ TEST_F(MatchmakingTest, AnInviteIsRefusedBlockedOrAcceptedAndTheTeamPlaysRankedI
   ASSERT_TRUE(listed.InvitePlayers);
   EXPECT_EQ(listed.InvitePlayers->size(), 2u);
 
+  // The settings' locks turn invitations away while they are on.
+  GameProtocol::ACC::SettingRequest_ACC6 locks;
+  locks.RefuseInviteFromGuest = true;
+  Ask(bob, locks);
+  std::string refusal;
+  Invite(ann, bob, &refusal);
+  EXPECT_EQ(refusal, "That player takes no invitations.");
+  locks.RefuseInviteFromGuest = false;
+  Ask(bob, locks);
+
   Invite(ann, bob);
   auto invited = Next(bob, 151);
   ASSERT_TRUE(invited);
@@ -303,7 +314,6 @@ TEST_F(MatchmakingTest, AnInviteIsRefusedBlockedOrAcceptedAndTheTeamPlaysRankedI
   ASSERT_TRUE(refused);
   EXPECT_EQ(MAH::MAH8_AcceptInvite_Push(*refused).AcceptState, 0);
   EXPECT_FALSE(MAH::MAH8_AcceptInvite_Push(*refused).Message.value_or("").empty());
-  std::string refusal;
   AnswerInvite(bob, ann, 1, &refusal);
   EXPECT_EQ(refusal, "That invitation is no longer open.") << "an answer needs an open invitation";
   AnswerInvite(bob, cid, 1, &refusal);
@@ -423,6 +433,51 @@ TEST_F(MatchmakingTest, LeavingTheQueueOrAFullRoomLeavesEveryoneAbleToQueueAgain
   EXPECT_EQ(refusal, "");
   Queue(dan, 0, 2, 0, &refusal);
   EXPECT_EQ(refusal, "");
+}
+
+TEST_F(MatchmakingTest, AMadeRoomIsJoinedByItsIdAndStartedByItsMaster) {
+  Player ann = SignedIn("ann-made");
+  Player bob = SignedIn("bob-made");
+  auto create = [&](const std::string& name, std::int32_t blind, std::string* refusal = nullptr) {
+    SBI::SBI3_CreateRoomMaster_Request request;
+    request.RoomName = name;
+    request.Blind = blind;
+    request.MaxPlayer = 3;
+    request.Password = std::string();
+    request.JoinMode = 1;
+    return SBI::SBI3_CreateRoomMaster_Response(Ask(ann, request, refusal));
+  };
+  std::string refusal;
+  create("   ", 0, &refusal);
+  EXPECT_EQ(refusal, "Name the room first.");
+  create("Arena", 50, &refusal);
+  EXPECT_EQ(refusal, "You do not have enough ruby for that stake.");
+  SBI::SBI3_CreateRoomMaster_Response made = create("  Arena  ", 0);
+  EXPECT_EQ(made.Address, server_.GameAddress());
+  SBI::SBI5_Response room = RoomOf(ann);
+  EXPECT_EQ(room.RoomName, "Arena");
+  EXPECT_EQ(room.MasterPlayer, "ann-made");
+  EXPECT_EQ(room.MaxPlayer, 3);
+
+  auto join = [&](const std::string& password, std::string* refusal = nullptr) {
+    SBI::SBI2_JoinRoomMaster_Request request;
+    request.RoomId = made.GameId;
+    request.Password = password;
+    return SBI::SBI2_JoinRoomMaster_Response(Ask(bob, request, refusal));
+  };
+  join("guess", &refusal);
+  EXPECT_EQ(refusal, "That is not the room's password.");
+  EXPECT_EQ(join("").GameId, made.GameId);
+  ASSERT_TRUE(Next(ann, 207));
+
+  // No computer players come by themselves; the master's start brings them.
+  Pass(6s);
+  EXPECT_FALSE(Next(ann, 76, 100ms));
+  Ask(bob, SBI::SBI6_StartGame_Request(), &refusal);
+  EXPECT_EQ(refusal, "Only the room's master starts the game.");
+  Ask(ann, SBI::SBI6_StartGame_Request());
+  ASSERT_TRUE(Next(bob, 76));
+  EXPECT_EQ(RoomOf(bob).Players->size(), 3u);
 }
 
 }  // namespace
