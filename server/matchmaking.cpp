@@ -268,9 +268,10 @@ void Matchmaking::Leave(std::int64_t account) {
   for (std::int64_t each : leaving) Vacate(*room, each);
   // A team that leaves the queue is a team no more (its cancel button is off while matching).
   if (leaving.size() > 1) DissolveTeam(account);
-  engine::Log::Info(kTag, "{} player(s) left room {}", leaving.size(), room->id);
+  const std::int32_t id = room->id;
+  engine::Log::Info(kTag, "{} player(s) left room {}", leaving.size(), id);
   bool anyone = std::ranges::any_of(room->seats, [](const auto& seat) { return seat && !seat->Computer(); });
-  if (!anyone) rooms_.erase(room->id);
+  if (!anyone) rooms_.erase(id);
 }
 
 void Matchmaking::Disconnected(std::int64_t account) {
