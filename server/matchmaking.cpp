@@ -250,13 +250,7 @@ void Matchmaking::Vacate(Room& room, std::int64_t account) {
     left.MasterPlayer = room.master ? NicknameOf(database_, room.master) : std::string();
     PushToHumans(room, left, true);
     // A room that is preparing plays on: a computer player takes the seat.
-    if (room.state == Room::State::Preparing) {
-      const char* name = kComputerNames[next_computer_++ % kComputerNames.size()];
-      Member computer{-static_cast<std::int64_t>(room.id) * 10 - static_cast<std::int64_t>(seat) - 1, name};
-      computer.hero = static_cast<std::int16_t>(server_.Random()() % kHeroes);
-      computer.ready = true;
-      Seat(room, seat, std::move(computer));
-    }
+    if (room.state == Room::State::Preparing) Seat(room, seat, Computer(room, seat));
   }
 }
 
@@ -349,14 +343,18 @@ std::vector<Matchmaking::ChatLine> Matchmaking::ChatOf(std::int64_t account) con
 
 void Matchmaking::FillWithComputers(Room& room) {
   for (std::size_t seat = 0; seat < room.seats.size(); ++seat) {
-    if (room.seats[seat]) continue;
-    const char* name = kComputerNames[next_computer_++ % kComputerNames.size()];
-    Member computer{-static_cast<std::int64_t>(room.id) * 10 - static_cast<std::int64_t>(seat) - 1, name};
-    computer.hero = static_cast<std::int16_t>(server_.Random()() % kHeroes);
-    computer.skin = static_cast<std::int16_t>(server_.Random()() % kSkins);
-    computer.ready = true;
-    Seat(room, seat, std::move(computer));
+    if (!room.seats[seat]) Seat(room, seat, Computer(room, seat));
   }
+}
+
+Matchmaking::Member Matchmaking::Computer(const Room& room, std::size_t seat) {
+  // An id of its own below 0, which no account has.
+  Member computer{-static_cast<std::int64_t>(room.id) * 10 - static_cast<std::int64_t>(seat) - 1,
+                  kComputerNames[next_computer_++ % kComputerNames.size()]};
+  computer.hero = static_cast<std::int16_t>(server_.Random()() % kHeroes);
+  computer.skin = static_cast<std::int16_t>(server_.Random()() % kSkins);
+  computer.ready = true;
+  return computer;
 }
 
 void Matchmaking::Prepare(Room& room) {
