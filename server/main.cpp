@@ -33,8 +33,13 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--prepare-seconds", options.prepare_seconds, "the pre-match room's preparation time")
       ->check(CLI::PositiveNumber);
+  int online_reward_seconds = static_cast<int>(options.online_reward_wait.count());
+  app.add_option("--online-reward-seconds", online_reward_seconds,
+                 "how long the daily online-time gift takes")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
   options.fill_wait = std::chrono::milliseconds(static_cast<std::int64_t>(fill_seconds * 1000));
+  options.online_reward_wait = std::chrono::seconds(online_reward_seconds);
   options.data_folder = data.empty() ? engine::Paths::PlayerFolder() / "server" : std::filesystem::path(data);
 
   std::signal(SIGINT, Stop);

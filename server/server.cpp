@@ -97,9 +97,14 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   RegisterMahFamily(router_);
   RegisterMatchingFamily(router_);
   RegisterPngFamily(router_);
-  RegisterRoomChatFamily(router_);
   RegisterShpFamily(router_);
   RegisterUdtFamily(router_);
+  RegisterSbiFamily(router_);
+  RegisterEvtFamily(router_);
+  RegisterMsgFamily(router_);
+  RegisterFriendsFamily(router_);
+  RegisterProfileFamily(router_);
+  RegisterOnlineRewardFamily(router_, options.online_reward_wait);
   master_ = Listen(master_ear_.get(), options.bind_address, options.port);
   game_ = Listen(game_ear_.get(), options.bind_address, Next(options.port, 1));
   // A server on every address is reached on loopback from this machine.
@@ -123,6 +128,7 @@ Server::~Server() = default;
 void Server::Step(std::chrono::milliseconds wait) {
   master_->Service(wait);
   game_->Service();
+  announcements_.Tick(*this, clock_.Now());
   clock_.RunDue();
   matching_->Tick();
 }

@@ -16,6 +16,7 @@
 
 #include "engine/peer/peer_host.h"
 #include "network/wire/packet_codec.h"
+#include "server/announcements.h"
 #include "server/router.h"
 #include "server/server_clock.h"
 #include "server/server_options.h"
@@ -103,6 +104,7 @@ class Server {
   std::string game_address_;
   std::map<std::pair<Role, engine::PeerHost::ConnectionId>, Session> sessions_;
   std::mt19937_64 random_;
+  Announcements announcements_;
 };
 
 }  // namespace server

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/scratch_folder.h"
 #include "protocol/acc/acc_messages.h"
 #include "protocol/ath/ath_messages.h"
@@ -160,6 +162,11 @@ class MatchmakingTest : public ::testing::Test {
 
 TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTheGameServer) {
   Player ann = SignedIn("ann-alone");
+  // The mode list names the map each (mode, players) pair plays; ranked is the 2v2 map.
+  SBI::SBI9_GameMode_Response modes(Ask(ann, SBI::SBI9_GameMode_Request()));
+  std::map<std::pair<int, int>, int> maps;
+  for (const SBI::GameMode& mode : *modes.GameModes) maps[{mode.JoinMode, mode.MaxPlayer}] = mode.MapId;
+  EXPECT_EQ(maps, (std::map<std::pair<int, int>, int>{{{0, 2}, 1}, {{0, 4}, 0}, {{2, 4}, 2}, {{1, 4}, 3}}));
   SBI::SBI4_Matching_Response queued = Queue(ann, 0, 4);
   EXPECT_EQ(queued.Address, server_.GameAddress());
   EXPECT_EQ(queued.Address, fmt::format("127.0.0.1:{}", server_.GamePort()));
