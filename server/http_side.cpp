@@ -12,6 +12,17 @@ HttpSide::HttpSide(const std::string& bind_address, std::uint16_t port)
   http_->Get("/", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("Quill Crest local server\n", "text/plain; charset=utf-8");
   });
+  http_->Get(R"(/files/([A-Za-z0-9_.-]+))",
+             [this](const httplib::Request& request, httplib::Response& response) {
+               std::lock_guard guard(files_lock_);
+               auto found = files_.find(request.matches[1].str());
+               if (found == files_.end()) {
+                 response.status = 404;
+                 response.set_content("No such file.\n", "text/plain; charset=utf-8");
+                 return;
+               }
+               response.set_content(found->second.body, found->second.content_type);
+             });
   if (port == 0) {
     int chosen = http_->bind_to_any_port(bind_address);
     if (chosen < 0) throw StartError(fmt::format("cannot listen for HTTP on {}", bind_address));
@@ -24,6 +35,16 @@ HttpSide::HttpSide(const std::string& bind_address, std::uint16_t port)
     port_ = port;
   }
   thread_ = std::thread([this] { http_->listen_after_bind(); });
+}
+
+void HttpSide::Publish(const std::string& name, std::string body, std::string content_type) {
+  std::lock_guard guard(files_lock_);
+  files_[name] = File{std::move(body), std::move(content_type)};
+}
+
+void HttpSide::Withdraw(const std::string& name) {
+  std::lock_guard guard(files_lock_);
+  files_.erase(name);
 }
 
 HttpSide::~HttpSide() {

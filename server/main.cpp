@@ -8,6 +8,7 @@
 
 #include "engine/services/log.h"
 #include "engine/services/paths.h"
+#include "server/captcha_picture.h"
 #include "server/server.h"
 
 namespace {
@@ -27,7 +28,18 @@ int main(int argc, char** argv) {
   std::string data;
   app.add_option("--data", data, "folder for the server's data (default: the player's data folder/server)");
   app.add_option("--seed", options.seed, "seed of the server's randomness");
+  app.add_option("--captcha", options.captcha_code,
+                 "for scripted tests: every captcha shows this code (letters and digits)");
+  std::int64_t release_in = 0;
+  auto* release = app.add_option("--release-in", release_in,
+                                 "announce the game's public release this many seconds after the start");
   CLI11_PARSE(app, argc, argv);
+  if (release->count() > 0) options.release_in_seconds = release_in;
+  if (!options.captcha_code.empty() && !server::CaptchaPicture::Drawable(options.captcha_code)) {
+    std::fprintf(stderr, "quillcrest-server: --captcha takes letters and digits of %s\n",
+                 server::CaptchaPicture::Alphabet().c_str());
+    return 2;
+  }
   options.data_folder = data.empty() ? engine::Paths::PlayerFolder() / "server" : std::filesystem::path(data);
 
   std::signal(SIGINT, Stop);

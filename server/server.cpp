@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/services/log.h"
+#include "engine/services/wall_clock.h"
 #include "network/wire/wire_error.h"
 #include "server/database.h"
 #include "server/families/families.h"
@@ -72,7 +73,9 @@ class Server::Ear : public engine::PeerHost::Listener {
 };
 
 Server::Server(const ServerOptions& options)
-    : database_(OpenData(options.data_folder)),
+    : options_(options),
+      started_at_(engine::WallClock::UtcMilliseconds()),
+      database_(OpenData(options.data_folder)),
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
       game_ear_(std::make_unique<Ear>(*this, Role::Game)),
       random_(options.seed) {
@@ -81,6 +84,7 @@ Server::Server(const ServerOptions& options)
         fmt::format("port {} leaves no room for the game server and the HTTP side", options.port));
   }
   RegisterAthFamily(router_);
+  RegisterPayFamily(router_);
   RegisterPngFamily(router_);
   RegisterUdtFamily(router_);
   master_ = Listen(master_ear_.get(), options.bind_address, options.port);
@@ -95,6 +99,14 @@ Server::~Server() = default;
 void Server::Step(std::chrono::milliseconds wait) {
   master_->Service(wait);
   game_->Service();
+}
+
+std::string Server::HttpAddress() const {
+  const std::string& bind = options_.bind_address;
+  bool any = bind == "0.0.0.0" || bind == "::" || bind.empty();
+  std::string host = any ? "127.0.0.1" : bind;
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return fmt::format("http://{}:{}", host, http_->Port());
 }
 
 std::uint16_t Server::MasterPort() const { return master_->Port(); }

@@ -46,6 +46,13 @@ class Server {
   // The sessions signed in to `account_id`, on either port.
   std::vector<Session*> SessionsOf(std::int64_t account_id);
 
+  const ServerOptions& Options() const { return options_; }
+  HttpSide& Http() { return *http_; }
+  // "http://host:port" of the HTTP side, as a client on this machine reaches it.
+  std::string HttpAddress() const;
+  // When the server started, in UTC milliseconds.
+  std::int64_t StartedAt() const { return started_at_; }
+
   std::uint16_t MasterPort() const;
   std::uint16_t GamePort() const;
   std::uint16_t HttpPort() const;
@@ -63,6 +70,8 @@ class Server {
               bool sealed, std::int16_t return_code = 0, std::optional<std::string> debug_message = {});
   engine::PeerHost& HostOf(Role role);
 
+  ServerOptions options_;
+  std::int64_t started_at_ = 0;
   std::unique_ptr<Database> database_;
   Router router_;
   wire::PacketCodec codec_;

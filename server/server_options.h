@@ -2,6 +2,7 @@
 // How the local server is started (its command line).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -14,6 +15,11 @@ struct ServerOptions {
   std::uint16_t port = 5055;
   std::filesystem::path data_folder;  // holds server.db
   std::uint64_t seed = 1;             // for whatever the server draws at random
+  // For scripted tests: every captcha reads this code (empty: a new code each time).
+  std::string captcha_code;
+  // Seconds from the server's start to the game's public release, which the
+  // handshake announces; none: released long ago.
+  std::optional<std::int64_t> release_in_seconds;
 };
 
 }  // namespace server

@@ -17,6 +17,7 @@
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "entry/register_entry.h"
 #include "framework/config/deployment_settings.h"
 #include "framework/core/dont_destroy_me.h"
 #include "framework/core/dont_destroy_scene.h"
@@ -79,6 +80,7 @@ void SetUpGame() {
   Ravok::Controller::RegisterSoundComponents(registry);
   framework::RegisterPlatformComponents(registry);
   framework::RegisterShell(loader, registry);
+  entry::RegisterEntry(loader, registry);
   WireNetwork();
   // The configuration's messages go through the dialog service.
   framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,

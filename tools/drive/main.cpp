@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/device.h"
 #include "engine/services/echo_probe.h"
 #include "engine/services/log.h"
 #include "engine/services/random_source.h"
@@ -42,7 +43,7 @@ struct AnsweredProbe : engine::EchoProbe {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Quill Crest with a script in place of a player"};
-  std::string profile, server, size = "1280x720", scene = "Start";
+  std::string profile, server, size = "1280x720", scene = "Splash";
   int seed = 1;
   cli.add_option("--profile", profile, "folder for this player's files");
   cli.add_option("--server", server, "HOST:PORT of a running server (real time)");
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
           if (echo_ms) return std::make_shared<AnsweredProbe>(*echo_ms);
           return std::make_shared<engine::EchoProbe>("127.0.0.1");
         });
+    // A script never opens a browser; the address it would open is logged.
+    engine::Device::SetUrlOpener([](const std::string& url) {
+      engine::Log::Info("drive", "opens {}", url);
+      return true;
+    });
     if (battery) framework::GetBatteryLevel::SetLevelSource([level = *battery] { return level; });
     if (!server.empty() && !app::UseServer(server)) {
       fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);
