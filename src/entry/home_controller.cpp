@@ -2,7 +2,6 @@
 
 #include "engine/services/log.h"
 #include "entry/entry_handshake.h"
-#include "entry/home_view.h"
 #include "entry/i_home_view.h"
 #include "framework/config/third_party_cached_data.h"
 #include "framework/config/user_info.h"
@@ -43,8 +42,8 @@ std::string TextOf(const wire::Text& text) { return text.value_or(""); }
 
 }  // namespace
 
-HomeController::HomeController(HomeView* view)
-    : framework::ScreenController(*view), home_(static_cast<IHomeView*>(view)) {}
+HomeController::HomeController(framework::ISceneView& scene, IHomeView& home)
+    : framework::ScreenController(scene), home_(&home) {}
 
 IHomeView& HomeController::Home() const { return *home_; }
 

@@ -19,12 +19,12 @@ struct ATH0_Response;
 
 namespace entry {
 
-class HomeView;
 class IHomeView;
 
 class HomeController : public framework::ScreenController {
  public:
-  explicit HomeController(HomeView* view);
+  // `scene` and `home` are the same view, seen as a scene view and as the home screen.
+  HomeController(framework::ISceneView& scene, IHomeView& home);
 
   void Request_LoginATH0(const std::string& username, const std::string& password);
   void Request_RegisterATH1(const std::string& username, const std::string& password,

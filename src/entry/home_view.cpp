@@ -60,7 +60,7 @@ void HomeView::Bind(engine::Binder& binder) {
 }
 
 std::shared_ptr<framework::IController> HomeView::CreateController() {
-  return std::make_shared<HomeController>(this);
+  return std::make_shared<HomeController>(*this, *this);
 }
 
 HomeController* HomeView::Control() const { return dynamic_cast<HomeController*>(Controller()); }

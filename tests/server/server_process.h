@@ -34,9 +34,12 @@ inline std::uint16_t FreeLoopbackPort() {
 
 class SpawnedServer {
  public:
-  SpawnedServer(std::uint16_t port, const std::filesystem::path& data, const std::filesystem::path& errors) {
+  // `extra` goes on the server's command line after the port and the data folder.
+  SpawnedServer(std::uint16_t port, const std::filesystem::path& data, const std::filesystem::path& errors,
+                const std::vector<std::string>& extra = {}) {
     std::vector<std::string> arguments{QC_SERVER_BINARY, "--port", std::to_string(port), "--data",
                                        data.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
