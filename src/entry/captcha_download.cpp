@@ -11,7 +11,7 @@
 
 namespace entry {
 
-void CaptchaDownload::Load(engine::Handle<engine::Image> image, const std::string& url) {
+void CaptchaDownload::Load(const engine::Handle<engine::Image>& image, const std::string& url) {
   if (url.empty()) return;
   request_ = engine::HttpGet::Start(url, [image, url](const engine::HttpResult& result) {
     std::string error = result.error;

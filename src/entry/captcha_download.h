@@ -16,7 +16,7 @@ namespace entry {
 class CaptchaDownload {
  public:
   // An empty address does nothing.
-  void Load(engine::Handle<engine::Image> image, const std::string& url);
+  void Load(const engine::Handle<engine::Image>& image, const std::string& url);
 
  private:
   engine::HttpRequest request_;

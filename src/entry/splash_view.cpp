@@ -101,8 +101,14 @@ void SplashView::OnConnectedSuccess(const std::string& latestVersion, const std:
     LoadAssetBundleData();
     return;
   }
-  std::string text = fmt::format(
-      fmt::runtime(engine::Localisation::Game().Term("SPLASH_MSG_UPDATE_APP_VERSION")), latestVersion);
+  std::string term = engine::Localisation::Game().Term("SPLASH_MSG_UPDATE_APP_VERSION");
+  std::string text;
+  try {
+    text = fmt::format(fmt::runtime(term), latestVersion);
+  } catch (const fmt::format_error& error) {
+    engine::Log::Warning(kTag, "the update text does not format: {}", error.what());
+    text = term;
+  }
   if (auto* dialogs = Dialogs()) {
     dialogs->ShowDialog(text, [] { engine::Device::OpenUrl(std::string(kStorePage)); });
   }
