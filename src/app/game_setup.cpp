@@ -35,6 +35,7 @@
 #include "framework/ui/register_shell.h"
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
+#include "lobby/register_lobby.h"
 
 namespace app {
 
@@ -81,6 +82,7 @@ void SetUpGame() {
   framework::RegisterPlatformComponents(registry);
   framework::RegisterShell(loader, registry);
   entry::RegisterEntry(loader, registry);
+  lobby::RegisterLobby(loader, registry);
   WireNetwork();
   // The configuration's messages go through the dialog service.
   framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,
