@@ -141,6 +141,10 @@ void Server::OnConnected(Role role, engine::PeerHost::ConnectionId connection) {
 }
 
 void Server::OnDisconnected(Role role, engine::PeerHost::ConnectionId connection) {
+  auto found = sessions_.find({role, connection});
+  // The connection's captcha picture goes with it.
+  if (found != sessions_.end() && !found->second.captcha_file.empty())
+    http_->Withdraw(found->second.captcha_file);
   sessions_.erase({role, connection});
   engine::Log::Info(kTag, "{} connection {} closed", RoleName(role), connection);
 }
