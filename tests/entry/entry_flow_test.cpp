@@ -17,8 +17,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scratch_folder.h"
+#include "engine/services/wall_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
+#include "entry/coming_soon_release.h"
 #include "framework/config/client_config.h"
 #include "framework/config/server_config.h"
 #include "framework/config/server_data_config.h"
@@ -68,10 +70,7 @@ class RefusedPeer : public Network::TarvicPeer {
 class EntryFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    port_ = server_testing::FreeLoopbackPort();
-    server_ = std::make_unique<server_testing::SpawnedServer>(
-        port_, folder_.Path() / "server", folder_.Path() / "server.log",
-        std::vector<std::string>{"--captcha", kCaptcha});
+    StartServer({});
     ASSERT_TRUE(server_->Started());
     profile_ = testing_support::TestProfile();
     std::filesystem::remove_all(profile_);
@@ -80,9 +79,19 @@ class EntryFlow : public ::testing::Test {
     Open();
   }
   void TearDown() override {
+    engine::WallClock::Pin(std::nullopt);
     Close();
     Network::TarvicClient::SetPeerFactory(nullptr);
     Network::TarvicClient::Reset();
+  }
+
+  // A server of this test's own, with the fixed captcha and `extra` options.
+  void StartServer(std::vector<std::string> extra) {
+    server_.reset();
+    port_ = server_testing::FreeLoopbackPort();
+    extra.insert(extra.begin(), {"--captcha", kCaptcha});
+    server_ = std::make_unique<server_testing::SpawnedServer>(
+        port_, folder_.Path() / ("server" + std::to_string(port_)), folder_.Path() / "server.log", extra);
   }
 
   // The game as it starts: a new process but for the player's folder.
@@ -281,6 +290,30 @@ TEST_F(EntryFlow, HomeOpensItsRetryDialogOnceWhenTheNetworkGaveUp) {
   Do("wait 1");
   EXPECT_FALSE(driver_->Answer("until \"Connection lost to the server, please try again later!\" 1")
                    .value("ok", true));
+}
+
+TEST_F(EntryFlow, BeforeTheReleaseHomeCountsDownAndOpensWhenItEnds) {
+  Close();
+  StartServer({"--release-in", "3600"});
+  std::int64_t now = engine::WallClock::UtcMilliseconds();
+  engine::WallClock::Pin(now);
+  Open();
+  ToHome();
+  entry::ComingSoonRelease* release = entry::ComingSoonRelease::Instance();
+  ASSERT_NE(release, nullptr);
+  engine::Node& home = release->GetNode();
+  EXPECT_FALSE(release->IsRelease());
+  EXPECT_TRUE(home.FindDescendant("ObjComingSon")->ActiveInHierarchy());
+  EXPECT_EQ(home.FindDescendant("RectInputLogin")->AnchoredPosition().y, 0);
+  EXPECT_EQ(home.FindDescendant("RectInputRegister")->AnchoredPosition().y, -100);
+  Shot("countdown");
+  // The hour runs out while home is open: the released layout, without a restart.
+  engine::WallClock::Pin(now + 3601 * 1000);
+  Do("wait 1.5");
+  EXPECT_TRUE(release->IsRelease());
+  EXPECT_FALSE(home.FindDescendant("ObjComingSon")->ActiveInHierarchy());
+  EXPECT_EQ(home.FindDescendant("RectInputLogin")->AnchoredPosition().y, 80);
+  EXPECT_EQ(home.FindDescendant("RectInputRegister")->AnchoredPosition().y, 4);
 }
 
 }  // namespace
