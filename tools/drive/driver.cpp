@@ -99,6 +99,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "wait") return Wait(Seconds(words, 1, -1));
   if (command == "until") return Until(word(1), Seconds(words, 2, 30));
   if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
+  if (command == "scene") return Scene(word(1));
   if (command == "tap") return Tap(word(1));
   if (command == "type") return Type(word(1), Text(words, 2));
   if (command == "clear") return Clear(word(1));
@@ -179,6 +180,12 @@ Json Driver::UntilScene(const std::string& name, double seconds) {
     Step();
   }
   throw Failure("scene " + name + " did not load within " + fmt::format("{}", seconds) + " s");
+}
+
+// Switches to a scene, as a game's own change would, and runs until it is in.
+Json Driver::Scene(const std::string& name) {
+  host_.GetRuntime().LoadScene(name);
+  return UntilScene(name, 10);
 }
 
 Json Driver::Tap(const std::string& target) {

@@ -48,6 +48,7 @@ class Driver {
   Json Wait(double seconds);
   Json Until(const std::string& target, double seconds);
   Json UntilScene(const std::string& name, double seconds);
+  Json Scene(const std::string& name);
   Json Tap(const std::string& target);
   Json Type(const std::string& target, const std::string& text);
   Json Clear(const std::string& target);
