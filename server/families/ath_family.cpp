@@ -15,6 +15,7 @@
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/http_side.h"
+#include "server/player_text.h"
 #include "server/router.h"
 #include "server/server.h"
 
@@ -118,19 +119,31 @@ void Register(RequestContext& context) {
   std::string password = request.Password.value_or("");
   std::string nickname = request.Nickname.value_or("");
   if (!CaptchaMatches(context.session, request.Captcha.value_or(""))) {
-    return context.Fail(kRefused, "The code does not match the picture.");
+    return context.Fail(kRefused, PlayerText(context.session, "The code does not match the picture.",
+                                             "Mã không khớp với hình."));
   }
   if (username.size() < kShortestName || username.size() > kLongestName) {
-    return context.Fail(kRefused,
-                        fmt::format("A user name has {} to {} characters.", kShortestName, kLongestName));
+    return context.Fail(
+        kRefused, fmt::format(fmt::runtime(PlayerText(context.session, "A user name has {} to {} characters.",
+                                                      "Tên đăng nhập có từ {} đến {} ký tự.")),
+                              kShortestName, kLongestName));
   }
   if (password.size() < kShortestPassword || password.size() > kLongestPassword) {
-    return context.Fail(kRefused, fmt::format("A password has at least {} characters.", kShortestPassword));
+    return context.Fail(
+        kRefused,
+        fmt::format(fmt::runtime(PlayerText(context.session, "A password has at least {} characters.",
+                                            "Mật khẩu có ít nhất {} ký tự.")),
+                    kShortestPassword));
   }
   if (nickname.size() > kLongestNickname) {
-    return context.Fail(kRefused, fmt::format("A nickname has at most {} characters.", kLongestNickname));
+    return context.Fail(kRefused, fmt::format(fmt::runtime(PlayerText(context.session,
+                                                                      "A nickname has at most {} characters.",
+                                                                      "Biệt danh có tối đa {} ký tự.")),
+                                              kLongestNickname));
   }
-  if (NameTaken(context.database, username)) return context.Fail(kRefused, "That user name is taken.");
+  if (NameTaken(context.database, username))
+    return context.Fail(kRefused, PlayerText(context.session, "That user name is taken.",
+                                             "Tên đăng nhập này đã có người dùng."));
   MakeAccount(context.database, username, password, nickname, request.Email.value_or(""));
   context.session.captcha_code.clear();
   context.Reply(ATH1_Response());
@@ -145,7 +158,8 @@ void SignIn(RequestContext& context) {
       "FROM accounts WHERE username = ?1");
   if (!account.Bind(1, request.Username.value_or("")).Step() ||
       !engine::PasswordHash::Verify(account.Text(1), request.Password.value_or(""))) {
-    return context.Fail(kRefused, "Wrong user name or password.");
+    return context.Fail(kRefused, PlayerText(context.session, "Wrong user name or password.",
+                                             "Sai tên đăng nhập hoặc mật khẩu."));
   }
   std::int64_t account_id = account.Integer(0);
   // One place at a time: an older session of the account is told and signed
@@ -153,7 +167,8 @@ void SignIn(RequestContext& context) {
   for (Session* older : context.server.SessionsOf(account_id)) {
     if (older == &context.session) continue;
     ATH0_Push notice;
-    notice.Message = "Your account was signed in on another device.";
+    notice.Message = PlayerText(*older, "Your account was signed in on another device.",
+                                "Tài khoản của bạn vừa đăng nhập trên một thiết bị khác.");
     context.server.Push(*older, notice);
     older->account_id.reset();
   }
@@ -210,7 +225,9 @@ void NewCaptcha(RequestContext& context) {
 // One device keeps one guest: asking again hands out a new password for it.
 void QuickPlay(RequestContext& context) {
   const std::string& device = context.session.device_id;
-  if (device.empty()) return context.Fail(kRefused, "Restart the game to play as a guest.");
+  if (device.empty())
+    return context.Fail(kRefused, PlayerText(context.session, "Restart the game to play as a guest.",
+                                             "Hãy khởi động lại trò chơi để chơi nhanh."));
   std::string password = NewPassword(context.server);
   std::string username;
   Database::Statement guest(context.database, "SELECT account_id FROM guests WHERE device_id = ?1");
@@ -234,7 +251,8 @@ void SocialSignIn(RequestContext& context) {
   ATH4_LoginFacebook_Request request(context.table);
   std::string social_id = request.FacebookId.value_or("");
   if (social_id.empty() || request.TokenFakebook.value_or("").empty()) {
-    return context.Fail(kRefused, "The social sign-in did not finish.");
+    return context.Fail(kRefused, PlayerText(context.session, "The social sign-in did not finish.",
+                                             "Đăng nhập mạng xã hội chưa hoàn tất."));
   }
   std::string password = NewPassword(context.server);
   std::string username;

@@ -6,6 +6,7 @@
 #include "protocol/pay/pay_messages.h"
 #include "server/database.h"
 #include "server/families/families.h"
+#include "server/player_text.h"
 #include "server/router.h"
 #include "server/server.h"
 
@@ -28,16 +29,19 @@ void RedeemGiftCode(RequestContext& context) {
   std::string code = request.GiftCode.value_or("");
   const std::string& captcha = context.session.captcha_code;
   if (captcha.empty() || !SameIgnoringCase(request.Captcha.value_or(""), captcha)) {
-    return context.Fail(kRefused, "The code does not match the picture.");
+    return context.Fail(kRefused, PlayerText(context.session, "The code does not match the picture.",
+                                             "Mã không khớp với hình."));
   }
   Database::Statement gift(context.database, "SELECT code, ruby FROM gift_codes WHERE code = ?1");
   if (code.empty() || !gift.Bind(1, code).Step())
-    return context.Fail(kRefused, "That gift code does not exist.");
+    return context.Fail(kRefused, PlayerText(context.session, "That gift code does not exist.",
+                                             "Mã quà tặng không tồn tại."));
   std::int64_t account = *context.session.account_id;
   Database::Statement used(context.database,
                            "SELECT 1 FROM gift_redemptions WHERE account_id = ?1 AND code = ?2");
   if (used.Bind(1, account).Bind(2, gift.Text(0)).Step()) {
-    return context.Fail(kRefused, "You have used that gift code already.");
+    return context.Fail(kRefused, PlayerText(context.session, "You have used that gift code already.",
+                                             "Bạn đã dùng mã quà tặng này rồi."));
   }
   Database::Statement mark(context.database,
                            "INSERT INTO gift_redemptions (account_id, code) VALUES (?1, ?2)");

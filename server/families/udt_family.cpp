@@ -36,6 +36,7 @@ std::string UtcText(std::int64_t utc_milliseconds) {
 void Handshake(RequestContext& context) {
   UDT0_Request request(context.table);
   context.session.device_id = request.DeviceID.value_or("");
+  context.session.language = request.Language.value_or("en");
   UDT0_Response response;
   response.LatestVersion = request.Version;
   response.OnOffFunction = kSocialOnly;
@@ -51,9 +52,11 @@ void Handshake(RequestContext& context) {
 
 void RegisterUdtFamily(Router& router) {
   router.Add(UDT0_Request::kCodeRun, Router::Access::Anyone, Handshake);
-  // Accepted signed in or not; the server keeps no language of its own.
-  router.Add(UDT1_Language_Request::kCodeRun, Router::Access::Anyone,
-             [](RequestContext& context) { context.Reply(UDT1_Language_Response()); });
+  // Accepted signed in or not; the server's texts follow the language.
+  router.Add(UDT1_Language_Request::kCodeRun, Router::Access::Anyone, [](RequestContext& context) {
+    context.session.language = UDT1_Language_Request(context.table).Language.value_or("en");
+    context.Reply(UDT1_Language_Response());
+  });
 }
 
 }  // namespace server

@@ -43,12 +43,14 @@ class EntryFamilies : public ::testing::Test {
     options.captcha_code = "K7RT4";
     return options;
   }
-  std::unique_ptr<ServerClient> Connect(const std::string& device = "device-1") {
+  std::unique_ptr<ServerClient> Connect(const std::string& device = "device-1",
+                                        const std::string& language = "en") {
     auto client = std::make_unique<ServerClient>([this] { server_->Step(std::chrono::milliseconds(1)); });
     EXPECT_TRUE(client->ConnectSealed(fmt::format("127.0.0.1:{}", server_->MasterPort())));
     GameProtocol::UDT::UDT0_Request handshake;
     handshake.Version = "0.1.0";
     handshake.DeviceID = device;
+    handshake.Language = language;
     handshake_ = GameProtocol::UDT::UDT0_Response(client->Ask(215, handshake.ToDictionary())->parameters);
     return client;
   }
@@ -145,6 +147,16 @@ TEST_F(EntryFamilies, RegistrationAnswersTheCaptchaPictureOfItsOwnConnection) {
   EXPECT_FALSE(account.Session.value_or("").empty());
   EXPECT_FALSE(account.Token.value_or("").empty());
   EXPECT_EQ(SignIn(*client, "river_otter", "river-stones").ErrorMsg, "Wrong user name or password.");
+}
+
+TEST_F(EntryFamilies, RefusalsSpeakTheLanguageTheClientNamed) {
+  auto client = Connect("device-vn", "vn");
+  EXPECT_EQ(Register(*client, "river_otter", "K7RT4").ErrorMsg, "Mã không khớp với hình.");
+  EXPECT_EQ(SignIn(*client, "nobody_here", "x").ErrorMsg, "Sai tên đăng nhập hoặc mật khẩu.");
+  GameProtocol::UDT::UDT1_Language_Request english;
+  english.Language = "en";
+  Ask<GameProtocol::UDT::UDT1_Language_Response>(*client, english);
+  EXPECT_EQ(SignIn(*client, "nobody_here", "x").ErrorMsg, "Wrong user name or password.");
 }
 
 TEST_F(EntryFamilies, QuickPlayKeepsOneGuestADevice) {
