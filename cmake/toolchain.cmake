@@ -20,6 +20,11 @@ if(QC_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QC_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(QC_FUZZ)
   # Coverage for libFuzzer everywhere; the fuzz targets add the fuzzer's main.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)

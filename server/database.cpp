@@ -33,6 +33,11 @@ CREATE TABLE IF NOT EXISTS gift_redemptions (
   code TEXT NOT NULL COLLATE NOCASE,
   PRIMARY KEY (account_id, code)
 );
+CREATE TABLE IF NOT EXISTS resume_keys (
+  account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
+  token_digest TEXT NOT NULL UNIQUE,
+  session_digest TEXT NOT NULL
+);
 )";
 
 // Columns the accounts gained after their table was first made: a file of an

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <chrono>
+
 #include "server/server.h"
 
 namespace server {
@@ -34,7 +36,12 @@ HttpSide::HttpSide(const std::string& bind_address, std::uint16_t port)
     }
     port_ = port;
   }
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
+  thread_ = std::thread([this] {
+    http_->listen_after_bind();
+    finished_ = true;
+  });
+  // A stop that came before the loop runs would be missed, and the join would wait for ever.
+  while (!http_->is_running() && !finished_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void HttpSide::Publish(const std::string& name, std::string body, std::string content_type) {

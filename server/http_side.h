@@ -2,6 +2,7 @@
 // The server's HTTP side, for what the client fetches over the web rather
 // than the peer. It answers on threads of its own; the routes it serves must
 // not touch the game state.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,7 @@ class HttpSide {
   std::map<std::string, File, std::less<>> files_;
   std::unique_ptr<httplib::Server> http_;
   std::uint16_t port_ = 0;
+  std::atomic<bool> finished_{false};
   std::thread thread_;
 };
 

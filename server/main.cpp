@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
   try {
     server::Server server(options);
     while (!stopping) server.Step(std::chrono::milliseconds(10));
+    // Every client is told the server closed, so none waits to reconnect.
+    server.Shutdown(std::chrono::seconds(2));
   } catch (const server::StartError& error) {
     std::fprintf(stderr, "quillcrest-server: %s\n", error.what());
     return 1;

@@ -5,20 +5,22 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
 #include "engine/services/wall_clock.h"
+#include "network/wire/room_types.h"
 #include "network/wire/wire_error.h"
+#include "protocol/common/catalogue.h"
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/http_side.h"
+#include "server/room_registry.h"
 
 namespace server {
 namespace {
 
 constexpr std::string_view kTag = "Server";
-constexpr std::int16_t kRefused = -1;  // ReturnCode::ERROR
-constexpr std::uint8_t kJoinGame = 226, kRaiseEvent = 253;
-constexpr std::int16_t kNoSuchGame = 32758;     // the library's "game does not exist"
+constexpr std::int16_t kRefused = -1;           // ReturnCode::ERROR
 constexpr std::int16_t kUnknownOperation = -2;  // the library's "operation unknown"
 // Event codes the client takes as room events, never as pushes.
 constexpr std::uint8_t kRoomEventCodes[] = {91, 93, 226, 253, 255};
@@ -72,8 +74,9 @@ class Server::Ear : public engine::PeerHost::Listener {
   Role role_;
 };
 
-Server::Server(const ServerOptions& options)
+Server::Server(const ServerOptions& options, ServerClock clock)
     : options_(options),
+      clock_(std::move(clock)),
       started_at_(engine::WallClock::UtcMilliseconds()),
       database_(OpenData(options.data_folder)),
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
@@ -83,13 +86,18 @@ Server::Server(const ServerOptions& options)
     throw StartError(
         fmt::format("port {} leaves no room for the game server and the HTTP side", options.port));
   }
+  rooms_ = std::make_unique<RoomRegistry>(*this, *database_);
   RegisterAthFamily(router_);
+  RegisterGamFamily(router_);
   RegisterPayFamily(router_);
   RegisterPngFamily(router_);
   RegisterUdtFamily(router_);
   master_ = Listen(master_ear_.get(), options.bind_address, options.port);
   game_ = Listen(game_ear_.get(), options.bind_address, Next(options.port, 1));
   http_ = std::make_unique<HttpSide>(options.bind_address, Next(options.port, 2));
+  // The records and the room layer's types that requests may carry.
+  protocol::RegisterCustomObjects(wire::CustomTypeRegistry::Shared());
+  for (const auto& entry : wire::RoomTypes::Entries()) wire::CustomTypeRegistry::Shared().Register(entry);
   engine::Log::Info(kTag, "master on {}:{}, game server on {}, HTTP on {}, data in {}", options.bind_address,
                     master_->Port(), game_->Port(), http_->Port(), options.data_folder.string());
 }
@@ -99,6 +107,21 @@ Server::~Server() = default;
 void Server::Step(std::chrono::milliseconds wait) {
   master_->Service(wait);
   game_->Service();
+  clock_.RunDue();
+}
+
+void Server::Shutdown(std::chrono::milliseconds grace) {
+  for (const auto& [key, session] : sessions_) {
+    HostOf(session.role).Close(session.connection, engine::PeerCloseReason::Server);
+  }
+  auto deadline = std::chrono::steady_clock::now() + grace;
+  while ((master_->ConnectionCount() > 0 || game_->ConnectionCount() > 0) &&
+         std::chrono::steady_clock::now() < deadline) {
+    master_->Service(std::chrono::milliseconds(5));
+    game_->Service();
+  }
+  engine::Log::Info(kTag, "stopped; {} connection(s) did not close in time",
+                    master_->ConnectionCount() + game_->ConnectionCount());
 }
 
 std::string Server::HttpAddress() const {
@@ -122,9 +145,19 @@ bool Server::Push(const Session& session, const GameProtocol::Protocol::PushBase
   for (std::uint8_t reserved : kRoomEventCodes) {
     if (code == reserved) code = kDivertedPushCode;
   }
+  return SendEvent(session, wire::EventData{code, table}, true);
+}
+
+bool Server::SendEvent(const Session& session, const wire::EventData& event, bool sealed) {
   engine::PeerHost& host = HostOf(session.role);
-  return host.Send(session.connection, wire::PacketKind::Event, codec_.Encode(wire::EventData{code, table}),
-                   true, 0, host.IsSealed(session.connection));
+  return host.Send(session.connection, wire::PacketKind::Event, codec_.Encode(event), true, 0,
+                   sealed && host.IsSealed(session.connection));
+}
+
+bool Server::SendResponse(const Session& session, const wire::OperationResponse& response, bool sealed) {
+  engine::PeerHost& host = HostOf(session.role);
+  return host.Send(session.connection, wire::PacketKind::Response, codec_.Encode(response), true, 0,
+                   sealed && host.IsSealed(session.connection));
 }
 
 std::vector<Session*> Server::SessionsOf(std::int64_t account_id) {
@@ -141,10 +174,11 @@ void Server::OnConnected(Role role, engine::PeerHost::ConnectionId connection) {
 }
 
 void Server::OnDisconnected(Role role, engine::PeerHost::ConnectionId connection) {
-  auto found = sessions_.find({role, connection});
-  // The connection's captcha picture goes with it.
-  if (found != sessions_.end() && !found->second.captcha_file.empty())
-    http_->Withdraw(found->second.captcha_file);
+  if (auto found = sessions_.find({role, connection}); found != sessions_.end()) {
+    rooms_->Leave(found->second);
+    // The connection's captcha picture goes with it.
+    if (!found->second.captcha_file.empty()) http_->Withdraw(found->second.captcha_file);
+  }
   sessions_.erase({role, connection});
   engine::Log::Info(kTag, "{} connection {} closed", RoleName(role), connection);
 }
@@ -180,13 +214,10 @@ void Server::Handle(Session& session, const wire::OperationRequest& request, boo
       return;
     }
     // The room operations answer with the library's own return code, which
-    // is all a client reads of them: a join of a game this server does not
-    // hold must fail, not read as joined. A raised event needs no answer.
-    if (request.code == kRaiseEvent) return;
+    // is all a client reads of them; a raised event needs no answer.
+    if (rooms_->Serve(session, request, sealed)) return;
     context.Fail(kRefused, fmt::format("Unknown request: operation {} without a run code.", request.code));
-    std::int16_t code = request.code == kJoinGame ? kNoSuchGame : kUnknownOperation;
-    return Answer(session, request, context, sealed, code,
-                  request.code == kJoinGame ? "No such game." : "Unknown operation.");
+    return Answer(session, request, context, sealed, kUnknownOperation, "Unknown operation.");
   }
   const Router::Route* route = router_.Find(*run_code);
   if (!route) {

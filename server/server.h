@@ -17,6 +17,7 @@
 #include "engine/peer/peer_host.h"
 #include "network/wire/packet_codec.h"
 #include "server/router.h"
+#include "server/server_clock.h"
 #include "server/server_options.h"
 #include "server/session.h"
 
@@ -24,6 +25,7 @@ namespace server {
 
 class Database;
 class HttpSide;
+class RoomRegistry;
 
 // The server cannot start: a port in use, a data folder it cannot write. One line.
 class StartError : public std::runtime_error {
@@ -33,16 +35,27 @@ class StartError : public std::runtime_error {
 
 class Server {
  public:
-  explicit Server(const ServerOptions& options);
+  // Real time unless `clock` is given another source.
+  explicit Server(const ServerOptions& options, ServerClock clock = ServerClock());
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
-  // Waits up to `wait` for traffic on the master port, then serves what came on both.
+  // Waits up to `wait` for traffic on the master port, then serves what came
+  // on both and runs the timers that are due.
   void Step(std::chrono::milliseconds wait);
+  // A graceful stop: closes every connection as the server's own close
+  // (1041, which clients take as final) and serves until each is gone or
+  // `grace` has passed in real time. Nothing is served afterwards.
+  void Shutdown(std::chrono::milliseconds grace);
 
   // Sends a push to one session: its table with key 0 = 1, as an event.
   bool Push(const Session& session, const GameProtocol::Protocol::PushBase& push);
+  // A response or an event as it stands, sealed when asked and the link is.
+  bool SendResponse(const Session& session, const wire::OperationResponse& response, bool sealed);
+  bool SendEvent(const Session& session, const wire::EventData& event, bool sealed);
+  // The game server's rooms.
+  RoomRegistry& Rooms() { return *rooms_; }
   // The sessions signed in to `account_id`, on either port.
   std::vector<Session*> SessionsOf(std::int64_t account_id);
 
@@ -57,6 +70,8 @@ class Server {
   std::uint16_t GamePort() const;
   std::uint16_t HttpPort() const;
   std::mt19937_64& Random() { return random_; }
+  const ServerOptions& Options() const { return options_; }
+  ServerClock& Clock() { return clock_; }
 
  private:
   class Ear;
@@ -71,6 +86,7 @@ class Server {
   engine::PeerHost& HostOf(Role role);
 
   ServerOptions options_;
+  ServerClock clock_;
   std::int64_t started_at_ = 0;
   std::unique_ptr<Database> database_;
   Router router_;
@@ -80,6 +96,7 @@ class Server {
   std::unique_ptr<engine::PeerHost> master_;
   std::unique_ptr<engine::PeerHost> game_;
   std::unique_ptr<HttpSide> http_;
+  std::unique_ptr<RoomRegistry> rooms_;
   std::map<std::pair<Role, engine::PeerHost::ConnectionId>, Session> sessions_;
   std::mt19937_64 random_;
 };

@@ -20,6 +20,10 @@ struct ServerOptions {
   // Seconds from the server's start to the game's public release, which the
   // handshake announces; none: released long ago.
   std::optional<std::int64_t> release_in_seconds;
+  // The user name and password of the game's session-resume login, which
+  // the client's deployment settings must match.
+  std::string resume_name = "QUILL_CREST";
+  std::string resume_password = "907381";
 };
 
 }  // namespace server

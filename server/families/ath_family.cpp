@@ -3,11 +3,13 @@
 // the social shortcut hand out a fresh password each time they are asked and
 // keep the account; names ignore letter case. The session learns its
 // account from a sign-in on its own connection, and an account is signed in
-// at one place at a time.
+// at one place at a time. A sign-in hands out resume keys, which the resume
+// login presents.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/services/password_hash.h"
 #include "protocol/ath/ath_messages.h"
@@ -16,6 +18,7 @@
 #include "server/families/families.h"
 #include "server/http_side.h"
 #include "server/player_text.h"
+#include "server/resume_keys.h"
 #include "server/router.h"
 #include "server/server.h"
 
@@ -58,6 +61,12 @@ std::string RandomText(std::mt19937_64& random, std::size_t length, std::string_
 std::string NewPassword(Server& server) {
   return RandomText(server.Random(), kHandedPasswordLength,
                     "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 std::string Upper(std::string_view text) {
@@ -141,7 +150,8 @@ void Register(RequestContext& context) {
                                                                       "Biệt danh có tối đa {} ký tự.")),
                                               kLongestNickname));
   }
-  if (NameTaken(context.database, username))
+  // The resume login's name is never an account's.
+  if (SameIgnoringCase(username, context.server.Options().resume_name) || NameTaken(context.database, username))
     return context.Fail(kRefused, PlayerText(context.session, "That user name is taken.",
                                              "Tên đăng nhập này đã có người dùng."));
   MakeAccount(context.database, username, password, nickname, request.Email.value_or(""));
@@ -149,19 +159,16 @@ void Register(RequestContext& context) {
   context.Reply(ATH1_Response());
 }
 
-void SignIn(RequestContext& context) {
-  ATH0_Request request(context.table);
-  Database::Statement account(
-      context.database,
-      "SELECT id, password_hash, nickname, coin, ruby, avatar, level, exp, gems, rank, "
-      "character, cosmetic, weapon, power, max_power, pet, phone, vip_until "
-      "FROM accounts WHERE username = ?1");
-  if (!account.Bind(1, request.Username.value_or("")).Step() ||
-      !engine::PasswordHash::Verify(account.Text(1), request.Password.value_or(""))) {
+// Signs the session in to `account_id` and answers with the account and its resume keys.
+void Welcome(RequestContext& context, std::int64_t account_id, const ResumeKey& key) {
+  Database::Statement account(context.database,
+                              "SELECT id, password_hash, nickname, coin, ruby, avatar, level, exp, gems, rank, "
+                              "character, cosmetic, weapon, power, max_power, pet, phone, vip_until "
+                              "FROM accounts WHERE id = ?1");
+  if (!account.Bind(1, account_id).Step()) {
     return context.Fail(kRefused, PlayerText(context.session, "Wrong user name or password.",
                                              "Sai tên đăng nhập hoặc mật khẩu."));
   }
-  std::int64_t account_id = account.Integer(0);
   // One place at a time: an older session of the account is told and signed
   // out, and keeps its connection (the client goes home on the notice).
   for (Session* older : context.server.SessionsOf(account_id)) {
@@ -173,7 +180,6 @@ void SignIn(RequestContext& context) {
     older->account_id.reset();
   }
   context.session.account_id = account_id;
-  constexpr std::string_view kHex = "0123456789abcdef";
   auto level = static_cast<std::int32_t>(std::clamp<std::int64_t>(account.Integer(6), 1, 255));
   ATH0_Response response;
   response.UserId = account_id;
@@ -196,10 +202,37 @@ void SignIn(RequestContext& context) {
   response.PetId = static_cast<std::int32_t>(account.Integer(15));
   response.Phone = account.Text(16);
   response.TimeExpireMember = account.Text(17);
-  // Fresh each sign-in; the server judges the next one by its password.
-  response.Session = RandomText(context.server.Random(), 32, kHex);
-  response.Token = RandomText(context.server.Random(), 32, kHex);
+  response.Token = key.token;
+  response.Session = key.session;
   context.Reply(response);
+}
+
+void SignIn(RequestContext& context) {
+  ATH0_Request request(context.table);
+  const ServerOptions& options = context.server.Options();
+  std::string username = request.Username.value_or("");
+  if (username == options.resume_name) {
+    // The resume login: the game's own name and password, and then the
+    // token and session of an earlier sign-in, which say whose it is.
+    std::optional<std::int64_t> account_id;
+    if (ResumeKeys::SameSecret(request.Password.value_or(""), options.resume_password)) {
+      account_id =
+          ResumeKeys::Find(context.database, request.Token.value_or(""), request.Session.value_or(""));
+    }
+    if (!account_id) {
+      return context.Fail(kRefused, PlayerText(context.session, "Your session has ended. Please sign in again.",
+                                               "Phiên đăng nhập đã hết. Hãy đăng nhập lại."));
+    }
+    return Welcome(context, *account_id, {request.Token.value_or(""), request.Session.value_or("")});
+  }
+  Database::Statement account(context.database, "SELECT id, password_hash FROM accounts WHERE username = ?1");
+  if (!account.Bind(1, username).Step() ||
+      !engine::PasswordHash::Verify(account.Text(1), request.Password.value_or(""))) {
+    return context.Fail(kRefused, PlayerText(context.session, "Wrong user name or password.",
+                                             "Sai tên đăng nhập hoặc mật khẩu."));
+  }
+  std::int64_t account_id = account.Integer(0);
+  Welcome(context, account_id, ResumeKeys::Issue(context.database, account_id));
 }
 
 void SignOut(RequestContext& context) {

@@ -7,6 +7,7 @@
 #include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/load_asset_bundle.h"
 #include "network/client/network_hooks.h"
+#include "network/client/tarvic_client.h"
 #include "network/room/network_client_link.h"
 
 namespace app {
@@ -15,6 +16,8 @@ void WireNetwork() {
   // One link for the whole run; the framework only borrows it.
   static Network::NetworkClientLink link;
   framework::NetworkLink::SetCurrent(&link);
+  // The client is made here, on the main thread, before any other thread can ask for it.
+  Network::TarvicClient::Instance();
 
   auto& hooks = Network::NetworkHooks::Current();
   hooks.show_loading = [](bool show) {

@@ -24,6 +24,10 @@ TEST(Deployment, TheVersionIsTheFilesAndTheServerOptionReplacesTheMaster) {
   auto& settings = framework::DeploymentSettings::Game();
   EXPECT_FALSE(settings.Version().empty());
   EXPECT_EQ(engine::Device::ApplicationVersion(), settings.Version());
+  // The values the server side must share come from the file too.
+  EXPECT_EQ(settings.AddressListKey().size(), 28u);
+  EXPECT_EQ(settings.AddressSigningExponent(), "0x10001L");
+  EXPECT_EQ(settings.ResumePassword(), "907381");
 
   framework::DeploymentSettings before = settings;
   EXPECT_FALSE(app::UseServer("no port"));

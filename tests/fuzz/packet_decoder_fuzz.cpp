@@ -12,6 +12,7 @@
 #include "network/wire/dictionary.h"
 #include "network/wire/packet_codec.h"
 #include "network/wire/protocols.h"
+#include "network/wire/room_types.h"
 #include "network/wire/vector.h"
 #include "network/wire/wire_error.h"
 #include "protocol/common/catalogue.h"
@@ -22,6 +23,7 @@ const wire::PacketCodec& Codec() {
   static const wire::CustomTypeRegistry registry = [] {
     wire::CustomTypeRegistry made;
     protocol::RegisterCustomObjects(made);
+    for (const auto& entry : wire::RoomTypes::Entries()) made.Register(entry);
     return made;
   }();
   static const wire::PacketCodec codec(registry);
@@ -56,6 +58,8 @@ std::vector<std::vector<std::uint8_t>> FuzzSeeds() {
       {12, Value(vector)},
       {13, Value(wire::CustomArray{0, {vector.body}})},
       {14, Value(std::make_shared<const wire::Table>(wire::Table{{1, Value(std::int16_t{3})}}))},
+      {15, Value(wire::RoomTypes::Rotation(0, 0, 0, 1))},
+      {16, Value(wire::RoomTypes::Player(3))},
       {248, Value(properties)},
       {249, Value(list)}};
   return {Seed(0, Codec().Encode(wire::OperationRequest{215, table})),

@@ -1,8 +1,11 @@
 // The game's network client against the local server over loopback: the
 // connect, the key exchange, the handshake and the ping; the switch to the
-// game server and back; a server killed and started again; a paused client.
+// game server and back; a server killed and started again; a paused client;
+// the match room joined and another player's snapshot heard.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <chrono>
 #include <optional>
@@ -10,6 +13,7 @@
 
 #include "engine/scene/clock.h"
 #include "engine/scratch_folder.h"
+#include "engine/services/preferences.h"
 #include "framework/config/server_config.h"
 #include "framework/core/data_listener.h"
 #include "framework/core_fixture.h"
@@ -17,8 +21,13 @@
 #include "network/client/push_manager.h"
 #include "network/client/tarvic_client.h"
 #include "network/room/tarvic_handler.h"
+#include "network/room/tarvic_network.h"
+#include "protocol/ath/ath_messages.h"
+#include "protocol/match/match_records.h"
 #include "protocol/udt/udt_messages.h"
+#include "server/room_registry.h"
 #include "server/server.h"
+#include "server/server_client.h"
 #include "server/server_process.h"
 
 namespace {
@@ -154,6 +163,28 @@ TEST_F(LoopbackTest, AKilledServerThatComesBackFindsTheClientReadyAgain) {
   EXPECT_EQ(readiness_->deaths, 0);
 }
 
+TEST_F(LoopbackTest, AServerStoppedBySignalClosesItsLinksSoClientsGiveUp) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    std::uint16_t port = server_testing::FreeLoopbackPort();
+    server_testing::SpawnedServer server(port, data_.Path(), data_.Path() / "server.log");
+    ASSERT_TRUE(server.Started());
+    TarvicClient::Reset();
+    readiness_->disconnects = readiness_->deaths = 0;
+    UseMaster(port);
+    Facade::StartNetwork();
+    ASSERT_TRUE(UntilReady(ServerConnection::MasterServer)) << signal;
+
+    int status = server.Kill(signal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << signal;
+    ASSERT_TRUE(Until([&] { return readiness_->deaths > 0; }, 5s)) << signal;
+    EXPECT_EQ(Client().State(), ClientState::DEATH);
+    EXPECT_EQ(readiness_->disconnects, 0) << "no reconnect after the server's own close";
+    // Nor later: a client that gave up stays so until asked to start again.
+    Until([] { return false; }, 300ms);
+    EXPECT_EQ(Client().State(), ClientState::DEATH);
+  }
+}
+
 TEST_F(LoopbackTest, APausedClientKeepsItsConnectionForTwentySeconds) {
   StartServerHere();
   UseMaster(server_->MasterPort());
@@ -170,6 +201,78 @@ TEST_F(LoopbackTest, APausedClientKeepsItsConnectionForTwentySeconds) {
   EXPECT_EQ(readiness_->disconnects, 0);
   EXPECT_EQ(Client().State(), ClientState::READY);
   EXPECT_TRUE(Handshake().has_value());
+}
+
+// Hears the room events the client turns into broadcasts.
+class RoomEvents : public framework::Messenger {
+ public:
+  void HandleMessage(framework::MessageCode, framework::MessageType type, const std::any& message,
+                     const std::any&) override {
+    if (type == framework::MessageType::UpdateWorldEntities)
+      snapshots.push_back(std::any_cast<wire::Table>(message));
+    if (type == framework::MessageType::OnJoinedRoom) ++joins;
+  }
+  std::vector<wire::Table> snapshots;
+  int joins = 0;
+};
+
+TEST_F(LoopbackTest, JoinsTheMatchRoomAndHearsAnotherPlayersSnapshot) {
+  StartServerHere();
+  UseMaster(server_->MasterPort());
+  auto events = std::make_shared<RoomEvents>();
+  framework::BroadcastReceiver::Instance().AddMessenger(framework::MessageCode::APP, events);
+  Client().SetGameServerAddress(fmt::format("127.0.0.1:{}", server_->GamePort()));
+  Facade::StartNetwork();
+  ASSERT_TRUE(UntilReady(ServerConnection::MasterServer));
+  Facade::SwitchNetworkTo(ServerConnection::GameServer);
+  ASSERT_TRUE(UntilReady(ServerConnection::GameServer));
+
+  // Both players signed in on the game server; the other one is a bare peer.
+  std::optional<GameProtocol::ATH::ATH0_Response> account;
+  auto signed_in = framework::DataListener::FromCallback(
+      [&](std::uint8_t, const wire::Table& data) { account.emplace(data); });
+  GameProtocol::ATH::ATH1_Request made;
+  made.Username = "room-ann";
+  made.Password = "secret-1";
+  Facade::SendOperation(made, framework::DataListener::FromCallback([](std::uint8_t, const wire::Table&) {}),
+                        made.OpCode);
+  GameProtocol::ATH::ATH0_Request login;
+  login.Username = made.Username;
+  login.Password = made.Password;
+  Facade::SendOperation(login, signed_in, login.OpCode);
+  ASSERT_TRUE(Until([&] { return account.has_value(); }));
+  server_testing::ServerClient other([this] { Until([] { return true; }); });
+  ASSERT_TRUE(other.ConnectSealed(fmt::format("127.0.0.1:{}", server_->GamePort())));
+  made.Username = login.Username = "room-bob";
+  other.Ask(made.OpCode, made.ToDictionary());
+  GameProtocol::ATH::ATH0_Response bob(other.Ask(login.OpCode, login.ToDictionary())->parameters);
+  server_->Rooms().Create(77, {account->UserId, bob.UserId});
+
+  engine::Preferences::Player().SetInt("GameId", 77);
+  ASSERT_TRUE(Network::TarvicNetwork::JoinRoom("77"));
+  ASSERT_TRUE(Until([&] { return Client().State() == ClientState::JOINED; }));
+  EXPECT_EQ(events->joins, 1);
+  // The player list (push 92) waits for the match controller.
+  ASSERT_TRUE(Until([] { return Network::PushManager::Instance().ParkedCount() == 1; }));
+
+  wire::Table join{{255, wire::Value("77")}, {10, wire::Value(std::int32_t{77})}};
+  ASSERT_TRUE(other.peer().OpCustom(226, &join, true, 0, true));
+  Ravok::Controller::CharactersRequest snapshot;
+  snapshot.State = 4;
+  wire::Value content(wire::Custom{33, Ravok::Controller::CharactersRequest::Serialize(snapshot)});
+  wire::Table raised{{244, wire::Value(std::uint8_t{215})}, {245, content}};
+  ASSERT_TRUE(other.peer().OpCustom(253, &raised, true, 0, false));
+  ASSERT_TRUE(other.Until([&] { return !events->snapshots.empty(); }));
+  EXPECT_EQ(events->snapshots[0], (wire::Table{{33, wire::Value(std::int32_t{2})}, {27, content}}));
+
+  // Ours reaches the other player under our actor number.
+  ASSERT_TRUE(Network::TarvicNetwork::SendUpdateCharacterProperties(content));
+  ASSERT_TRUE(other.Until([&] {
+    for (const auto& event : other.events)
+      if (event.code == 253) return true;
+    return false;
+  }));
+  EXPECT_EQ(*other.events.back().parameters.Find(33), wire::Value(std::int32_t{1}));
 }
 
 }  // namespace

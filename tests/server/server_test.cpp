@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/peer/peer.h"
 #include "engine/scratch_folder.h"
 #include "engine/services/log.h"
@@ -103,8 +106,8 @@ TEST_F(ServerTest, UnknownRequestsAndRequestsBeforeSignInGetAnErrorText) {
   };
   for (const Case& refused : {
            Case{77, wire::Table{{0, Value(std::uint8_t{0})}, {5, Value("XYZ9")}}, "Unknown request XYZ9."},
-           Case{226, wire::Table{{10, Value(std::int32_t{5})}},
-                "Unknown request: operation 226 without a run code."},
+           Case{77, wire::Table{{10, Value(std::int32_t{5})}},
+                "Unknown request: operation 77 without a run code."},
            Case{209, wire::Table{{0, Value(std::uint8_t{0})}, {5, Value("ATH2")}}, "Please sign in first."},
        }) {
     auto answer = client_.Ask(refused.code, refused.table);
@@ -112,8 +115,8 @@ TEST_F(ServerTest, UnknownRequestsAndRequestsBeforeSignInGetAnErrorText) {
     EXPECT_EQ(answer->code, refused.code);
     EXPECT_EQ(ErrorOf(*answer), -1);
     EXPECT_EQ(TextOf(*answer), refused.text);
-    // A join of a game the server does not hold fails as the room layer reads it.
-    EXPECT_EQ(answer->return_code, refused.code == 226 ? 32758 : 0);
+    const bool bare = !refused.table.Contains(5);
+    EXPECT_EQ(answer->return_code, bare ? -2 : 0);
   }
   // A raised event needs no answer, and the link lives on.
   ASSERT_TRUE(client_.peer().OpCustom(253, nullptr, true, 0, false));
@@ -162,6 +165,58 @@ TEST_F(ServerTest, ASecondSignInPushesANoticeToTheFirstAndSignsItOut) {
   EXPECT_EQ(TextOf(*client_.Ask(209, sign_out)), "Please sign in first.");
   EXPECT_EQ(ErrorOf(*elsewhere.Ask(209, sign_out)), 0);
   EXPECT_TRUE(elsewhere.events.empty());
+}
+
+TEST_F(ServerTest, TheResumeLoginNeedsTheGamesNameAndPasswordAndBothKeys) {
+  ASSERT_TRUE(client_.ConnectSealed(MasterAddress()));
+  ASSERT_EQ(ErrorOf(*Register(client_, "resumer", "secret-1")), 0);
+  auto first = SignIn(client_, "resumer", "secret-1");
+  ASSERT_EQ(ErrorOf(*first), 0);
+  GameProtocol::ATH::ATH0_Response signed_in(first->parameters);
+  std::string token = signed_in.Token.value_or(""), session = signed_in.Session.value_or("");
+  ASSERT_FALSE(token.empty());
+  ASSERT_FALSE(session.empty());
+  EXPECT_EQ(TextOf(*Register(client_, "Quill_Crest", "secret-1")), "That user name is taken.")
+      << "the resume login's name is not for an account";
+
+  auto resume = [&](const std::string& name, const std::string& password, const std::string& with_token,
+                    const std::string& with_session) {
+    ServerClient other([this] { server_.Step(std::chrono::milliseconds(1)); });
+    EXPECT_TRUE(other.ConnectSealed(MasterAddress()));
+    GameProtocol::ATH::ATH0_Request request;
+    request.Username = name;
+    request.Password = password;
+    request.Token = with_token;
+    request.Session = with_session;
+    auto answer = other.Ask(request.OpCode, TableOf(request));
+    return answer ? *answer : wire::OperationResponse{};
+  };
+  struct Case {
+    const char* what;
+    std::string name, password, token, session;
+  };
+  const Case refused[] = {
+      {"a wrong password", "QUILL_CREST", "000000", token, session},
+      {"another name", "resumer", "907381", token, session},
+      {"the token alone", "QUILL_CREST", "907381", token, ""},
+      {"the session alone", "QUILL_CREST", "907381", "", session},
+      {"another session", "QUILL_CREST", "907381", token, session + "0"},
+  };
+  for (const Case& c : refused) {
+    EXPECT_EQ(ErrorOf(resume(c.name, c.password, c.token, c.session)), -1) << c.what;
+  }
+  auto resumed = resume("QUILL_CREST", "907381", token, session);
+  ASSERT_EQ(ErrorOf(resumed), 0) << TextOf(resumed);
+  EXPECT_EQ(GameProtocol::ATH::ATH0_Response(resumed.parameters).UserId, signed_in.UserId);
+  ASSERT_TRUE(client_.Until([&] { return !client_.events.empty(); })) << "the first place is told";
+
+  // The keys are kept only as digests.
+  for (const char* file : {"server.db", "server.db-wal"}) {
+    std::ifstream in(folder_.Path() / file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(token), std::string::npos) << file;
+    EXPECT_EQ(bytes.find(session), std::string::npos) << file;
+  }
 }
 
 TEST_F(ServerTest, APushWhoseOpcodeIsARoomEventGoesUnderAnotherEventCode) {
@@ -230,6 +285,35 @@ TEST_F(ServerTest, TheHttpSideAnswers) {
   auto page = web.Get("/");
   ASSERT_TRUE(page);
   EXPECT_EQ(page->status, 200);
+}
+
+TEST(ServerClock, TimersFollowTheClockTheServerIsGiven) {
+  testing_support::ScratchFolder folder;
+  server::ServerOptions options;
+  options.port = 0;
+  options.data_folder = folder.Path();
+  std::chrono::milliseconds now{0};
+  server::Server server(options, server::ServerClock([&now] { return now; }));
+  std::vector<std::string> fired;
+  server.Clock().After(std::chrono::seconds(5), [&] { fired.push_back("five"); });
+  auto dropped = server.Clock().After(std::chrono::seconds(1), [&] { fired.push_back("dropped"); });
+  server.Clock().After(std::chrono::seconds(1), [&] {
+    fired.push_back("one");
+    // A timer set by a timer, already due: it runs in the same step.
+    server.Clock().After(std::chrono::milliseconds(0), [&] { fired.push_back("chained"); });
+  });
+  EXPECT_TRUE(server.Clock().Cancel(dropped));
+  EXPECT_FALSE(server.Clock().Cancel(dropped));
+
+  server.Step(std::chrono::milliseconds(0));
+  EXPECT_TRUE(fired.empty()) << "no time has passed, however long the step took";
+  now = std::chrono::milliseconds(4999);
+  server.Step(std::chrono::milliseconds(0));
+  EXPECT_EQ(fired, (std::vector<std::string>{"one", "chained"}));
+  now = std::chrono::seconds(60);
+  server.Step(std::chrono::milliseconds(0));
+  EXPECT_EQ(fired, (std::vector<std::string>{"one", "chained", "five"}));
+  EXPECT_EQ(server.Clock().Pending(), 0u);
 }
 
 TEST(ServerStart, APortInUseOrAnUnwritableDataFolderIsAOneLineError) {

@@ -112,7 +112,10 @@ Json Driver::Run(const std::vector<std::string>& words) {
   throw Failure("unknown command '" + command + "'");
 }
 
-void Driver::Step() { host_.Frame(kFrame); }
+void Driver::Step() {
+  host_.Frame(kFrame);
+  if (after_frame_) after_frame_();
+}
 
 engine::Node* Driver::Find(const std::string& target) {
   const auto& drawn = host_.GetDisplay().DrawOrder();

@@ -3,6 +3,8 @@
 // answers with one JSON object. Input takes the road a finger's does, hit
 // testing included. Time is simulated: frames of 1/60 s.
 #include <nlohmann/json.hpp>
+
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ class Driver {
   Json Run(const std::vector<std::string>& words);
   // Runs one line and answers it, failures included.
   Json Answer(const std::string& line);
+  // Runs after every frame the driver plays (a server stepped on the same clock).
+  void SetAfterFrame(std::function<void()> call) { after_frame_ = std::move(call); }
   // Shows a layout file alone on a canvas, in a scene named after the file.
   static void ShowLayout(engine::GameHost& host, const std::string& file);
   // Shows a layout file of the world (bodies, sprites, a camera) at the root
@@ -60,6 +64,7 @@ class Driver {
   Json Shot(const std::string& file);
 
   engine::GameHost& host_;
+  std::function<void()> after_frame_;
 };
 
 }  // namespace drive

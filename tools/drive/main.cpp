@@ -24,6 +24,8 @@
 #include "engine/ui/game_host.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
+#include "local_server.h"
+#include "server/server_options.h"
 
 using drive::Driver;
 using drive::Json;
@@ -46,7 +48,19 @@ int main(int argc, char** argv) {
   std::string profile, server, size = "1280x720", scene = "Splash";
   int seed = 1;
   cli.add_option("--profile", profile, "folder for this player's files");
-  cli.add_option("--server", server, "HOST:PORT of a running server (real time)");
+  auto* server_option = cli.add_option("--server", server, "HOST:PORT of a running server (real time)");
+  bool local_server = false;
+  std::string server_data;
+  cli.add_flag("--local-server", local_server,
+               "run the local server in this process, on free loopback ports and the simulated clock")
+      ->excludes(server_option);
+  cli.add_option("--server-data", server_data,
+                 "the local server's data folder (default: a temporary one, removed at the end)");
+  std::string server_captcha;
+  cli.add_option("--server-captcha", server_captcha, "the local server's every captcha shows this code");
+  std::optional<std::int64_t> server_release_in;
+  cli.add_option("--server-release-in", server_release_in,
+                 "the local server announces the public release this many seconds after its start");
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -81,6 +95,23 @@ int main(int argc, char** argv) {
     profile = folder;
   }
   options.profile = profile;
+  // Made before the game, so that the first connect finds it listening.
+  std::unique_ptr<drive::LocalServer> own_server;
+  if (local_server) {
+    try {
+      own_server = std::make_unique<drive::LocalServer>(server_data, [&](server::ServerOptions& adjusted) {
+        adjusted.captcha_code = server_captcha;
+        adjusted.release_in_seconds = server_release_in;
+      });
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
+      return 1;
+    }
+    server = own_server->MasterAddress();
+  } else if (!server_data.empty()) {
+    fmt::print(stderr, "quillcrest-drive: --server-data needs --local-server\n");
+    return 2;
+  }
   engine::GameHost host(options);
   std::string error;
   if (!host.Open(&error)) {
@@ -113,11 +144,13 @@ int main(int argc, char** argv) {
       host.GetRuntime().LoadSceneNow(scene);
     }
     host.Frame(kFrame);
+    if (own_server) own_server->Step();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
     return 1;
   }
   Driver driver(host);
+  if (own_server) driver.SetAfterFrame([&own_server] { own_server->Step(); });
   bool failed = false;
   std::string line;
   while (std::getline(std::cin, line)) {

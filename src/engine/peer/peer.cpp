@@ -205,6 +205,23 @@ int Peer::RoundTripTime() const {
   return static_cast<int>(peer_->roundTripTime);
 }
 
+std::string Peer::Address() const {
+  std::lock_guard guard(lock_);
+  return address_;
+}
+
+int Peer::RoundTripTimeVariance() const {
+  std::lock_guard guard(lock_);
+  if (!peer_ || state_ != State::Connected) return 0;
+  return static_cast<int>(peer_->roundTripTimeVariance);
+}
+
+int Peer::ResentReliable() const {
+  std::lock_guard guard(lock_);
+  if (!peer_ || state_ != State::Connected) return 0;
+  return static_cast<int>(peer_->packetsLost);
+}
+
 std::int64_t Peer::ConnectionTime() const {
   std::int64_t started = started_ms_.load();
   return started == 0 ? 0 : SteadyMs() - started;

@@ -95,6 +95,12 @@ class Peer {
   std::int64_t LastSendTime() const { return last_send_ms_.load(); }
   // The server's clock in ms, learnt at the key exchange; 0 before.
   std::int32_t ServerTime() const;
+  // Any thread. The address Connect was given; ENet's spread of the
+  // round-trip time in ms, and the reliable packets it had to send again in
+  // its current measuring window (both 0 until connected).
+  std::string Address() const;
+  int RoundTripTimeVariance() const;
+  int ResentReliable() const;
 
  private:
   enum class State { Fresh, Connecting, Connected, Disconnecting, Closed };

@@ -55,6 +55,12 @@ bool DeploymentSettings::Read(const std::filesystem::path& file) {
       {"push_application_id", &read.push_application_id_},
       {"probe_address", &read.probe_address_},
       {"social_graph_host", &read.social_graph_host_},
+      {"address_list_key", &read.address_list_key_},
+      {"address_signing_modulus", &read.address_signing_modulus_},
+      {"address_signing_exponent", &read.address_signing_exponent_},
+      {"address_list_default", &read.address_list_default_},
+      {"resume_password", &read.resume_password_},
+      {"name_server_host", &read.name_server_host_},
   };
   for (const auto& text : texts) {
     auto found = json.find(text.key);

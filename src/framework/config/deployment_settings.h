@@ -44,6 +44,18 @@ class DeploymentSettings {
   // "https://host" of the social service's graph, where profile pictures
   // are; empty on a deployment without that service.
   const std::string& SocialGraphHost() const { return social_graph_host_; }
+  // The server-address store's values, which the document's signer must
+  // match: the 28-character key of the stored link list, the signing key's
+  // public modulus and exponent ("0x...L" hex), and the stored form of the
+  // default link list (empty: no links).
+  const std::string& AddressListKey() const { return address_list_key_; }
+  const std::string& AddressSigningModulus() const { return address_signing_modulus_; }
+  const std::string& AddressSigningExponent() const { return address_signing_exponent_; }
+  const std::string& AddressListDefault() const { return address_list_default_; }
+  // The password of the session-resume login; it is never logged.
+  const std::string& ResumePassword() const { return resume_password_; }
+  // The host of the name server, which only the region connect uses.
+  const std::string& NameServerHost() const { return name_server_host_; }
 
  private:
   std::string master_host_ = "127.0.0.1";
@@ -55,6 +67,12 @@ class DeploymentSettings {
   std::string push_application_id_;
   std::string probe_address_ = "1.1.1.1";
   std::string social_graph_host_;
+  std::string address_list_key_ = "QC7RK2ZM9XW4TB6NV1HJ3PL8DF5S";
+  std::string address_signing_modulus_ = "0x840307cffd31f2c9739a8f403a643fa6a23cf236b31537b5L";
+  std::string address_signing_exponent_ = "0x10001L";
+  std::string address_list_default_;
+  std::string resume_password_ = "907381";
+  std::string name_server_host_ = "127.0.0.1";
 };
 
 }  // namespace framework

@@ -38,7 +38,11 @@ void EnetTarvicPeer::Disconnect() { peer_.Disconnect(); }
 
 void EnetTarvicPeer::Service() {
   auto keep = self_.lock();
-  peer_.Service();
+  if (!sending_only_acks_) return peer_.Service();
+  // Receives and delivers, and keeps our queue where it is.
+  peer_.SendAcknowledgementsOnly();
+  while (listener_.load() && peer_.DispatchIncoming()) {
+  }
 }
 
 bool EnetTarvicPeer::DispatchIncomingCommands() {
@@ -46,7 +50,13 @@ bool EnetTarvicPeer::DispatchIncomingCommands() {
   return peer_.DispatchIncoming();
 }
 
-bool EnetTarvicPeer::SendOutgoingCommands() { return peer_.SendOutgoing(); }
+bool EnetTarvicPeer::SendOutgoingCommands() {
+  if (sending_only_acks_) {
+    peer_.SendAcknowledgementsOnly();
+    return false;
+  }
+  return peer_.SendOutgoing();
+}
 
 void EnetTarvicPeer::SendAcksOnly() { peer_.SendAcknowledgementsOnly(); }
 
@@ -59,7 +69,9 @@ bool EnetTarvicPeer::OpCustom(std::uint8_t code, const wire::Table* parameters, 
     engine::Log::Error(kTag, "operation {} cannot be encoded: {}", code, error.what());
     return false;
   }
-  return peer_.Send(wire::PacketKind::Request, body, reliable, channel, encrypt);
+  if (!peer_.Send(wire::PacketKind::Request, body, reliable, channel, encrypt)) return false;
+  Count(true, body.size(), &GameLevelStats::operations);
+  return true;
 }
 
 bool EnetTarvicPeer::EstablishEncryption() { return peer_.EstablishEncryption(); }
@@ -70,6 +82,56 @@ int EnetTarvicPeer::RoundTripTime() const { return peer_.RoundTripTime(); }
 std::int64_t EnetTarvicPeer::ConnectionTime() const { return peer_.ConnectionTime(); }
 std::int64_t EnetTarvicPeer::LastSendTime() const { return peer_.LastSendTime(); }
 std::int32_t EnetTarvicPeer::ServerTime() const { return peer_.ServerTime(); }
+std::string EnetTarvicPeer::ServerAddress() const { return peer_.Address(); }
+int EnetTarvicPeer::RoundTripTimeVariance() const { return peer_.RoundTripTimeVariance(); }
+int EnetTarvicPeer::ResentReliableCommands() const { return peer_.ResentReliable(); }
+
+void EnetTarvicPeer::SetTrafficStatsEnabled(bool enabled) {
+  std::lock_guard guard(counts_lock_);
+  if (enabled && !counts_.enabled) counts_.since = std::chrono::steady_clock::now();
+  counts_.enabled = enabled;
+}
+
+bool EnetTarvicPeer::TrafficStatsEnabled() const {
+  std::lock_guard guard(counts_lock_);
+  return counts_.enabled;
+}
+
+void EnetTarvicPeer::TrafficStatsReset() {
+  std::lock_guard guard(counts_lock_);
+  counts_ = Counts{.enabled = counts_.enabled};
+}
+
+std::int64_t EnetTarvicPeer::TrafficStatsElapsedMs() const {
+  std::lock_guard guard(counts_lock_);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               counts_.since)
+      .count();
+}
+
+TrafficStats EnetTarvicPeer::TrafficStatsIncoming() const {
+  std::lock_guard guard(counts_lock_);
+  return counts_.incoming;
+}
+
+TrafficStats EnetTarvicPeer::TrafficStatsOutgoing() const {
+  std::lock_guard guard(counts_lock_);
+  return counts_.outgoing;
+}
+
+GameLevelStats EnetTarvicPeer::TrafficStatsGameLevel() const {
+  std::lock_guard guard(counts_lock_);
+  return counts_.game;
+}
+
+void EnetTarvicPeer::Count(bool outgoing, std::size_t bytes, std::int64_t GameLevelStats::*kind) {
+  std::lock_guard guard(counts_lock_);
+  if (!counts_.enabled) return;
+  TrafficStats& direction = outgoing ? counts_.outgoing : counts_.incoming;
+  ++direction.messages;
+  direction.bytes += static_cast<std::int64_t>(bytes);
+  ++(counts_.game.*kind);
+}
 
 void EnetTarvicPeer::OnPeerStatus(int status) {
   if (PeerListener* listener = listener_.load()) listener->OnStatusChanged(status);
@@ -95,6 +157,7 @@ void EnetTarvicPeer::OnPeerMessage(std::uint8_t kind, std::span<const std::uint8
                        body.size(), error.what());
     return;
   }
+  Count(false, body.size(), response ? &GameLevelStats::responses : &GameLevelStats::events);
   // Outside the decoding's try: a handler's own errors are not the packet's.
   if (response) listener->OnOperationResponse(*response);
   if (event) listener->OnEvent(*event);

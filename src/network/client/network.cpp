@@ -63,6 +63,7 @@ bool Network::RegisterTarvicObject(const wire::CustomTypeRegistry::Entry& entry)
 bool Network::IsNetworkConnected() { return TarvicClient::Instance().Is_Connected(); }
 bool Network::IsNetworkReady() { return TarvicClient::Instance().IsReady(); }
 void Network::AddSequenceCode(std::uint8_t code) { DataProcessor::AddSequenceCode(code); }
+void Network::SetNetworkHardly(std::int32_t config) { TarvicClient::Instance().SetNetworkConfig(config); }
 
 const TarvicPlayer* Network::GetTarvicPlayer(std::int32_t actor_id) {
   return TarvicClient::Instance().GetTarvicPlayer(actor_id);

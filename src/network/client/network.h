@@ -44,6 +44,8 @@ class Network {
   static bool IsNetworkConnected();
   static bool IsNetworkReady();
   static void AddSequenceCode(std::uint8_t code);
+  // Forwards to the client's SetNetworkConfig, which has nothing to set.
+  static void SetNetworkHardly(std::int32_t config);
   static const TarvicPlayer* GetTarvicPlayer(std::int32_t actor_id);
 };
 

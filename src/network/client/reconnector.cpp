@@ -2,6 +2,7 @@
 
 #include "engine/services/log.h"
 #include "framework/config/client_config.h"
+#include "framework/config/deployment_settings.h"
 #include "framework/config/user_info.h"
 #include "framework/core/broadcast_receiver.h"
 #include "framework/core/data_listener.h"
@@ -16,8 +17,9 @@ using framework::BroadcastReceiver;
 using framework::MessageCode;
 using framework::MessageType;
 
+// Read from the deployment on first use; never logged.
 std::string& Password() {
-  static std::string password = "907381";
+  static std::string password = framework::DeploymentSettings::Game().ResumePassword();
   return password;
 }
 

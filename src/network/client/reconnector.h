@@ -20,7 +20,8 @@ class Reconnector {
   static engine::Routine UDT0HandleUpdate(std::uint8_t op_code, wire::Table data);
   static engine::Routine ATH0HandleReconect(std::uint8_t op_code, wire::Table data);
 
-  // The resume login's password, a setting (never logged); "907381" unless set.
+  // The resume login's password (never logged): the deployment's
+  // "resume_password" unless set here.
   static const std::string& ResumePassword();
   static void SetResumePassword(std::string password);
 };

@@ -7,6 +7,7 @@
 #include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
 #include "engine/services/preferences.h"
+#include "framework/config/deployment_settings.h"
 #include "framework/config/server_config.h"
 #include "framework/core/broadcast_receiver.h"
 #include "framework/core/debug_logger.h"
@@ -15,9 +16,11 @@
 #include "network/client/data_processor.h"
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/network_hooks.h"
+#include "network/room/tarvic_handler.h"
 #include "network/tools/replay_decoder.h"
 #include "network/wire/message_base.h"
 #include "network/wire/packet.h"
+#include "protocol/png/png_messages.h"
 
 namespace Network {
 namespace {
@@ -35,15 +38,21 @@ constexpr std::uint8_t kEventSnapshot = 253;
 constexpr std::uint8_t kEventJoin = 255;
 constexpr std::uint8_t kOperationJoinRoom = 226;
 constexpr std::uint8_t kOperationCreateRoom = 227;
-constexpr std::uint8_t kOperationRaiseEvent = 253;
-constexpr std::uint8_t kSnapshotEvent = 215;
 // Replies whose server text is shown as a notification on an error.
 constexpr std::uint8_t kNotifyingOperations[] = {198, 157};
 constexpr std::string_view kLogoutMarker = "LGI-1";
 
-std::unique_ptr<TarvicClient>& Slot() {
-  static std::unique_ptr<TarvicClient> client;
-  return client;
+// The process-wide client. The main thread makes and replaces it; the
+// acknowledgement thread only reads its peer, under the same lock, and never
+// makes one.
+struct InstanceSlot {
+  std::mutex lock;
+  std::unique_ptr<TarvicClient> client;
+};
+
+InstanceSlot& Slot() {
+  static InstanceSlot slot;
+  return slot;
 }
 
 TarvicClient::PeerFactory& Factory() {
@@ -98,11 +107,27 @@ TarvicClient::~TarvicClient() {
 }
 
 TarvicClient& TarvicClient::Instance() {
-  if (!Slot()) Slot() = std::make_unique<TarvicClient>();
-  return *Slot();
+  InstanceSlot& slot = Slot();
+  // Only the main thread comes here, so the client cannot vanish after the lock is let go.
+  std::lock_guard guard(slot.lock);
+  if (!slot.client) slot.client = std::make_unique<TarvicClient>();
+  return *slot.client;
 }
 
-void TarvicClient::Reset() { Slot() = std::make_unique<TarvicClient>(); }
+void TarvicClient::Reset() {
+  auto fresh = std::make_unique<TarvicClient>();
+  {
+    std::lock_guard guard(Slot().lock);
+    std::swap(Slot().client, fresh);
+  }
+  // The old client goes outside the lock: its peer may still be serviced elsewhere.
+}
+
+std::shared_ptr<TarvicPeer> TarvicClient::PeerOfInstance() {
+  InstanceSlot& slot = Slot();
+  std::lock_guard guard(slot.lock);
+  return slot.client ? slot.client->CurrentPeer() : nullptr;
+}
 
 void TarvicClient::SetPeerFactory(PeerFactory factory) { Factory() = std::move(factory); }
 
@@ -156,6 +181,7 @@ void TarvicClient::StartTarvicClient() {
     // The old peer goes here; should this run inside its own callback, the
     // peer stays alive for the rest of that call and delivers nothing more.
     std::shared_ptr<TarvicPeer> peer = MakePeer(this);
+    peer->SetTrafficStatsEnabled(trafficStatsEnabled_);
     PTPeer.Set(peer);
     if (address.empty()) {
       Notify(ClientState::CONNECT_FAIL, Here());
@@ -198,6 +224,7 @@ void TarvicClient::DisconnectThenGoTo(ServerConnection connection) {
 
 void TarvicClient::DisConnect() {
   DebugLogger::LogError(TAG, "DisConnect : " + EnumText(Server));
+  DebugLogger::LogError(TAG, "DISCONNECT -----: " + EnumText(Server));
   if (Server == ServerConnection::NameServer) return;
   SetState(Server == ServerConnection::GameServer ? ClientState::DISCONNECT_GAMESERVER
                                                   : ClientState::DISCONNECT);
@@ -223,6 +250,136 @@ void TarvicClient::FetchData() {
   } else {
     StartTarvicClient();
   }
+}
+
+void TarvicClient::PingLienTuc() {
+  auto peer = PTPeer.Get();
+  if (!peer || !IsReady()) return;
+  GameProtocol::PNG::PNG0_Request ping;
+  ping.TimePing = peer->RoundTripTime();
+  wire::Table table = ping.ToDictionary();
+  peer->OpCustom(kPingOperation, &table, true, 0, peer->IsEncryptionAvailable());
+}
+
+bool TarvicClient::StartTarvicPeer(const std::string& address, ServerConnection connection) {
+  return ConnectNewPeer(address, connection, std::string());
+}
+
+bool TarvicClient::ConnectNewPeer(const std::string& address, ServerConnection connection,
+                                  const std::string& application_name) {
+  if (TransportProtocol != ConnectionProtocol::Udp) {
+    engine::Log::Error(TAG, "cannot connect to {}: this peer speaks UDP only", address);
+    return false;
+  }
+  Server = connection;
+  std::shared_ptr<TarvicPeer> peer = MakePeer(this);
+  peer->SetTrafficStatsEnabled(trafficStatsEnabled_);
+  PTPeer.Set(peer);
+  if (!peer->Connect(address, application_name)) return false;
+  peer->SetDisconnectTimeout(kDisconnectTimeoutMs);
+  return true;
+}
+
+std::string TarvicClient::GetNameServerAddress() const {
+  std::string_view scheme;
+  int port = 5058;
+  switch (TransportProtocol) {
+    case ConnectionProtocol::Udp: break;
+    case ConnectionProtocol::Tcp: port = 4533; break;
+    case ConnectionProtocol::WebSocket:
+      scheme = "ws://";
+      port = 9093;
+      break;
+    case ConnectionProtocol::WebSocketSecure:
+      scheme = "wss://";
+      port = 19093;
+      break;
+  }
+  return fmt::format("{}{}:{}", scheme, framework::DeploymentSettings::Game().NameServerHost(), port);
+}
+
+bool TarvicClient::ConnectToRegionMaster(const std::string& region) {
+  if (TarvicHandler::AppQuits) {
+    engine::Log::Warning(TAG,
+                         "Ignoring Connect() because app gets closed. If this is an error, check "
+                         "TarvicHandler.AppQuits.");
+    return false;
+  }
+  CloudRegion = region;
+  SetupProtocol(ServerConnection::NameServer);
+  if (!ConnectNewPeer(GetNameServerAddress(), ServerConnection::NameServer, "ns")) return false;
+  SetState(ClientState::CONNECTING);
+  return true;
+}
+
+void TarvicClient::SetupProtocol(ServerConnection server_type) {
+  ConnectionProtocol chosen = server_type == ServerConnection::NameServer &&
+                                      AuthMode == Tarvic::LoadBalancingPeer::AuthModeOption::AuthOnceWss
+                                  ? ConnectionProtocol::WebSocketSecure
+                                  : SettingsProtocol;
+  if (chosen == TransportProtocol) return;
+  DebugLogger::Log(TAG, fmt::format("Protocol switch from: {} to: {}.", static_cast<int>(TransportProtocol),
+                                    static_cast<int>(chosen)));
+  TransportProtocol = chosen;
+}
+
+std::optional<std::string> TarvicClient::TokenForInit() const {
+  if (AuthMode == Tarvic::LoadBalancingPeer::AuthModeOption::Auth || !AuthValues || AuthValues->Token.empty())
+    return std::nullopt;
+  return AuthValues->Token;
+}
+
+bool TarvicClient::IsSendingOnlyAcks() const {
+  auto peer = PTPeer.Get();
+  return peer && peer->IsSendingOnlyAcks();
+}
+
+void TarvicClient::SetSendingOnlyAcks(bool only) {
+  if (auto peer = PTPeer.Get()) peer->SetSendingOnlyAcks(only);
+}
+
+void TarvicClient::SetTrafficStatsEnabled(bool enabled) {
+  trafficStatsEnabled_ = enabled;
+  if (auto peer = PTPeer.Get()) peer->SetTrafficStatsEnabled(enabled);
+}
+
+void TarvicClient::TrafficStatsReset() {
+  if (auto peer = PTPeer.Get()) peer->TrafficStatsReset();
+}
+
+std::int64_t TarvicClient::TrafficStatsElapsedMs() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsElapsedMs() : 0;
+}
+
+TrafficStats TarvicClient::TrafficStatsIncoming() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsIncoming() : TrafficStats();
+}
+
+TrafficStats TarvicClient::TrafficStatsOutgoing() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsOutgoing() : TrafficStats();
+}
+
+GameLevelStats TarvicClient::TrafficStatsGameLevel() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->TrafficStatsGameLevel() : GameLevelStats();
+}
+
+int TarvicClient::ResentReliableCommands() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ResentReliableCommands() : 0;
+}
+
+int TarvicClient::RoundTripTimeVariance() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->RoundTripTimeVariance() : 0;
+}
+
+std::string TarvicClient::ServerAddress() const {
+  auto peer = PTPeer.Get();
+  return peer ? peer->ServerAddress() : std::string();
 }
 
 int TarvicClient::GetPing() const {
@@ -359,7 +516,7 @@ void TarvicClient::DebugReturn(int, std::string_view) {}
 void TarvicClient::OnStatusChanged(int status_code) {
   using engine::PeerStatus;
   switch (status_code) {
-    case 1022: DebugLogger::LogError(TAG, "security failure on connect"); break;
+    case 1022: DebugLogger::LogError(TAG, "Loi lap trinh: StatusCode.SecurityExceptionOnConnect"); break;
     case 1023: Notify(ClientState::CONNECT_FAIL); break;
     case 1024: {
       auto peer = PTPeer.Get();
@@ -407,11 +564,7 @@ void TarvicClient::OnEvent(const wire::EventData& event) {
         bus.BroadcastMessage(MessageCode::APP, MessageType::UpdateWorldEntities, event.parameters);
         return;
       case kEventJoinIgnored: return;
-      case kEventJoin:
-        // Our actor number is never known, so every join counts as our own.
-        DebugLogger::Log(TAG, "JOIN GAME: originatingPlayer: True");
-        bus.BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
-        return;
+      case kEventJoin: OnJoinEvent(); return;
       default: break;
     }
     wire::Table table = event.parameters;
@@ -451,126 +604,6 @@ void TarvicClient::OnOperationResponse(const wire::OperationResponse& response) 
     }
   }
   DataProcessor::Instance().HandlerReceivedData(response.parameters);
-}
-
-bool TarvicClient::OpJoinRoom(PTEnterRoomParams params) {
-  params.OnGameServer = Server == ServerConnection::GameServer;
-  DebugLogger::Log(TAG, fmt::format("OP JOIN ROOM -----------------------------: {}", params.OnGameServer));
-  lastJoinType = params.CreateIfNotExists ? JoinType::JoinOrCreateRoom : JoinType::JoinRoom;
-  wire::Table table;
-  if (!params.RoomName.empty()) table.Set(255, params.RoomName);
-  if (params.CreateIfNotExists) {
-    table.Set(215, std::uint8_t{1});
-    if (!params.Lobby.Name.empty()) {
-      table.Set(213, params.Lobby.Name);
-      table.Set(212, static_cast<std::uint8_t>(params.Lobby.Type));
-    }
-  }
-  if (params.RejoinOnly) table.Set(215, std::uint8_t{3});
-  if (!params.ExpectedUsers.empty()) table.Set(238, params.ExpectedUsers);
-  if (params.OnGameServer) {
-    if (!params.PlayerProperties.empty()) {
-      table.Set(249, std::make_shared<const wire::Dictionary>(params.PlayerProperties));
-      table.Set(250, true);
-    }
-    if (params.CreateIfNotExists) RoomParameters::RoomOptionsToOpParameters(table, params.RoomOptions);
-  }
-  table.Set(10, engine::Preferences::Player().GetInt("GameId", 0));
-  if (params.OnGameServer) enterRoomParamsCache = params;
-  auto peer = PTPeer.Get();
-  return peer && peer->OpCustom(kOperationJoinRoom, &table, true, 0, peer->IsEncryptionAvailable());
-}
-
-bool TarvicClient::OpRaiseEvent(std::uint8_t code, const std::optional<wire::Value>& content, bool reliable) {
-  auto peer = PTPeer.Get();
-  if (!peer) return false;
-  wire::Table table = RoomParameters::SendRequest(code, content);
-  return peer->OpCustom(kOperationRaiseEvent, &table, reliable, 0, false);
-}
-
-bool TarvicClient::SendCharacterProperties(const wire::Value& snapshot) {
-  return OpRaiseEvent(kSnapshotEvent, snapshot, true);
-}
-
-const Room* TarvicClient::CurrentRoom() const {
-  return currentRoom && currentRoom->IsLocalClientInside ? &*currentRoom : nullptr;
-}
-
-const TarvicPlayer* TarvicClient::GetTarvicPlayer(std::int32_t actor_id) const {
-  auto found = mActors.find(actor_id);
-  return found == mActors.end() ? nullptr : &found->second;
-}
-
-bool TarvicClient::MasterRoomReply(const wire::OperationResponse& response) {
-  if (response.return_code == 0) {
-    // Stores the game server the reply names and drops the peer; the next
-    // connect goes where Server says.
-    std::uint8_t key = response.code == kOperationCreateRoom ? 15 : 230;
-    if (const auto* address = Read<std::string>(response.parameters, key)) GameServerAddress = *address;
-    DisConnect();
-    return true;
-  }
-  if (response.code == kOperationCreateRoom) {
-    engine::Log::Warning(TAG, "CreateRoom failed, client stays on masterserver: {}.",
-                         response.debug_message.value_or(""));
-    SetState(ClientState::CONNECTED);
-  } else {
-    DebugLogger::Log(TAG,
-                     fmt::format("JoinRoom failed (room maybe closed by now). Client stays on masterserver: "
-                                 "{}. State: {}",
-                                 response.debug_message.value_or(""), EnumText(State())));
-  }
-  return false;
-}
-
-void TarvicClient::GameEnteredOnGameServer(const wire::OperationResponse& response) {
-  DebugLogger::Log(TAG, "GameEnteredOnGameServer: ErrorCode: " + std::to_string(response.return_code));
-  if (response.return_code != 0) {
-    std::string text = response.debug_message.value_or("");
-    if (response.code == kOperationCreateRoom) {
-      DebugLogger::Log(TAG, "Create failed on GameServer. Changing back to MasterServer. Msg: " + text);
-    } else {
-      DebugLogger::Log(TAG, "Join failed on GameServer. Changing back to MasterServer. Msg: " + text);
-      if (response.return_code == 32758)
-        DebugLogger::Log(TAG, "Most likely the game became empty during the switch to GameServer.");
-    }
-    ConnectionRecovery::LoadLobbyByError();
-    return;
-  }
-  if (!enterRoomParamsCache) {
-    engine::Log::Warning(TAG, "a room reply {} came without a join; ignored", response.code);
-    return;
-  }
-  Room room(enterRoomParamsCache->RoomName);
-  room.IsLocalClientInside = true;
-  currentRoom = std::move(room);
-  SetState(ClientState::JOINED);
-  ReadoutProperties(response.parameters.Find(248), response.parameters.Find(249));
-  if (response.code != kOperationCreateRoom)
-    BroadcastReceiver::Instance().BroadcastMessage(MessageCode::APP, MessageType::OnJoinedRoom);
-}
-
-void TarvicClient::ReadoutProperties(const wire::Value* game_properties,
-                                     const wire::Value* actor_properties) {
-  if (actor_properties) {
-    if (const auto* actors = actor_properties->As<wire::Value::NestedDictionary>(); actors && *actors) {
-      for (const auto& entry : **actors) {
-        const auto* number = entry.key.As<std::int32_t>();
-        const auto* properties = entry.value.As<wire::Value::NestedDictionary>();
-        if (!number || !properties || !*properties) continue;
-        auto found = mActors.find(*number);
-        // A player not yet known is read but, as before, not kept.
-        TarvicPlayer player = found != mActors.end() ? found->second : TarvicPlayer(false, *number, "");
-        player.InternalCacheProperties(**properties);
-        if (found != mActors.end()) found->second = player;
-      }
-    }
-  }
-  if (game_properties && currentRoom && currentRoom->IsLocalClientInside) {
-    if (const auto* properties = game_properties->As<wire::Value::NestedDictionary>();
-        properties && *properties)
-      currentRoom->InternalCacheProperties(**properties);
-  }
 }
 
 }  // namespace Network

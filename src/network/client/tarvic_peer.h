@@ -19,6 +19,19 @@
 
 namespace Network {
 
+// What passed through one peer, one direction, while counting was on.
+struct TrafficStats {
+  std::int64_t messages = 0;  // operations out; replies and events in
+  std::int64_t bytes = 0;     // their encoded bodies
+};
+
+// The same by kind of message.
+struct GameLevelStats {
+  std::int64_t operations = 0;
+  std::int64_t responses = 0;
+  std::int64_t events = 0;
+};
+
 class TarvicPeer {
  public:
   virtual ~TarvicPeer() = default;
@@ -58,6 +71,25 @@ class TarvicPeer {
   virtual std::int64_t LastSendTime() const = 0;
   // The server's clock in ms; 0 before the key exchange.
   virtual std::int32_t ServerTime() const = 0;
+
+  // What nothing in the game reads, for a developer's eyes: the address
+  // asked for, the spread of the round-trip time, the reliable sends the
+  // transport had to repeat lately, and counts of the traffic.
+  virtual std::string ServerAddress() const { return {}; }
+  virtual int RoundTripTimeVariance() const { return 0; }
+  virtual int ResentReliableCommands() const { return 0; }
+  virtual void SetTrafficStatsEnabled(bool) {}
+  virtual bool TrafficStatsEnabled() const { return false; }
+  // Zeroes the counts and restarts their clock.
+  virtual void TrafficStatsReset() {}
+  virtual std::int64_t TrafficStatsElapsedMs() const { return 0; }
+  virtual TrafficStats TrafficStatsIncoming() const { return {}; }
+  virtual TrafficStats TrafficStatsOutgoing() const { return {}; }
+  virtual GameLevelStats TrafficStatsGameLevel() const { return {}; }
+  // While set, Service and SendOutgoingCommands keep the queue and only
+  // acknowledge (Service still delivers what came).
+  virtual void SetSendingOnlyAcks(bool) {}
+  virtual bool IsSendingOnlyAcks() const { return false; }
 };
 
 }  // namespace Network

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/services/enum_text.h"
+
 namespace Tarvic {
 
 struct QelEvent {
@@ -58,6 +60,16 @@ enum class TarvicNetworkingMessage : std::int32_t {
   OnTarvicPlayerActivityChanged = 27,
   OnOwnershipTransfered = 28,
 };
+
+QC_ENUM_TEXT(TarvicNetworkingMessage, OnConnectedToTarvic, OnLeftRoom, OnTarvicCreateRoomFailed,
+             OnTarvicJoinRoomFailed, OnCreatedRoom, OnJoinedLobby, OnLeftLobby, OnDisconnectedFromTarvic,
+             OnConnectionFail, OnFailedToConnectToTarvic, OnReceivedRoomListUpdate, OnJoinedRoom,
+             OnTarvicPlayerConnected, OnTarvicPlayerDisconnected, OnTarvicRandomJoinFailed,
+             OnConnectedToMaster, OnTarvicSerializeView, OnTarvicInstantiate, OnTarvicMaxCccuReached,
+             OnTarvicCustomRoomPropertiesChanged, OnTarvicPlayerPropertiesChanged, OnUpdatedFriendList,
+             OnCustomAuthenticationFailed, OnCustomAuthenticationResponse, OnWebRpcResponse,
+             OnOwnershipRequest, OnLobbyStatisticsUpdate, OnTarvicPlayerActivityChanged,
+             OnOwnershipTransfered)
 
 enum class TarvicLogLevel : std::int32_t {
   ErrorsOnly = 0,

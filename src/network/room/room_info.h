@@ -3,6 +3,7 @@
 // properties come from the server's tables: room properties under byte keys
 // (GamePropertyKey), custom ones under text keys.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ class RoomInfo {
 class Room : public RoomInfo {
  public:
   Room(std::string name, const Tarvic::LoadBalancingPeer::RoomOptions& options = {});
+  // Sends the text-keyed properties to the room. Without expected values the
+  // cache takes them at once (a null value drops its key) and the change is
+  // announced; with them the server decides, and the cache waits for it.
+  void SetCustomProperties(const wire::Dictionary& properties,
+                           const std::optional<wire::Dictionary>& expected = std::nullopt,
+                           bool web_forward = false);
   std::vector<std::string> PropertiesListedInLobby;
 };
 

@@ -14,6 +14,14 @@
 
 namespace Network {
 
+enum class PTJoinType : std::int32_t {
+  CreateRoom = 0,
+  JoinRoom = 1,
+  JoinRandomRoom = 2,
+  JoinOrCreateRoom = 3
+};
+enum class EncryptionMode : std::int32_t { PayloadEncryption = 0, DatagramEncryption = 10 };
+
 struct PTOpJoinRandomRoomParams {
   wire::Dictionary ExpectedCustomRoomProperties;
   std::uint8_t ExpectedMaxPlayers = 0;

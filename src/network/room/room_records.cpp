@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/services/log.h"
+#include "network/client/tarvic_client.h"
 #include "network/room/room_code_tables.h"
 #include "network/room/room_info.h"
 #include "network/room/tarvic_message_info.h"
@@ -78,6 +79,26 @@ Room::Room(std::string name, const Tarvic::LoadBalancingPeer::RoomOptions& optio
   autoCleanUpField = false;
   MergeTextKeys(customPropertiesField, options.CustomRoomProperties);
   PropertiesListedInLobby = options.CustomRoomPropertiesForLobby;
+}
+
+void Room::SetCustomProperties(const wire::Dictionary& properties,
+                               const std::optional<wire::Dictionary>& expected, bool web_forward) {
+  if (properties.empty()) return;
+  wire::Dictionary text_keyed;
+  for (const auto& [key, value] : properties)
+    if (key.Is<std::string>()) text_keyed.Set(key, value);
+  wire::Dictionary expected_text;
+  if (expected) {
+    for (const auto& [key, value] : *expected)
+      if (key.Is<std::string>()) expected_text.Set(key, value);
+  } else {
+    MergeTextKeys(customPropertiesField, text_keyed);
+  }
+  TarvicClient& client = TarvicClient::Instance();
+  client.OpSetPropertiesOfRoom(text_keyed, expected_text, web_forward);
+  if (!expected)
+    client.SendMonoMessage(Tarvic::TarvicNetworkingMessage::OnTarvicCustomRoomPropertiesChanged,
+                           {text_keyed});
 }
 
 }  // namespace Network

@@ -5,7 +5,9 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/services/log.h"
+#include "framework/core/debug_logger.h"
 #include "network/client/tarvic_client.h"
+#include "network/room/scene_manager_helper.h"
 #include "network/room/tarvic_network.h"
 
 namespace Network {
@@ -17,14 +19,17 @@ framework::InstanceSlot<TarvicHandler>& TarvicHandler::Slot() {
 
 FallbackAckThread& TarvicHandler::AckThread() {
   // The queue always runs in this game, so only a quiet link gets acknowledgements.
-  static FallbackAckThread thread([] { return TarvicClient::Instance().CurrentPeer(); },
+  static FallbackAckThread thread([] { return TarvicClient::PeerOfInstance(); },
                                   [] { return TarvicNetwork::isMessageQueueRunning.load(); });
   return thread;
 }
 
 TarvicHandler* TarvicHandler::SP() { return Slot().Get(); }
 
-void TarvicHandler::StartFallbackSendAckThread() { AckThread().Start(); }
+void TarvicHandler::StartFallbackSendAckThread() {
+  TarvicClient::Instance();  // made here, on the main thread, never by the thread
+  AckThread().Start();
+}
 void TarvicHandler::StopFallbackSendAckThread() { AckThread().Stop(); }
 bool TarvicHandler::AckThreadRunning() { return AckThread().ShouldRun(); }
 
@@ -69,6 +74,28 @@ void TarvicHandler::OnApplicationQuit() {
   AppQuits = true;
   StopFallbackSendAckThread();
   TarvicNetwork::Disconnect();
+}
+
+std::span<const std::string_view> TarvicHandler::TarvicMethods() const {
+  static constexpr std::string_view kMethods[] = {"OnJoinedRoom", "OnCreatedRoom"};
+  return kMethods;
+}
+
+void TarvicHandler::OnTarvicMessage(std::string_view name, const std::any&) {
+  if (name == "OnJoinedRoom") {
+    OnJoinedRoom();
+  } else if (name == "OnCreatedRoom") {
+    OnCreatedRoom();
+  }
+}
+
+void TarvicHandler::OnJoinedRoom() { TarvicClient::Instance().LoadLevelIfSynced(); }
+
+void TarvicHandler::OnCreatedRoom() {
+  std::string scene = SceneManagerHelper::ActiveSceneName();
+  framework::DebugLogger::Log(
+      "TarvicHandler", "OnCreatedRoom --------------------------------------------------------- : " + scene);
+  TarvicClient::Instance().SetLevelInPropsIfSynced(wire::Value(scene));
 }
 
 void TarvicHandler::OnDestroy() {

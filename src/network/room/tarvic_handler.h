@@ -11,10 +11,11 @@
 #include "engine/scene/component.h"
 #include "framework/core/instance_slot.h"
 #include "network/room/fallback_ack_thread.h"
+#include "network/room/tarvic_message_target.h"
 
 namespace Network {
 
-class TarvicHandler : public engine::Component {
+class TarvicHandler : public engine::Component, public TarvicMessageTarget {
  public:
   QC_COMPONENT(TarvicHandler)
   static constexpr int kSendIntervalMs = 30;
@@ -29,6 +30,11 @@ class TarvicHandler : public engine::Component {
   static bool AckThreadRunning();
   static inline bool AppQuits = false;
   static inline bool SendAsap = true;
+  // The room layer's by-name notifications it answers: OnJoinedRoom and OnCreatedRoom.
+  std::span<const std::string_view> TarvicMethods() const override;
+  void OnTarvicMessage(std::string_view name, const std::any& parameters) override;
+  void OnJoinedRoom();
+  void OnCreatedRoom();
 
  protected:
   void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 // A player of the room: its actor number (-1 until the server gives one),
 // name and properties. Players compare by actor number.
+#include <any>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,7 @@ class TarvicPlayer {
   bool IsLocal = false;
   bool IsInactive = false;
   wire::Dictionary CustomProperties;
+  std::any TagObject;  // whatever the game hangs on the player
 };
 
 }  // namespace Network

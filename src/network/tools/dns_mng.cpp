@@ -17,6 +17,7 @@
 #include "framework/platform/crypto.h"
 #include "framework/platform/rsa.h"
 #include "framework/platform/xor_crypto.h"
+#include "network/client/tarvic_client.h"
 
 namespace Network {
 namespace {
@@ -157,6 +158,7 @@ void DNSMng::InitHelper() {
   SetLinkGetDNS(links);
   Current().host = Stored().GetText(KEY_PREF_HOST, framework::ServerConfig::HOST_DEFAULT);
   Current().port = Stored().GetInt(KEY_PREF_PORT, framework::ServerConfig::PORT_DEFAULT);
+  TarvicClient::Instance().SetServerHost(Current().host, Current().port);
 }
 
 std::string DNSMng::DecodeDNS(const std::string& document) {
@@ -205,6 +207,7 @@ bool DNSMng::AcceptDocumentFor(const std::string& link, const std::string& body)
     SetLinkGetDNS(links);
     Current().host = host;
     Current().port = port;
+    TarvicClient::Instance().SetServerHost(host, port);
     Stored().SetText(KEY_PREF_HOST, host);
     Stored().SetInt(KEY_PREF_PORT, port);
     Stored().Save();

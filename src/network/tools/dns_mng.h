@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/config/deployment_settings.h"
+
 namespace engine {
 class Preferences;
 }
@@ -27,20 +29,20 @@ class DNSMng {
   static constexpr std::string_view KEY_PREF_DNS_STORE = "KEY_PREF_DNS_STORE";
   static constexpr std::string_view KEY_GET_DNS_ERROR = "get_dns_error";
 
-  // The values the server side must match: settings, not constants, so that
-  // a deployment brings its own.
+  // The values the server side must match, from the deployment settings.
   struct Settings {
-    std::string LOCAL_ENCODE_KEY = "QC7RK2ZM9XW4TB6NV1HJ3PL8DF5S";          // 28 characters
-    std::string N = "0x840307cffd31f2c9739a8f403a643fa6a23cf236b31537b5L";  // 192-bit modulus
-    std::string e = "0x10001L";
-    std::string DNS_STORE_DEFAULT;  // the stored form of the default list; empty: no links
+    std::string LOCAL_ENCODE_KEY = framework::DeploymentSettings::Game().AddressListKey();  // 28 characters
+    std::string N = framework::DeploymentSettings::Game().AddressSigningModulus();          // 192 bits
+    std::string e = framework::DeploymentSettings::Game().AddressSigningExponent();
+    // The stored form of the default list; empty: no links.
+    std::string DNS_STORE_DEFAULT = framework::DeploymentSettings::Game().AddressListDefault();
   };
   static Settings& Setting();
   // The preferences it reads and writes; the player's when none was set.
   static void UsePreferences(engine::Preferences* preferences);
 
-  // Loads the stored list, host and port. Throws when the stored list cannot
-  // be deciphered or parsed.
+  // Loads the stored list, host and port, and gives the network client that
+  // host and port. Throws when the stored list cannot be deciphered or parsed.
   static void InitHelper();
   // Tries the links from `index` on; `done` gets whether one gave an address.
   static void GetHostFromDNSStore(std::size_t index, std::function<void(bool)> done);
@@ -58,7 +60,8 @@ class DNSMng {
   static const std::string& Host();
   static std::int32_t Port();
 
-  // Checks a fetched body: true when it carried a valid, unexpired address, now stored.
+  // Checks a fetched body: true when it carried a valid, unexpired address,
+  // now stored and given to the network client.
   static bool AcceptDocumentFor(const std::string& link, const std::string& body);
 };
 

@@ -27,6 +27,8 @@ struct SentOperation {
   std::uint8_t code = 0;
   wire::Table parameters;
   bool encrypted = false;
+  std::uint8_t channel = 0;
+  bool reliable = true;
 };
 
 class ScriptedPeer : public Network::TarvicPeer {
@@ -42,8 +44,9 @@ class ScriptedPeer : public Network::TarvicPeer {
   bool DispatchIncomingCommands() override { return false; }
   bool SendOutgoingCommands() override { return false; }
   void SendAcksOnly() override {}
-  bool OpCustom(std::uint8_t code, const wire::Table* parameters, bool, std::uint8_t, bool encrypt) override {
-    sent.push_back({code, parameters ? *parameters : wire::Table(), encrypt});
+  bool OpCustom(std::uint8_t code, const wire::Table* parameters, bool reliable, std::uint8_t channel,
+                bool encrypt) override {
+    sent.push_back({code, parameters ? *parameters : wire::Table(), encrypt, channel, reliable});
     return true;
   }
   bool EstablishEncryption() override {

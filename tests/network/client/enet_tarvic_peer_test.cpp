@@ -106,6 +106,38 @@ TEST_F(EnetTarvicPeerTest, OperationsGoOutAndResponsesAndEventsComeBack) {
   EXPECT_EQ(client_.events[0], push);
 }
 
+TEST_F(EnetTarvicPeerTest, TrafficIsCountedOnlyWhileSwitchedOnAndAcksOnlyHoldsTheQueue) {
+  ConnectSealed();
+  EXPECT_EQ(peer_->ServerAddress(), server_.Address());
+  wire::Table table{{5, Value("UDT0")}};
+  ASSERT_TRUE(peer_->OpCustom(215, &table, true, 0, true));
+  ASSERT_TRUE(Pump([&] { return client_.responses.size() == 1; }));
+  EXPECT_EQ(peer_->TrafficStatsOutgoing().messages, 0) << "off by default";
+
+  peer_->SetTrafficStatsEnabled(true);
+  ASSERT_TRUE(peer_->OpCustom(215, &table, true, 0, true));
+  server_.Push({120, {{1, Value(std::uint8_t{120})}}});
+  ASSERT_TRUE(Pump([&] { return client_.responses.size() == 2 && client_.events.size() == 1; }));
+  EXPECT_EQ(peer_->TrafficStatsOutgoing().messages, 1);
+  EXPECT_GT(peer_->TrafficStatsOutgoing().bytes, 0);
+  EXPECT_EQ(peer_->TrafficStatsIncoming().messages, 2);
+  Network::GameLevelStats kinds = peer_->TrafficStatsGameLevel();
+  EXPECT_EQ(kinds.operations, 1);
+  EXPECT_EQ(kinds.responses, 1);
+  EXPECT_EQ(kinds.events, 1);
+  peer_->TrafficStatsReset();
+  EXPECT_EQ(peer_->TrafficStatsIncoming().messages, 0);
+  EXPECT_TRUE(peer_->TrafficStatsEnabled());
+
+  peer_->SetSendingOnlyAcks(true);
+  ASSERT_TRUE(peer_->OpCustom(215, &table, true, 0, true));
+  EXPECT_FALSE(peer_->SendOutgoingCommands());
+  Pump([] { return false; }, 100ms);  // the server's service sees nothing
+  EXPECT_EQ(server_.requests.size(), 2u);
+  peer_->SetSendingOnlyAcks(false);
+  ASSERT_TRUE(Pump([&] { return client_.responses.size() == 3; }));
+}
+
 TEST_F(EnetTarvicPeerTest, AnUndecodablePacketIsDroppedAndTheLinkLivesOn) {
   ConnectSealed();
   testing_support::ExpectLoggedErrors errors(2, "dropped");

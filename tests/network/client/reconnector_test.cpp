@@ -8,6 +8,7 @@
 #include "network/client/client_fixture.h"
 #include "network/client/reconnector.h"
 #include "protocol/udt/udt_messages.h"
+#include "support/expect_log.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ TEST_F(ReconnectorTest, TheResumePasswordIsASetting) {
   auto login = Resume(0);
   Reconnector::SetResumePassword("907381");
   EXPECT_EQ(Text(login.parameters, 11), "123456");
+  for (const std::string& line : testing_support::LoggedLines()) {
+    EXPECT_EQ(line.find("123456"), std::string::npos) << "the password is never logged: " << line;
+  }
 }
 
 TEST_F(ReconnectorTest, ARefusedLoginIsALostSessionWithTheServersText) {

@@ -8,6 +8,7 @@
 #include "network/client/client_fixture.h"
 #include "network/client/data_processor.h"
 #include "network/client/network.h"
+#include "network/room/tarvic_handler.h"
 #include "network/room/tarvic_network.h"
 #include "network/tools/replay_decoder.h"
 #include "protocol/udt/udt_messages.h"
@@ -167,6 +168,54 @@ TEST_F(TarvicClientTest, PingsEveryFiveSecondsWithoutATableWhileReady) {
   EXPECT_TRUE(Peer().sent.empty());
 }
 
+TEST_F(TarvicClientTest, ThePingWithATableCarriesTheRoundTripTimeOnlyWhenReady) {
+  Facade::StartNetwork();
+  Client().PingLienTuc();
+  EXPECT_TRUE(Peer().sent.empty()) << "not ready yet";
+  Peer().BecomeReady();
+  Client().PingLienTuc();
+  ASSERT_EQ(Peer().sent.size(), 1U);
+  const auto& ping = Peer().sent[0];
+  EXPECT_EQ(ping.code, 249);
+  EXPECT_EQ(*ping.parameters.Find(5), wire::Value("PNG0"));
+  EXPECT_EQ(*ping.parameters.Find(10), wire::Value(std::int32_t{42}));
+  EXPECT_TRUE(ping.encrypted);
+}
+
+TEST_F(TarvicClientTest, TheNameServerAddressFollowsTheTransportAndItsConnectIsUdpOnly) {
+  using Protocol = Network::TarvicClient::ConnectionProtocol;
+  struct Case {
+    Protocol protocol;
+    const char* address;
+  };
+  for (const Case& c : {Case{Protocol::Udp, "127.0.0.1:5058"}, Case{Protocol::Tcp, "127.0.0.1:4533"},
+                        Case{Protocol::WebSocket, "ws://127.0.0.1:9093"},
+                        Case{Protocol::WebSocketSecure, "wss://127.0.0.1:19093"}}) {
+    Client().TransportProtocol = c.protocol;
+    EXPECT_EQ(Client().NameServerAddress(), c.address);
+  }
+  // Once over a secure web socket: the name server needs one, which this peer cannot speak.
+  using Tarvic::LoadBalancingPeer::AuthModeOption;
+  Client().AuthMode = AuthModeOption::AuthOnceWss;
+  {
+    ExpectLoggedErrors errors(1, "UDP only");
+    EXPECT_FALSE(Client().ConnectToRegionMaster("eu"));
+  }
+  EXPECT_TRUE(peers.empty());
+  Client().AuthMode = AuthModeOption::Auth;
+  Network::TarvicHandler::AppQuits = true;
+  EXPECT_FALSE(Client().ConnectToRegionMaster("eu"));
+  Network::TarvicHandler::AppQuits = false;
+  EXPECT_TRUE(Client().ConnectToRegionMaster("eu"));
+  EXPECT_EQ(Peer().address(), "127.0.0.1:5058");
+  EXPECT_EQ(Client().Server, ServerConnection::NameServer);
+  EXPECT_EQ(Client().State(), ClientState::CONNECTING);
+  EXPECT_FALSE(Client().TokenForInit().has_value());
+  Client().AuthValues.emplace().Token = "t0k3n";
+  Client().AuthMode = AuthModeOption::AuthOnce;
+  EXPECT_EQ(Client().TokenForInit(), "t0k3n");
+}
+
 TEST_F(TarvicClientTest, ARequestWhileConnectingIsDroppedAndItsListenerNeverRuns) {
   Facade::StartNetwork();
   int calls = 0;
@@ -302,6 +351,7 @@ TEST_F(RoomLayerTest, JoinsTheRoomOfTheStoredGame) {
 TEST_F(RoomLayerTest, AJoinReplyWithoutAJoinIsIgnored) {
   OnGameServer();
   Peer().Reply({226, 0, std::nullopt, {}});
+  Peer().Reply({227, 0, std::nullopt, {}});
   EXPECT_EQ(Client().State(), ClientState::READY);
   EXPECT_TRUE(AppHeard().empty());
 }

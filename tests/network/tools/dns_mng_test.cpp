@@ -15,6 +15,7 @@
 #include "framework/platform/big_int_factory.h"
 #include "framework/platform/crypto.h"
 #include "framework/platform/xor_crypto.h"
+#include "network/client/tarvic_client.h"
 #include "support/expect_log.h"
 
 namespace {
@@ -84,6 +85,7 @@ struct Messages : framework::Messenger {
 class DNSMngTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Network::TarvicClient::Reset();
     DNSMng::Setting().N = kModulus;
     DNSMng::UsePreferences(&preferences_);
     framework::BroadcastReceiver::Instance().AddMessenger(framework::MessageCode::NETWORK, messages_);
@@ -103,6 +105,7 @@ class DNSMngTest : public ::testing::Test {
     DNSMng::UsePreferences(nullptr);
     DNSMng::Setting() = DNSMng::Settings();
     DNSMng::SetLinkGetDNS({});
+    Network::TarvicClient::Reset();
     framework::BroadcastReceiver::Instance().RemoveMessenger(framework::MessageCode::NETWORK,
                                                              messages_.get());
   }
@@ -146,6 +149,8 @@ TEST_F(DNSMngTest, TriesTheLinksInOrderAndStoresTheFirstValidDocument) {
                                       "Dang ket noi to Server 3"}));
   EXPECT_EQ(DNSMng::Host(), "10.1.2.3");
   EXPECT_EQ(DNSMng::Port(), 6055);
+  EXPECT_EQ(Network::TarvicClient::Instance().ServerHost(), "10.1.2.3");
+  EXPECT_EQ(Network::TarvicClient::Instance().ServerPort(), 6055);
   EXPECT_EQ(preferences_.GetText(DNSMng::KEY_PREF_HOST), "10.1.2.3");
   EXPECT_EQ(preferences_.GetInt(DNSMng::KEY_PREF_PORT), 6055);
   std::vector<std::string> links{"http://mirror.example/a", "http://mirror.example/b"};
@@ -164,6 +169,7 @@ TEST_F(DNSMngTest, ATamperedExpiredOrIncompleteDocumentChangesNothing) {
   EXPECT_FALSE(Fetch({Served(Document(Payload(), true)), Served(Document(Payload("2001-01-01 00:00:00"))),
                       Served(Document(no_server)), Served(Document(refused)), Served("not json")}));
   EXPECT_FALSE(preferences_.Has(DNSMng::KEY_PREF_HOST));
+  EXPECT_NE(Network::TarvicClient::Instance().ServerHost(), "10.1.2.3");
   EXPECT_FALSE(preferences_.Has(DNSMng::KEY_PREF_DNS_STORE));
   EXPECT_EQ(preferences_.GetText(DNSMng::KEY_GET_DNS_ERROR), "closed for the night");
   EXPECT_EQ(DNSMng::DNSStore().size(), 5u) << "the list it walked stays";
@@ -179,6 +185,7 @@ TEST_F(DNSMngTest, TheStoredFormReadsBackAndLoadsAtStart) {
   DNSMng::InitHelper();
   EXPECT_EQ(DNSMng::DNSStore(), (std::vector<std::string>{"http://one", "http://two"}));
   EXPECT_EQ(DNSMng::Host(), "192.0.2.1");
+  EXPECT_EQ(Network::TarvicClient::Instance().ServerHost(), "192.0.2.1");
   preferences_.SetText(DNSMng::KEY_PREF_DNS_STORE, "not base64!");
   EXPECT_THROW(DNSMng::InitHelper(), std::exception);
 }

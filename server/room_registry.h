@@ -1,0 +1,73 @@
+#pragma once
+// The game server's rooms: which accounts play a match, who is inside, and
+// the room traffic. Rooms come into being where matchmaking puts them
+// (Create); a join (operation 226) admits only a signed-in member of the
+// room, answers with the room's and its players' properties and sends the
+// player list (push 92); a raised snapshot (operation 253) goes to the other
+// players inside; leaving (GAM11, or the connection closing) takes the actor
+// out.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "network/wire/packet_codec.h"
+#include "protocol/gam/gam_records.h"
+#include "server/session.h"
+
+namespace server {
+
+class Database;
+class Server;
+
+class RoomRegistry {
+ public:
+  // The library's return codes of a refused join.
+  static constexpr std::int16_t kNoSuchGame = 32758;
+  static constexpr std::int16_t kGameFull = 32765;
+  static constexpr std::int16_t kGameClosed = 32764;
+  static constexpr std::int16_t kNotSignedIn = 32767;  // InvalidAuthentication
+  static constexpr std::int16_t kNotAMember = 32747;   // JoinFailedFoundExcludedUserId
+  static constexpr std::int64_t kMatchSeconds = 180;
+
+  struct Seat {
+    std::int64_t account_id = 0;
+    GameProtocol::GAM::PlayerGameInfo info;  // its ActorNbr is the seat's actor number
+    Session* session = nullptr;              // set while the player is inside
+  };
+  struct GameRoom {
+    std::int32_t game_id = 0;
+    std::vector<Seat> seats;
+    std::uint8_t max_players = 0;
+    bool open = true;
+    std::int64_t match_seconds = kMatchSeconds;
+    std::optional<std::chrono::steady_clock::time_point> started;  // at the first join
+    std::size_t Inside() const;
+  };
+
+  RoomRegistry(Server& server, Database& database);
+
+  // A room for these accounts, actor numbers 1, 2, ... in their order, teams
+  // alternating; the names come from the accounts. Replaces a room of that id.
+  GameRoom& Create(std::int32_t game_id, const std::vector<std::int64_t>& account_ids);
+  GameRoom* Find(std::int32_t game_id);
+  // The room operations (join, raised event); false for any other request.
+  bool Serve(Session& session, const wire::OperationRequest& request, bool sealed);
+  // Takes the session's actor out of its room.
+  void Leave(const Session& session);
+
+ private:
+  void Join(Session& session, const wire::OperationRequest& request, bool sealed);
+  void Relay(Session& session, const wire::OperationRequest& request);
+  void Refuse(Session& session, const wire::OperationRequest& request, bool sealed, std::int16_t code,
+              const char* text);
+  // The room and seat of a signed-in session that is inside, or nulls.
+  std::pair<GameRoom*, Seat*> Where(const Session& session);
+
+  Server& server_;
+  Database& database_;
+  std::map<std::int32_t, GameRoom> rooms_;
+};
+
+}  // namespace server
