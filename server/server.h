@@ -59,7 +59,6 @@ class Server {
   // The sessions signed in to `account_id`, on either port.
   std::vector<Session*> SessionsOf(std::int64_t account_id);
 
-  const ServerOptions& Options() const { return options_; }
   HttpSide& Http() { return *http_; }
   // "http://host:port" of the HTTP side, as a client on this machine reaches it.
   std::string HttpAddress() const;

@@ -151,7 +151,8 @@ void Register(RequestContext& context) {
                                               kLongestNickname));
   }
   // The resume login's name is never an account's.
-  if (SameIgnoringCase(username, context.server.Options().resume_name) || NameTaken(context.database, username))
+  if (SameIgnoringCase(username, context.server.Options().resume_name) ||
+      NameTaken(context.database, username))
     return context.Fail(kRefused, PlayerText(context.session, "That user name is taken.",
                                              "Tên đăng nhập này đã có người dùng."));
   MakeAccount(context.database, username, password, nickname, request.Email.value_or(""));
@@ -161,10 +162,11 @@ void Register(RequestContext& context) {
 
 // Signs the session in to `account_id` and answers with the account and its resume keys.
 void Welcome(RequestContext& context, std::int64_t account_id, const ResumeKey& key) {
-  Database::Statement account(context.database,
-                              "SELECT id, password_hash, nickname, coin, ruby, avatar, level, exp, gems, rank, "
-                              "character, cosmetic, weapon, power, max_power, pet, phone, vip_until "
-                              "FROM accounts WHERE id = ?1");
+  Database::Statement account(
+      context.database,
+      "SELECT id, password_hash, nickname, coin, ruby, avatar, level, exp, gems, rank, "
+      "character, cosmetic, weapon, power, max_power, pet, phone, vip_until "
+      "FROM accounts WHERE id = ?1");
   if (!account.Bind(1, account_id).Step()) {
     return context.Fail(kRefused, PlayerText(context.session, "Wrong user name or password.",
                                              "Sai tên đăng nhập hoặc mật khẩu."));
@@ -220,8 +222,9 @@ void SignIn(RequestContext& context) {
           ResumeKeys::Find(context.database, request.Token.value_or(""), request.Session.value_or(""));
     }
     if (!account_id) {
-      return context.Fail(kRefused, PlayerText(context.session, "Your session has ended. Please sign in again.",
-                                               "Phiên đăng nhập đã hết. Hãy đăng nhập lại."));
+      return context.Fail(kRefused,
+                          PlayerText(context.session, "Your session has ended. Please sign in again.",
+                                     "Phiên đăng nhập đã hết. Hãy đăng nhập lại."));
     }
     return Welcome(context, *account_id, {request.Token.value_or(""), request.Session.value_or("")});
   }

@@ -25,7 +25,6 @@
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "local_server.h"
-#include "server/server_options.h"
 
 using drive::Driver;
 using drive::Json;
@@ -99,10 +98,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<drive::LocalServer> own_server;
   if (local_server) {
     try {
-      own_server = std::make_unique<drive::LocalServer>(server_data, [&](server::ServerOptions& adjusted) {
-        adjusted.captcha_code = server_captcha;
-        adjusted.release_in_seconds = server_release_in;
-      });
+      own_server = std::make_unique<drive::LocalServer>(
+          server_data, drive::LocalServerSettings{server_captcha, server_release_in});
     } catch (const std::exception& failure) {
       fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
       return 1;
