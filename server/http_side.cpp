@@ -4,7 +4,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
+#include "engine/services/paths.h"
 #include "server/server.h"
 
 namespace server {
@@ -14,6 +17,21 @@ HttpSide::HttpSide(const std::string& bind_address, std::uint16_t port)
   http_->Get("/", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("Quill Crest local server\n", "text/plain; charset=utf-8");
   });
+  // The lobby's event banners, drawn with the game's assets; only the
+  // pictures named here are served.
+  http_->Get(R"(/banners/(banner_[1-3])\.png)",
+             [](const httplib::Request& request, httplib::Response& response) {
+               std::ifstream file(
+                   engine::Paths::AssetsFolder() / "server" / "banners" / (request.matches[1].str() + ".png"),
+                   std::ios::binary);
+               if (!file) {
+                 response.status = 404;
+                 response.set_content("No such banner.\n", "text/plain; charset=utf-8");
+                 return;
+               }
+               std::string body((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+               response.set_content(body, "image/png");
+             });
   http_->Get(R"(/files/([A-Za-z0-9_.-]+))",
              [this](const httplib::Request& request, httplib::Response& response) {
                std::lock_guard guard(files_lock_);

@@ -33,7 +33,12 @@ int main(int argc, char** argv) {
   std::int64_t release_in = 0;
   auto* release = app.add_option("--release-in", release_in,
                                  "announce the game's public release this many seconds after the start");
+  int online_reward_seconds = static_cast<int>(options.online_reward_wait.count());
+  app.add_option("--online-reward-seconds", online_reward_seconds,
+                 "how long the daily online-time gift takes")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
+  options.online_reward_wait = std::chrono::seconds(online_reward_seconds);
   if (release->count() > 0) options.release_in_seconds = release_in;
   if (!options.captcha_code.empty() && !server::CaptchaPicture::Drawable(options.captcha_code)) {
     std::fprintf(stderr, "quillcrest-server: --captcha takes letters and digits of %s\n",

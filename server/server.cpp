@@ -87,11 +87,20 @@ Server::Server(const ServerOptions& options, ServerClock clock)
         fmt::format("port {} leaves no room for the game server and the HTTP side", options.port));
   }
   rooms_ = std::make_unique<RoomRegistry>(*this, *database_);
+  RegisterAnnFamily(router_);
   RegisterAthFamily(router_);
+  RegisterAthCountersFamily(router_);
   RegisterGamFamily(router_);
   RegisterPayFamily(router_);
+  RegisterLobEventsFamily(router_);
   RegisterPngFamily(router_);
   RegisterUdtFamily(router_);
+  RegisterSbiFamily(router_);
+  RegisterEvtFamily(router_);
+  RegisterMsgFamily(router_);
+  RegisterFriendsFamily(router_);
+  RegisterProfileFamily(router_);
+  RegisterOnlineRewardFamily(router_, options.online_reward_wait);
   master_ = Listen(master_ear_.get(), options.bind_address, options.port);
   game_ = Listen(game_ear_.get(), options.bind_address, Next(options.port, 1));
   http_ = std::make_unique<HttpSide>(options.bind_address, Next(options.port, 2));
@@ -107,6 +116,7 @@ Server::~Server() = default;
 void Server::Step(std::chrono::milliseconds wait) {
   master_->Service(wait);
   game_->Service();
+  announcements_.Tick(*this, clock_.Now());
   clock_.RunDue();
 }
 
@@ -164,6 +174,14 @@ std::vector<Session*> Server::SessionsOf(std::int64_t account_id) {
   std::vector<Session*> found;
   for (auto& [key, session] : sessions_) {
     if (session.account_id == account_id) found.push_back(&session);
+  }
+  return found;
+}
+
+std::vector<Session*> Server::SignedInSessions(Role role) {
+  std::vector<Session*> found;
+  for (auto& [key, session] : sessions_) {
+    if (session.role == role && session.account_id) found.push_back(&session);
   }
   return found;
 }

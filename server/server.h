@@ -16,6 +16,7 @@
 
 #include "engine/peer/peer_host.h"
 #include "network/wire/packet_codec.h"
+#include "server/announcements.h"
 #include "server/router.h"
 #include "server/server_clock.h"
 #include "server/server_options.h"
@@ -58,6 +59,8 @@ class Server {
   RoomRegistry& Rooms() { return *rooms_; }
   // The sessions signed in to `account_id`, on either port.
   std::vector<Session*> SessionsOf(std::int64_t account_id);
+  // The signed-in sessions on one port.
+  std::vector<Session*> SignedInSessions(Role role);
 
   HttpSide& Http() { return *http_; }
   // "http://host:port" of the HTTP side, as a client on this machine reaches it.
@@ -98,6 +101,7 @@ class Server {
   std::unique_ptr<RoomRegistry> rooms_;
   std::map<std::pair<Role, engine::PeerHost::ConnectionId>, Session> sessions_;
   std::mt19937_64 random_;
+  Announcements announcements_;
 };
 
 }  // namespace server

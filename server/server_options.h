@@ -1,5 +1,6 @@
 #pragma once
 // How the local server is started (its command line).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,8 @@ struct ServerOptions {
   // the client's deployment settings must match.
   std::string resume_name = "QUILL_CREST";
   std::string resume_password = "907381";
+  // How long a player waits each day for the online-time gift.
+  std::chrono::seconds online_reward_wait{20};
 };
 
 }  // namespace server

@@ -36,6 +36,8 @@
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
 #include "lobby/register_lobby.h"
+#include "progression/register_progression.h"
+#include "social/register_social.h"
 
 namespace app {
 
@@ -83,6 +85,8 @@ void SetUpGame() {
   framework::RegisterShell(loader, registry);
   entry::RegisterEntry(loader, registry);
   lobby::RegisterLobby(loader, registry);
+  social::RegisterSocial(registry);
+  progression::RegisterProgression(registry);
   WireNetwork();
   // The configuration's messages go through the dialog service.
   framework::FrameworkHooks::Current().show_dialog = [](const std::string& message,

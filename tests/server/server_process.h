@@ -34,12 +34,11 @@ inline std::uint16_t FreeLoopbackPort() {
 
 class SpawnedServer {
  public:
-  // `extra` goes on the server's command line after the port and the data folder.
   SpawnedServer(std::uint16_t port, const std::filesystem::path& data, const std::filesystem::path& errors,
-                const std::vector<std::string>& extra = {}) {
+                const std::vector<std::string>& options = {}) {
     std::vector<std::string> arguments{QC_SERVER_BINARY, "--port", std::to_string(port), "--data",
                                        data.string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -101,6 +101,15 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
   if (command == "scene") return Scene(word(1));
   if (command == "tap") return Tap(word(1));
+  // A tap on what may or may not be there (a notice that some servers send
+  // and others do not): a target that cannot be tapped is passed over.
+  if (command == "tap-if-shown") {
+    try {
+      return Tap(word(1));
+    } catch (const Failure& missing) {
+      return {{"ok", true}, {"skipped", missing.what()}};
+    }
+  }
   if (command == "type") return Type(word(1), Text(words, 2));
   if (command == "clear") return Clear(word(1));
   if (command == "drag") return Drag(word(1), Number(word(2)), Number(word(3)));

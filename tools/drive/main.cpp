@@ -22,9 +22,12 @@
 #include "engine/services/random_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
+#include "framework/config/client_config.h"
+#include "framework/config/client_language.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "local_server.h"
+#include "new_account.h"
 
 using drive::Driver;
 using drive::Json;
@@ -75,6 +78,13 @@ int main(int argc, char** argv) {
   std::string world;
   cli.add_option("--world", world,
                  "a layout file of the world to show at a scene's root, instead of a scene");
+  bool new_account = false;
+  std::string nickname;
+  cli.add_flag("--new-account", new_account,
+               "make a fresh account on the server and store its sign-in, as if the player had signed in");
+  cli.add_option("--nickname", nickname, "the new account's nickname (none: a brand-new, unnamed player)");
+  std::string language;
+  cli.add_option("--language", language, "the player's language, en or vn, as the settings store it");
   CLI11_PARSE(cli, argc, argv);
   engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
@@ -132,6 +142,20 @@ int main(int argc, char** argv) {
     if (!server.empty() && !app::UseServer(server)) {
       fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);
       return 2;
+    }
+    if (!language.empty()) framework::ClientConfig::Language::SetLANG(language);
+    if (new_account) {
+      if (server.empty()) {
+        fmt::print(stderr, "quillcrest-drive: --new-account needs --server or --local-server\n");
+        return 2;
+      }
+      std::string failure = drive::MakeNewAccount(server, nickname, [&own_server] {
+        if (own_server) own_server->Step();
+      });
+      if (!failure.empty()) {
+        fmt::print(stderr, "quillcrest-drive: no new account: {}\n", failure);
+        return 1;
+      }
     }
     if (!world.empty()) {
       Driver::ShowWorld(host, world);

@@ -66,10 +66,11 @@ double LoudestMoment(const Samples& samples) {
   return Decibels(loudest);
 }
 
+// Every clip under sounds/FOLDER, in its subfolders too (the match's are by kind and by hero).
 std::vector<std::filesystem::path> Clips(const std::string& folder) {
   std::vector<std::filesystem::path> found;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(QC_BUILT_ASSETS) / "sounds" / folder))
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::filesystem::path(QC_BUILT_ASSETS) / "sounds" / folder))
     if (entry.path().extension() == ".wav") found.push_back(entry.path());
   return found;
 }
@@ -78,14 +79,14 @@ TEST(ClipLoudness, SoundsMeetInTheirLoudestMomentAndMusicThroughout) {
   constexpr double kSoundLevel = -16.7, kSoundSpread = 1.0;  // dBFS, loudest 0.4 s
   constexpr double kMusicLevel = -20.0, kMusicSpread = 0.5;  // dBFS, whole loop
   size_t sounds = 0;
-  for (const char* folder : {"ui", "fx"})
+  for (const char* folder : {"ui", "fx", "match"})
     for (const auto& clip : Clips(folder)) {
       Samples samples = ReadWav(clip);
       ASSERT_FALSE(samples.values.empty()) << clip;
       EXPECT_NEAR(LoudestMoment(samples), kSoundLevel, kSoundSpread) << clip;
       ++sounds;
     }
-  EXPECT_GE(sounds, 15u);
+  EXPECT_GE(sounds, 40u);
   auto loops = Clips("music");
   EXPECT_EQ(loops.size(), 3u);
   for (const auto& clip : loops) {

@@ -1,0 +1,11 @@
+#pragma once
+// The chat and friends features' components, registered once at start.
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace social {
+
+void RegisterSocial(engine::ComponentRegistry& registry);
+
+}  // namespace social

@@ -1,0 +1,258 @@
+// The lobby scene against a server of its own: it signs in with the stored
+// credentials and resumes, survives the loss of its server with one set of
+// banners, draws other players' chat as typed, and pays the online gift once.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/game_setup.h"
+#include "driver.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scratch_folder.h"
+#include "engine/services/localisation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/game_host.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/config/client_config.h"
+#include "framework/config/server_config.h"
+#include "framework/config/user_info.h"
+#include "framework/core/framework_hooks.h"
+#include "framework/ui/dialog_ex_view_script.h"
+#include "lobby/lobby_panel/event_banner_lobby.h"
+#include "lobby/lobby_panel/lobby_view.h"
+#include "lobby/lobby_panel/ui_lobby_view.h"
+#include "lobby/matching/matching_panel_view.h"
+#include "lobby/popups/popup_feature_manager.h"
+#include "network/client/network.h"
+#include "network/client/tarvic_client.h"
+#include "new_account.h"
+#include "progression/popup/popup_change_avatar_script.h"
+#include "progression/popup/popup_change_name_script.h"
+#include "protocol/ath/ath_messages.h"
+#include "protocol/msg/msg_messages.h"
+#include "server/server_client.h"
+#include "server/server_process.h"
+#include "support/test_profile.h"
+
+namespace {
+
+using server_testing::FreeLoopbackPort;
+using server_testing::SpawnedServer;
+using Clock = std::chrono::steady_clock;
+
+class LobbyScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartServer();
+    std::filesystem::remove_all(testing_support::TestProfile());
+    engine::HostOptions options;
+    options.window = false;
+    options.width = 1280;
+    options.height = 720;
+    options.asset_root = QC_BUILT_ASSETS;
+    options.profile = testing_support::TestProfile();
+    host_ = std::make_unique<engine::GameHost>(options);
+    std::string error;
+    ASSERT_TRUE(host_->Open(&error)) << error;
+    static bool set_up = false;
+    if (!set_up) {
+      app::SetUpGame();
+      set_up = true;
+    }
+    ASSERT_TRUE(app::UseServer(Address()));
+    // Each test's lobby finds no connection and makes its own to its server.
+    Network::TarvicClient::Reset();
+    framework::ServerConfig::HOST_DEFAULT.clear();
+    ASSERT_EQ(drive::MakeNewAccount(Address(), Nickname()), "");
+    host_->GetRuntime().LoadSceneNow("Lobby");
+  }
+  void TearDown() override {
+    host_.reset();
+    Network::TarvicClient::Reset();
+  }
+
+  virtual std::string Nickname() const { return "Tester 12"; }
+  void StartServer() {
+    server_ = std::make_unique<SpawnedServer>(port_, folder_.Path() / "data", folder_.Path() / "errors",
+                                              std::vector<std::string>{"--online-reward-seconds", "1"});
+  }
+  std::string Address() const { return fmt::format("127.0.0.1:{}", port_); }
+
+  // Runs frames until `done`, for at most `limit` of real time.
+  bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+      host_->Frame(1.0 / 60);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  engine::Node* Find(const std::string& name) {
+    return host_->GetRuntime().ActiveScene()->Root().FindDescendant(name);
+  }
+  template <typename T>
+  T* Component(const std::string& name) {
+    engine::Node* node = Find(name);
+    return node ? node->GetComponent<T>() : nullptr;
+  }
+  std::vector<engine::Node*> Banners() {
+    auto* strip = Component<EventBannerLobby>("_eventBannerLobby");
+    return strip ? strip->Banners() : std::vector<engine::Node*>{};
+  }
+  // The texts of the world chat's lines on show.
+  std::vector<std::string> ChatLines() {
+    std::vector<std::string> lines;
+    engine::Node* feed = Find("_scrollChatWorld");
+    if (!feed) return lines;
+    for (engine::Node* node : feed->Descendants())
+      if (node->ActiveInHierarchy() && node->Name().rfind("chat_", 0) == 0)
+        lines.push_back(node->GetComponent<engine::Label>()->Text());
+    return lines;
+  }
+
+  testing_support::ScratchFolder folder_;
+  std::uint16_t port_ = FreeLoopbackPort();
+  std::unique_ptr<SpawnedServer> server_;
+  std::unique_ptr<engine::GameHost> host_;
+};
+
+TEST_F(LobbyScene, ALostServerEndsInTheOverlayAndARecoveryWithOneSetOfBanners) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; })) << "the resume binds the server's banners";
+  engine::Handle<engine::Node> first(Banners().front());
+  auto* dialogs = framework::DialogExViewScript::Instance();
+  ASSERT_NE(dialogs, nullptr);
+
+  server_->Kill(SIGKILL);
+  EXPECT_TRUE(Until([&] { return dialogs->IsLoadingShown(); }, std::chrono::seconds(15)))
+      << "the lost connection shows the overlay";
+  StartServer();
+  ASSERT_TRUE(Until([&] { return !first && Banners().size() == 3 && !dialogs->IsLoadingShown(); },
+                    std::chrono::seconds(20)))
+      << "after the reconnection the handshake, the login and the resume run again";
+  EXPECT_EQ(Banners().size(), 3U) << "the strip is emptied before the banners are bound again";
+}
+
+TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  server_testing::ServerClient other(nullptr);
+  ASSERT_TRUE(other.ConnectSealed(Address()));
+  GameProtocol::ATH::ATH1_Request made;
+  made.Username = "markupfan";
+  made.Password = "secret-markup";
+  ASSERT_TRUE(other.Ask(made.OpCode, made.ToDictionary()));
+  GameProtocol::ATH::ATH0_Request login;
+  login.Username = made.Username;
+  login.Password = made.Password;
+  ASSERT_TRUE(other.Ask(login.OpCode, login.ToDictionary()));
+  GameProtocol::ATH::ATH8_ChangeProfile_Request name;
+  name.NickName = "<b>Sly</b>";
+  ASSERT_TRUE(other.Ask(name.OpCode, name.ToDictionary()));
+  GameProtocol::MSG::MSG0_Request line;
+  line.Message = "<color=#FF0000>red</color>";
+  ASSERT_TRUE(other.Ask(line.OpCode, line.ToDictionary()));
+
+  ASSERT_TRUE(Until([&] { return !ChatLines().empty(); }));
+  // The feed keeps its own colour for the name; the player's text is no markup.
+  EXPECT_EQ(ChatLines().back(), "<color=#00ECEC>" + engine::Label::Escape("<b>Sly</b>") +
+                                    "</color> : " + engine::Label::Escape("<color=#FF0000>red</color>"));
+}
+
+TEST_F(LobbyScene, TheOnlineGiftIsPaidOnceAndTheButtonThenSaysSo) {
+  auto* panel = lobby::MatchingPanelView::Instance();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Until([&] { return panel->StatusText() && panel->StatusText()->ShownText() == "Received"; }))
+      << "after its wait the gift can be claimed";
+  Component<engine::Button>("btnOnline")->Click();
+  ASSERT_TRUE(Until([&] { return Find("onlineRewardPanel")->ActiveSelf(); }));
+  EXPECT_TRUE(Until([&] { return framework::ClientConfig::UserInfo::COIN() == 500; }));
+  int cells = 0;
+  for (const auto& cell : Find("listRewardParent")->Children()) cells += cell->ActiveSelf();
+  EXPECT_EQ(cells, 2);
+  EXPECT_TRUE(Until([&] { return !panel->CountingDown() && panel->StatusText()->ShownText().empty(); }))
+      << "the next state is 'taken'";
+  Component<engine::Button>("btnCloseOnlineReward")->Click();
+  EXPECT_FALSE(Find("onlineRewardPanel")->ActiveSelf());
+
+  // Nine-digit balances still fit their pills.
+  framework::ClientConfig::UserInfo::SetCOIN(987654321);
+  framework::ClientConfig::UserInfo::SetRUBY(123456789);
+  framework::FrameworkHooks::PostUiEvent(framework::UiEvent::ChangeProfileData);
+  EXPECT_TRUE(Until([&] { return Component<engine::Label>("_txtMoneyCoin")->Text() == "987,654,321"; }))
+      << "the balance counts up to the new one";
+  for (const char* balance : {"_txtMoneyCoin", "txtMoneyRuby"})
+    EXPECT_FALSE(Component<engine::Label>(balance)->Overflowed()) << balance;
+  drive::Driver driver(*host_);
+  driver.Answer("tap-if-shown \"OK\"");
+  std::filesystem::create_directories(QC_SHOTS);
+  EXPECT_TRUE(driver.Answer(fmt::format("shot {}/lobby-long-numbers.png", QC_SHOTS)).value("ok", false));
+}
+
+TEST_F(LobbyScene, TheAvatarPopupMarksTheCurrentAvatarAndSendsTheOnePicked) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  auto* popups = lobby::PopupFeatureManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  popups->PopupChangeAvatar_ShowPopup(true, lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  auto* popup = progression::PopupChangeAvatarScript::Instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Picked(), 0) << "the stored avatar is marked";
+  ASSERT_TRUE(Until([&] { return Find("tranPopup") && Find("tranPopup")->Scale().x > 0.99f; }));
+  Component<engine::Button>("avatar_7")->Click();
+  drive::Driver driver(*host_);
+  driver.Answer("tap-if-shown \"OK\"");  // a server without the events says so
+  std::filesystem::create_directories(QC_SHOTS);
+  Until([] { return false; }, std::chrono::seconds(1));
+  EXPECT_TRUE(driver.Answer(fmt::format("shot {}/lobby-avatar-popup.png", QC_SHOTS)).value("ok", false));
+  Component<engine::Button>("btnSubmit")->Click();
+  EXPECT_TRUE(Until([&] { return framework::ClientConfig::UserInfo::AVATAR() == "7"; }));
+  EXPECT_EQ(Find("imgAvatar")->GetComponent<engine::Image>()->SpriteName(), "ui/avatars/mei")
+      << "the header follows the change";
+}
+
+class NewPlayerLobby : public LobbyScene {
+ protected:
+  std::string Nickname() const override { return ""; }
+};
+
+TEST_F(NewPlayerLobby, CancellingTheFirstNameAndConfirmingTheWarningLogsOut) {
+  ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }))
+      << "an unnamed player is asked for a name";
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  ASSERT_FALSE(framework::ClientConfig::UserInfo::UNAME().empty());
+  Component<engine::Button>("btnCancel")->Click();
+  drive::Driver driver(*host_);
+  ASSERT_TRUE(
+      Until([&] { return driver.Answer("tap \"Cancel\"").value("ok", false); }, std::chrono::seconds(3)))
+      << "the warning offers to log out";
+  EXPECT_TRUE(framework::ClientConfig::UserInfo::PASSWORD().empty()) << "the stored sign-in is cleared";
+}
+
+TEST(LobbyTexts, NamesTimesAndBarsAsTheLobbyWritesThem) {
+  using lobby::UILobbyView;
+  EXPECT_EQ(UILobbyView::DisplayName("abcdefghij"), "ABCDEFGHIJ");
+  EXPECT_EQ(UILobbyView::DisplayName("abcdefghijk"), "ABCDEFG...");
+  EXPECT_EQ(UILobbyView::DisplayName("đặng thị ngà"), "ĐẶNG TH...") << "letters, not bytes";
+  EXPECT_EQ(UILobbyView::LootboxText(3661), "01:01:01");
+  EXPECT_EQ(UILobbyView::LootboxText(0), "Free");
+  EXPECT_EQ(UILobbyView::LootboxText(-5), "Free");
+  EXPECT_FLOAT_EQ(UILobbyView::Share(150, 100, 200), 0.5f);
+  EXPECT_FLOAT_EQ(UILobbyView::Share(5, 7, 7), 0) << "an empty band is an empty bar";
+  struct Case {
+    int seconds;
+    const char* shown;
+  };
+  for (const Case& time :
+       {Case{0, "00:00"}, Case{61, "01:01"}, Case{599, "09:59"}, Case{600, "10:00"}, Case{3600, "60:00"}})
+    EXPECT_EQ(lobby::MatchingPanelView::FormatTime(time.seconds), time.shown) << time.seconds;
+}
+
+}  // namespace
