@@ -46,8 +46,8 @@ constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 128;
 constexpr std::size_t kLongestNickname = 24;
-constexpr std::int64_t kStartingCoin = 1000;
-constexpr std::int64_t kStartingRuby = 50;
+constexpr std::int64_t kStartingCoin = 0;
+constexpr std::int64_t kStartingRuby = 0;
 constexpr std::int32_t kExpPerLevel = 100;
 constexpr std::size_t kHandedPasswordLength = 16;
 
@@ -261,19 +261,20 @@ void NewCaptcha(RequestContext& context) {
 // One device keeps one guest: asking again hands out a new password for it.
 void QuickPlay(RequestContext& context) {
   const std::string& device = context.session.device_id;
-  if (device.empty())
-    return context.Fail(kRefused, PlayerText(context.session, "Restart the game to play as a guest.",
-                                             "Hãy khởi động lại trò chơi để chơi nhanh."));
   std::string password = NewPassword(context.server);
   std::string username;
   Database::Statement guest(context.database, "SELECT account_id FROM guests WHERE device_id = ?1");
-  if (guest.Bind(1, device).Step() && !(username = UsernameOf(context.database, guest.Integer(0))).empty()) {
+  if (!device.empty() && guest.Bind(1, device).Step() &&
+      !(username = UsernameOf(context.database, guest.Integer(0))).empty()) {
     SetPassword(context.database, guest.Integer(0), password);
   } else {
+    // Without a device id from the handshake there is nobody to keep it for: a new guest.
     std::int64_t account_id = MakeHandedAccount(context, "guest", "", username, password);
-    Database::Statement keep(context.database,
-                             "INSERT OR REPLACE INTO guests (device_id, account_id) VALUES (?1, ?2)");
-    keep.Bind(1, device).Bind(2, account_id).Step();
+    if (!device.empty()) {
+      Database::Statement keep(context.database,
+                               "INSERT OR REPLACE INTO guests (device_id, account_id) VALUES (?1, ?2)");
+      keep.Bind(1, device).Bind(2, account_id).Step();
+    }
   }
   ATH5_TryUser_Response response;
   response.Username = username;

@@ -169,8 +169,8 @@ TEST_F(EntryFlow, QuickPlaySignsInAndARestartSignsInByItself) {
   EXPECT_FALSE(ClientConfig::UserInfo::PASSWORD().empty());
   // A brand-new account: no nickname yet, the starting balances.
   EXPECT_TRUE(ClientConfig::UserInfo::DISPLAY_NAME().empty());
-  EXPECT_EQ(ClientConfig::UserInfo::COIN(), 1000);
-  EXPECT_EQ(ClientConfig::UserInfo::RUBY(), 50);
+  EXPECT_EQ(ClientConfig::UserInfo::COIN(), 0);
+  EXPECT_EQ(ClientConfig::UserInfo::RUBY(), 0);
   EXPECT_FALSE(ClientConfig::UserInfo::IS_LOGGED_IN());
 
   Restart();
@@ -248,19 +248,19 @@ TEST_F(EntryFlow, AGiftCodeGivesItsRubyOnceAndLeavesTheCoins) {
   Do("tap #BtnNapCode");
   Do("until #TxtPlayerMoney 1");
   Do("wait 0.5");
-  EXPECT_EQ(ClientConfig::UserInfo::RUBY(), 150);
-  EXPECT_EQ(ClientConfig::UserInfo::COIN(), 1000);
+  EXPECT_EQ(ClientConfig::UserInfo::RUBY(), 100);
+  EXPECT_EQ(ClientConfig::UserInfo::COIN(), 0);
   Shot("gift-code-redeemed");
   nlohmann::json look = Do("look");
   bool shown = false;
   for (const auto& widget : look["widgets"])
-    if (widget["path"].get<std::string>().ends_with("TxtPlayerMoney")) shown = widget["text"] == "150";
+    if (widget["path"].get<std::string>().ends_with("TxtPlayerMoney")) shown = widget["text"] == "100";
   EXPECT_TRUE(shown) << look.dump();
   Do("type #InputGiftCode WELCOME100");
   Do(fmt::format("type #InputCapcha {}", kCaptcha));
   Do("tap #BtnNapCode");
   Do("until \"You have used that gift code already.\" 5");
-  EXPECT_EQ(ClientConfig::UserInfo::RUBY(), 150);
+  EXPECT_EQ(ClientConfig::UserInfo::RUBY(), 100);
 }
 
 TEST_F(EntryFlow, AServerThatCannotBeReachedEndsInTheRetryDialog) {
