@@ -8,6 +8,7 @@
 
 #include "engine/services/log.h"
 #include "engine/services/paths.h"
+#include "server/captcha_picture.h"
 #include "server/server.h"
 
 namespace {
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--prepare-seconds", options.prepare_seconds, "the pre-match room's preparation time")
       ->check(CLI::PositiveNumber);
+  app.add_option("--captcha", options.captcha_code,
+                 "for scripted tests: every captcha shows this code (letters and digits)");
+  std::int64_t release_in = 0;
+  auto* release = app.add_option("--release-in", release_in,
+                                 "announce the game's public release this many seconds after the start");
   int online_reward_seconds = static_cast<int>(options.online_reward_wait.count());
   app.add_option("--online-reward-seconds", online_reward_seconds,
                  "how long the daily online-time gift takes")
@@ -40,6 +46,12 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   options.fill_wait = std::chrono::milliseconds(static_cast<std::int64_t>(fill_seconds * 1000));
   options.online_reward_wait = std::chrono::seconds(online_reward_seconds);
+  if (release->count() > 0) options.release_in_seconds = release_in;
+  if (!options.captcha_code.empty() && !server::CaptchaPicture::Drawable(options.captcha_code)) {
+    std::fprintf(stderr, "quillcrest-server: --captcha takes letters and digits of %s\n",
+                 server::CaptchaPicture::Alphabet().c_str());
+    return 2;
+  }
   options.data_folder = data.empty() ? engine::Paths::PlayerFolder() / "server" : std::filesystem::path(data);
 
   std::signal(SIGINT, Stop);

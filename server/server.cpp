@@ -8,6 +8,7 @@
 
 #include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
+#include "engine/services/wall_clock.h"
 #include "network/wire/room_types.h"
 #include "network/wire/wire_error.h"
 #include "protocol/common/catalogue.h"
@@ -79,6 +80,7 @@ class Server::Ear : public engine::PeerHost::Listener {
 Server::Server(const ServerOptions& options, ServerClock clock)
     : options_(options),
       clock_(std::move(clock)),
+      started_at_(engine::WallClock::UtcMilliseconds()),
       database_(OpenData(options.data_folder)),
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
       game_ear_(std::make_unique<Ear>(*this, Role::Game)),
@@ -93,6 +95,7 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   RegisterAthCountersFamily(router_);
   RegisterGamFamily(router_);
   RegisterInviteSettingsFamily(router_);
+  RegisterPayFamily(router_);
   RegisterLobEventsFamily(router_);
   RegisterMahFamily(router_);
   RegisterMatchingFamily(router_);
@@ -147,6 +150,14 @@ void Server::Shutdown(std::chrono::milliseconds grace) {
                     master_->ConnectionCount() + game_->ConnectionCount());
 }
 
+std::string Server::HttpAddress() const {
+  const std::string& bind = options_.bind_address;
+  bool any = bind == "0.0.0.0" || bind == "::" || bind.empty();
+  std::string host = any ? "127.0.0.1" : bind;
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return fmt::format("http://{}:{}", host, http_->Port());
+}
+
 std::uint16_t Server::MasterPort() const { return master_->Port(); }
 std::uint16_t Server::GamePort() const { return game_->Port(); }
 std::uint16_t Server::HttpPort() const { return http_->Port(); }
@@ -199,6 +210,8 @@ void Server::OnConnected(Role role, engine::PeerHost::ConnectionId connection) {
 void Server::OnDisconnected(Role role, engine::PeerHost::ConnectionId connection) {
   if (auto found = sessions_.find({role, connection}); found != sessions_.end()) {
     rooms_->Leave(found->second);
+    // The connection's captcha picture goes with it.
+    if (!found->second.captcha_file.empty()) http_->Withdraw(found->second.captcha_file);
     std::optional<std::int64_t> account = found->second.account_id;
     // The account's last master link leaves its waiting room and its team.
     if (role == Role::Master && account) {

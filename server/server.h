@@ -69,6 +69,12 @@ class Server {
   // "host:port" of the game server, as a client reaches it.
   const std::string& GameAddress() const { return game_address_; }
 
+  HttpSide& Http() { return *http_; }
+  // "http://host:port" of the HTTP side, as a client on this machine reaches it.
+  std::string HttpAddress() const;
+  // When the server started, in UTC milliseconds.
+  std::int64_t StartedAt() const { return started_at_; }
+
   std::uint16_t MasterPort() const;
   std::uint16_t GamePort() const;
   std::uint16_t HttpPort() const;
@@ -90,6 +96,7 @@ class Server {
 
   ServerOptions options_;
   ServerClock clock_;
+  std::int64_t started_at_ = 0;
   std::unique_ptr<Database> database_;
   Router router_;
   wire::PacketCodec codec_;

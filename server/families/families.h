@@ -24,6 +24,7 @@ void RegisterEvtFamily(Router& router);             // the lobby's event banners
 void RegisterMsgFamily(Router& router);             // the world chat and the pre-match room's chat
 void RegisterFriendsFamily(Router& router);         // the players with private chats
 void RegisterProfileFamily(Router& router);         // nickname and avatar
+void RegisterPayFamily(Router& router);             // gift codes
 // the daily online-time gift, claimable after `wait`
 void RegisterOnlineRewardFamily(Router& router, std::chrono::seconds wait);
 
