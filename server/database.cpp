@@ -15,12 +15,46 @@ CREATE TABLE IF NOT EXISTS accounts (
   coin INTEGER NOT NULL DEFAULT 0,
   ruby INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS guests (
+  device_id TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id)
+);
+CREATE TABLE IF NOT EXISTS social_logins (
+  social_id TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id)
+);
+CREATE TABLE IF NOT EXISTS gift_codes (
+  code TEXT PRIMARY KEY COLLATE NOCASE,
+  ruby INTEGER NOT NULL
+);
+INSERT OR IGNORE INTO gift_codes (code, ruby) VALUES ('WELCOME100', 100), ('QUILLCREST', 250), ('CRESTLAUNCH', 500);
+CREATE TABLE IF NOT EXISTS gift_redemptions (
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  code TEXT NOT NULL COLLATE NOCASE,
+  PRIMARY KEY (account_id, code)
+);
 CREATE TABLE IF NOT EXISTS resume_keys (
   account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
   token_digest TEXT NOT NULL UNIQUE,
   session_digest TEXT NOT NULL
 );
 )";
+
+// Columns the accounts gained after their table was first made: a file of an
+// older server gets them with their defaults.
+struct AddedColumn {
+  const char* name;
+  const char* definition;
+};
+constexpr AddedColumn kAccountColumns[] = {
+    {"avatar", "TEXT NOT NULL DEFAULT '0'"},    {"level", "INTEGER NOT NULL DEFAULT 1"},
+    {"exp", "INTEGER NOT NULL DEFAULT 0"},      {"gems", "INTEGER NOT NULL DEFAULT 0"},
+    {"rank", "INTEGER NOT NULL DEFAULT 0"},     {"character", "INTEGER NOT NULL DEFAULT 0"},
+    {"cosmetic", "INTEGER NOT NULL DEFAULT 0"}, {"weapon", "INTEGER NOT NULL DEFAULT 0"},
+    {"power", "INTEGER NOT NULL DEFAULT 20"},   {"max_power", "INTEGER NOT NULL DEFAULT 20"},
+    {"pet", "INTEGER NOT NULL DEFAULT 0"},      {"phone", "TEXT NOT NULL DEFAULT ''"},
+    {"email", "TEXT NOT NULL DEFAULT ''"},      {"vip_until", "TEXT NOT NULL DEFAULT ''"},
+};
 
 }  // namespace
 
@@ -38,6 +72,7 @@ Database::Database(const std::filesystem::path& file) {
     // Making the tables writes the file, which shows a folder we may not write to.
     Execute("PRAGMA journal_mode = WAL");
     Execute(kSchema);
+    AddMissingColumns();
   } catch (const DatabaseError& error) {
     sqlite3_close(connection_);
     connection_ = nullptr;
@@ -46,6 +81,15 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 Database::~Database() { sqlite3_close(connection_); }
+
+void Database::AddMissingColumns() {
+  for (const AddedColumn& column : kAccountColumns) {
+    Statement present(*this, "SELECT 1 FROM pragma_table_info('accounts') WHERE name = ?1");
+    if (present.Bind(1, std::string_view(column.name)).Step()) continue;
+    // Names and definitions are ours, never a client's.
+    Execute(fmt::format("ALTER TABLE accounts ADD COLUMN {} {}", column.name, column.definition));
+  }
+}
 
 void Database::Execute(std::string_view sql) {
   std::string text(sql);

@@ -65,6 +65,7 @@ class Database {
   std::int64_t LastInsertId() const;
 
  private:
+  void AddMissingColumns();
   [[noreturn]] void Fail(std::string_view what) const;
 
   sqlite3* connection_ = nullptr;

@@ -32,6 +32,17 @@ HttpSide::HttpSide(const std::string& bind_address, std::uint16_t port)
                std::string body((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
                response.set_content(body, "image/png");
              });
+  http_->Get(R"(/files/([A-Za-z0-9_.-]+))",
+             [this](const httplib::Request& request, httplib::Response& response) {
+               std::lock_guard guard(files_lock_);
+               auto found = files_.find(request.matches[1].str());
+               if (found == files_.end()) {
+                 response.status = 404;
+                 response.set_content("No such file.\n", "text/plain; charset=utf-8");
+                 return;
+               }
+               response.set_content(found->second.body, found->second.content_type);
+             });
   if (port == 0) {
     int chosen = http_->bind_to_any_port(bind_address);
     if (chosen < 0) throw StartError(fmt::format("cannot listen for HTTP on {}", bind_address));
@@ -49,6 +60,16 @@ HttpSide::HttpSide(const std::string& bind_address, std::uint16_t port)
   });
   // A stop that came before the loop runs would be missed, and the join would wait for ever.
   while (!http_->is_running() && !finished_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void HttpSide::Publish(const std::string& name, std::string body, std::string content_type) {
+  std::lock_guard guard(files_lock_);
+  files_[name] = File{std::move(body), std::move(content_type)};
+}
+
+void HttpSide::Withdraw(const std::string& name) {
+  std::lock_guard guard(files_lock_);
+  files_.erase(name);
 }
 
 HttpSide::~HttpSide() {

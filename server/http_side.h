@@ -4,7 +4,9 @@
 // not touch the game state.
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -25,7 +27,18 @@ class HttpSide {
 
   std::uint16_t Port() const { return port_; }
 
+  // Serves `body` at "/files/NAME" until it is withdrawn or replaced; a
+  // picture the server drew for one client (a captcha). Any thread.
+  void Publish(const std::string& name, std::string body, std::string content_type);
+  void Withdraw(const std::string& name);
+
  private:
+  struct File {
+    std::string body;
+    std::string content_type;
+  };
+  std::mutex files_lock_;
+  std::map<std::string, File, std::less<>> files_;
   std::unique_ptr<httplib::Server> http_;
   std::uint16_t port_ = 0;
   std::atomic<bool> finished_{false};

@@ -8,6 +8,7 @@
 
 #include "engine/services/log.h"
 #include "engine/services/paths.h"
+#include "server/captcha_picture.h"
 #include "server/server.h"
 
 namespace {
@@ -31,12 +32,30 @@ int main(int argc, char** argv) {
   // client's setting to match. Never shown, not even as a default.
   app.add_option("--resume-password", options.resume_password,
                  "password of the game's session-resume login (must match the client's setting)");
+  double fill_seconds = 5;
+  app.add_option("--fill-seconds", fill_seconds,
+                 "how long a queued room waits for players before computer players fill it")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--prepare-seconds", options.prepare_seconds, "the pre-match room's preparation time")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--captcha", options.captcha_code,
+                 "for scripted tests: every captcha shows this code (letters and digits)");
+  std::int64_t release_in = 0;
+  auto* release = app.add_option("--release-in", release_in,
+                                 "announce the game's public release this many seconds after the start");
   int online_reward_seconds = static_cast<int>(options.online_reward_wait.count());
   app.add_option("--online-reward-seconds", online_reward_seconds,
                  "how long the daily online-time gift takes")
       ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
+  options.fill_wait = std::chrono::milliseconds(static_cast<std::int64_t>(fill_seconds * 1000));
   options.online_reward_wait = std::chrono::seconds(online_reward_seconds);
+  if (release->count() > 0) options.release_in_seconds = release_in;
+  if (!options.captcha_code.empty() && !server::CaptchaPicture::Drawable(options.captcha_code)) {
+    std::fprintf(stderr, "quillcrest-server: --captcha takes letters and digits of %s\n",
+                 server::CaptchaPicture::Alphabet().c_str());
+    return 2;
+  }
   options.data_folder = data.empty() ? engine::Paths::PlayerFolder() / "server" : std::filesystem::path(data);
 
   std::signal(SIGINT, Stop);

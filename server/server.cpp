@@ -2,18 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/peer/peer_status.h"
 #include "engine/services/log.h"
+#include "engine/services/wall_clock.h"
 #include "network/wire/room_types.h"
 #include "network/wire/wire_error.h"
 #include "protocol/common/catalogue.h"
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/http_side.h"
+#include "server/matchmaking.h"
 #include "server/room_registry.h"
+#include "server/teams.h"
 
 namespace server {
 namespace {
@@ -76,6 +80,7 @@ class Server::Ear : public engine::PeerHost::Listener {
 Server::Server(const ServerOptions& options, ServerClock clock)
     : options_(options),
       clock_(std::move(clock)),
+      started_at_(engine::WallClock::UtcMilliseconds()),
       database_(OpenData(options.data_folder)),
       master_ear_(std::make_unique<Ear>(*this, Role::Master)),
       game_ear_(std::make_unique<Ear>(*this, Role::Game)),
@@ -89,8 +94,13 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   RegisterAthFamily(router_);
   RegisterAthCountersFamily(router_);
   RegisterGamFamily(router_);
+  RegisterInviteSettingsFamily(router_);
+  RegisterPayFamily(router_);
   RegisterLobEventsFamily(router_);
+  RegisterMahFamily(router_);
+  RegisterMatchingFamily(router_);
   RegisterPngFamily(router_);
+  RegisterShpFamily(router_);
   RegisterUdtFamily(router_);
   RegisterSbiFamily(router_);
   RegisterEvtFamily(router_);
@@ -100,6 +110,14 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   RegisterOnlineRewardFamily(router_, options.online_reward_wait);
   master_ = Listen(master_ear_.get(), options.bind_address, options.port);
   game_ = Listen(game_ear_.get(), options.bind_address, Next(options.port, 1));
+  // A server on every address is reached on loopback from this machine.
+  bool any_address = options.bind_address.empty() || options.bind_address == "0.0.0.0";
+  game_address_ = fmt::format("{}:{}", any_address ? "127.0.0.1" : options.bind_address, game_->Port());
+  teams_ = std::make_unique<Teams>();
+  matching_ = std::make_unique<Matchmaking>(
+      *this, *database_, *teams_,
+      Matchmaking::Settings{game_address_, options.fill_wait, options.prepare_seconds,
+                            [this] { return clock_.Now(); }});
   http_ = std::make_unique<HttpSide>(options.bind_address, Next(options.port, 2));
   // The records and the room layer's types that requests may carry.
   protocol::RegisterCustomObjects(wire::CustomTypeRegistry::Shared());
@@ -115,6 +133,7 @@ void Server::Step(std::chrono::milliseconds wait) {
   game_->Service();
   announcements_.Tick(*this, clock_.Now());
   clock_.RunDue();
+  matching_->Tick();
 }
 
 void Server::Shutdown(std::chrono::milliseconds grace) {
@@ -129,6 +148,14 @@ void Server::Shutdown(std::chrono::milliseconds grace) {
   }
   engine::Log::Info(kTag, "stopped; {} connection(s) did not close in time",
                     master_->ConnectionCount() + game_->ConnectionCount());
+}
+
+std::string Server::HttpAddress() const {
+  const std::string& bind = options_.bind_address;
+  bool any = bind == "0.0.0.0" || bind == "::" || bind.empty();
+  std::string host = any ? "127.0.0.1" : bind;
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return fmt::format("http://{}:{}", host, http_->Port());
 }
 
 std::uint16_t Server::MasterPort() const { return master_->Port(); }
@@ -181,7 +208,19 @@ void Server::OnConnected(Role role, engine::PeerHost::ConnectionId connection) {
 }
 
 void Server::OnDisconnected(Role role, engine::PeerHost::ConnectionId connection) {
-  if (auto found = sessions_.find({role, connection}); found != sessions_.end()) rooms_->Leave(found->second);
+  if (auto found = sessions_.find({role, connection}); found != sessions_.end()) {
+    rooms_->Leave(found->second);
+    // The connection's captcha picture goes with it.
+    if (!found->second.captcha_file.empty()) http_->Withdraw(found->second.captcha_file);
+    std::optional<std::int64_t> account = found->second.account_id;
+    // The account's last master link leaves its waiting room and its team.
+    if (role == Role::Master && account) {
+      sessions_.erase(found);
+      if (std::ranges::none_of(SessionsOf(*account),
+                               [](Session* other) { return other->role == Role::Master; }))
+        matching_->Disconnected(*account);
+    }
+  }
   sessions_.erase({role, connection});
   engine::Log::Info(kTag, "{} connection {} closed", RoleName(role), connection);
 }

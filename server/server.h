@@ -26,7 +26,9 @@ namespace server {
 
 class Database;
 class HttpSide;
+class Matchmaking;
 class RoomRegistry;
+class Teams;
 
 // The server cannot start: a port in use, a data folder it cannot write. One line.
 class StartError : public std::runtime_error {
@@ -61,6 +63,17 @@ class Server {
   std::vector<Session*> SessionsOf(std::int64_t account_id);
   // The signed-in sessions on one port.
   std::vector<Session*> SignedInSessions(Role role);
+  // The waiting rooms and the teams of the master server.
+  Matchmaking& Matching() { return *matching_; }
+  Teams& Parties() { return *teams_; }
+  // "host:port" of the game server, as a client reaches it.
+  const std::string& GameAddress() const { return game_address_; }
+
+  HttpSide& Http() { return *http_; }
+  // "http://host:port" of the HTTP side, as a client on this machine reaches it.
+  std::string HttpAddress() const;
+  // When the server started, in UTC milliseconds.
+  std::int64_t StartedAt() const { return started_at_; }
 
   std::uint16_t MasterPort() const;
   std::uint16_t GamePort() const;
@@ -83,6 +96,7 @@ class Server {
 
   ServerOptions options_;
   ServerClock clock_;
+  std::int64_t started_at_ = 0;
   std::unique_ptr<Database> database_;
   Router router_;
   wire::PacketCodec codec_;
@@ -92,6 +106,9 @@ class Server {
   std::unique_ptr<engine::PeerHost> game_;
   std::unique_ptr<HttpSide> http_;
   std::unique_ptr<RoomRegistry> rooms_;
+  std::unique_ptr<Teams> teams_;
+  std::unique_ptr<Matchmaking> matching_;
+  std::string game_address_;
   std::map<std::pair<Role, engine::PeerHost::ConnectionId>, Session> sessions_;
   std::mt19937_64 random_;
   Announcements announcements_;

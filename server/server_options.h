@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -15,6 +16,15 @@ struct ServerOptions {
   std::uint16_t port = 5055;
   std::filesystem::path data_folder;  // holds server.db
   std::uint64_t seed = 1;             // for whatever the server draws at random
+  // How long a queued room waits before computer players take its empty
+  // seats, and the pre-match room's preparation time (seconds).
+  std::chrono::milliseconds fill_wait{5000};
+  std::int32_t prepare_seconds = 15;
+  // For scripted tests: every captcha reads this code (empty: a new code each time).
+  std::string captcha_code;
+  // Seconds from the server's start to the game's public release, which the
+  // handshake announces; none: released long ago.
+  std::optional<std::int64_t> release_in_seconds;
   // The user name and password of the game's session-resume login, which
   // the client's deployment settings must match (--resume-password). The
   // password is never logged.

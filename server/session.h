@@ -15,6 +15,10 @@ struct Session {
   Role role = Role::Master;
   engine::PeerHost::ConnectionId connection = 0;
   std::optional<std::int64_t> account_id;  // set by a successful sign-in
+  std::string device_id;                   // from the handshake
+  std::string language = "en";             // the client's: "en" or "vn", from the handshake or UDT1
+  std::string captcha_code;                // the answer to the last captcha this connection was shown
+  std::string captcha_file;                // its picture on the HTTP side
 };
 
 }  // namespace server

@@ -1,6 +1,7 @@
 // The world chat: a line sent (MSG0) is kept and pushed (120) to every
 // signed-in lobby, its sender's included, as typed; the history (MSG1) is
-// the latest lines of a channel, oldest first.
+// the latest lines of a channel, oldest first. The pre-match room's chat
+// (type 2) goes to the sender's room only and lives as long as the room.
 #include <fmt/format.h>
 
 #include "engine/services/utf8.h"
@@ -8,6 +9,7 @@
 #include "server/account_columns.h"
 #include "server/database.h"
 #include "server/families/families.h"
+#include "server/matchmaking.h"
 #include "server/router.h"
 #include "server/server.h"
 
@@ -23,7 +25,7 @@ using GameProtocol::MSG::MSG1_Response;
 constexpr std::int16_t kRefused = -1;
 constexpr std::size_t kLongestLine = 120;  // characters
 constexpr int kHistory = 20;
-constexpr std::uint8_t kWorld = 0, kSupport = 3;
+constexpr std::uint8_t kWorld = 0, kRoom = 2, kSupport = 3;
 
 void EnsureTable(Database& database) {
   database.Execute(
@@ -32,8 +34,31 @@ void EnsureTable(Database& database) {
   EnsureAccountColumn(database, "avatar", "TEXT NOT NULL DEFAULT '0'");
 }
 
+void SendToRoom(RequestContext& context, const std::string& message) {
+  if (auto refusal = context.server.Matching().Say(*context.session.account_id, message))
+    context.Fail(kRefused, *refusal);
+}
+
+void RoomHistory(RequestContext& context) {
+  std::vector<ChatDetail> chats;
+  for (const auto& line : context.server.Matching().ChatOf(*context.session.account_id)) {
+    ChatDetail chat;
+    chat.UserId = line.account;
+    chat.Nickname = line.nickname;
+    chat.Message = line.message;
+    chat.Avatar = std::string("0");
+    chat.TimeChat = std::string();
+    chats.push_back(std::move(chat));
+  }
+  MSG1_Response response;
+  response.Type = kRoom;
+  response.Chats = std::move(chats);
+  context.Reply(response);
+}
+
 void Send(RequestContext& context) {
   MSG0_Request request(context.table);
+  if (request.Type == kRoom) return SendToRoom(context, request.Message.value_or(""));
   std::string message = request.Message.value_or("");
   if (message.find_first_not_of(" \t\r\n") == std::string::npos)
     return context.Fail(kRefused, "Type a message first.");
@@ -62,6 +87,7 @@ void Send(RequestContext& context) {
 
 void History(RequestContext& context) {
   MSG1_Request request(context.table);
+  if (request.Type == kRoom) return RoomHistory(context);
   EnsureTable(context.database);
   Database::Statement latest(
       context.database,

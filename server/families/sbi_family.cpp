@@ -1,8 +1,9 @@
 // The game modes and the player's rank band (SBI9). Ranks are bands of a
-// hundred points; matchmaking's own requests come with the match server.
+// hundred points. The modes are those matchmaking plays.
 #include "protocol/sbi/sbi_messages.h"
 #include "server/database.h"
 #include "server/families/families.h"
+#include "server/game_modes.h"
 #include "server/router.h"
 
 namespace server {
@@ -15,20 +16,21 @@ using GameProtocol::SBI::SBI9_GameMode_Response;
 constexpr std::int32_t kPointsARank = 100;
 constexpr std::int32_t kTopRank = 17;
 
-GameMode Mode(std::uint8_t join_mode, const char* description, std::int32_t players, std::int16_t map,
-              const char* map_name) {
+// A mode as the mode list shows it; matchmaking plays the same map for it.
+GameMode Mode(const server::GameModes::Mode& played) {
   GameMode mode;
-  mode.JoinMode = join_mode;
-  mode.Description = description;
-  mode.MaxPlayer = players;
+  mode.JoinMode = played.join_mode;
+  mode.Description = played.description;
+  mode.MaxPlayer = played.players;
   mode.Icon = std::string();
   mode.Active = true;
-  mode.MapId = map;
-  mode.MapName = map_name;
+  mode.MapId = played.map_id;
+  mode.MapName = played.map_name;
+  mode.TimePlay = played.minutes;
   return mode;
 }
 
-void GameModes(RequestContext& context) {
+void ModeList(RequestContext& context) {
   context.database.Execute(
       "CREATE TABLE IF NOT EXISTS rank_points (account_id INTEGER PRIMARY KEY REFERENCES accounts(id), "
       "point INTEGER NOT NULL DEFAULT 0)");
@@ -37,9 +39,9 @@ void GameModes(RequestContext& context) {
       read.Bind(1, *context.session.account_id).Step() ? static_cast<std::int32_t>(read.Integer(0)) : 0;
   const std::int32_t rank = std::min(point / kPointsARank, kTopRank);
   SBI9_GameMode_Response response;
-  response.GameModes =
-      std::vector<GameMode>{Mode(0, "1 vs 1", 2, 1, "Map1v1"), Mode(1, "2 vs 2", 4, 2, "Map2v2"),
-                            Mode(2, "Death match", 4, 3, "DeathMap")};
+  std::vector<GameMode> modes;
+  for (const server::GameModes::Mode& played : server::GameModes::All()) modes.push_back(Mode(played));
+  response.GameModes = std::move(modes);
   response.Point = point;
   response.MinPoint = rank * kPointsARank;
   response.MaxPoint = (rank + 1) * kPointsARank;
@@ -51,7 +53,7 @@ void GameModes(RequestContext& context) {
 }  // namespace
 
 void RegisterSbiFamily(Router& router) {
-  router.Add(SBI9_GameMode_Request::kCodeRun, Router::Access::SignedIn, GameModes);
+  router.Add(SBI9_GameMode_Request::kCodeRun, Router::Access::SignedIn, ModeList);
 }
 
 }  // namespace server

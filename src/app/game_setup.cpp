@@ -17,6 +17,7 @@
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "entry/register_entry.h"
 #include "framework/config/deployment_settings.h"
 #include "framework/core/dont_destroy_me.h"
 #include "framework/core/dont_destroy_scene.h"
@@ -82,6 +83,7 @@ void SetUpGame() {
   Ravok::Controller::RegisterSoundComponents(registry);
   framework::RegisterPlatformComponents(registry);
   framework::RegisterShell(loader, registry);
+  entry::RegisterEntry(loader, registry);
   lobby::RegisterLobby(loader, registry);
   social::RegisterSocial(registry);
   progression::RegisterProgression(registry);

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "quillcrest: --server wants HOST:PORT, not '{}'\n", server);
       return 2;
     }
-    host.GetRuntime().LoadSceneNow("Start");
+    host.GetRuntime().LoadSceneNow("Splash");
   } catch (const std::exception& failure) {
     fmt::print(stderr, "quillcrest: {}\n", failure.what());
     return 1;

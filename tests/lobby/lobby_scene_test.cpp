@@ -82,8 +82,9 @@ class LobbyScene : public ::testing::Test {
 
   virtual std::string Nickname() const { return "Tester 12"; }
   void StartServer() {
-    server_ = std::make_unique<SpawnedServer>(port_, folder_.Path() / "data", folder_.Path() / "errors",
-                                              std::vector<std::string>{"--online-reward-seconds", "1"});
+    server_ = std::make_unique<SpawnedServer>(
+        port_, folder_.Path() / "data", folder_.Path() / "errors",
+        std::vector<std::string>{"--online-reward-seconds", "1", "--captcha", "K7RT4"});
   }
   std::string Address() const { return fmt::format("127.0.0.1:{}", port_); }
 
@@ -149,6 +150,8 @@ TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {
   GameProtocol::ATH::ATH1_Request made;
   made.Username = "markupfan";
   made.Password = "secret-markup";
+  made.Captcha = "K7RT4";
+  ASSERT_TRUE(other.Ask(214, GameProtocol::ATH::ATH6_Request().ToDictionary()));
   ASSERT_TRUE(other.Ask(made.OpCode, made.ToDictionary()));
   GameProtocol::ATH::ATH0_Request login;
   login.Username = made.Username;

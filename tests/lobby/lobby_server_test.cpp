@@ -36,7 +36,9 @@ class Player {
     ATH::ATH1_Request made;
     made.Username = username;
     made.Password = "secret-" + username;
+    made.Captcha = "K7RT4";
     if (registering) {
+      Ask<ATH::ATH6_Response>(ATH::ATH6_Request());
       EXPECT_EQ(Ask<ATH::ATH1_Response>(made).ErrorCode, 0);
     }
     ATH::ATH0_Request login;
@@ -80,7 +82,8 @@ class LobbyServer : public ::testing::Test {
   void Start() {
     server_ = std::make_unique<SpawnedServer>(
         port_, folder_.Path() / "data", folder_.Path() / "errors",
-        std::vector<std::string>{"--online-reward-seconds", std::to_string(kGiftSeconds)});
+        std::vector<std::string>{"--online-reward-seconds", std::to_string(kGiftSeconds), "--captcha",
+                                 "K7RT4"});
   }
   void SetUp() override { Start(); }
   std::string Address() const { return fmt::format("127.0.0.1:{}", port_); }

@@ -101,6 +101,7 @@ class LoopbackTest : public testing_support::CoreFixture {
     server::ServerOptions options;
     options.port = 0;
     options.data_folder = data_.Path();
+    options.captcha_code = "K7RT4";
     server_ = std::make_unique<server::Server>(options);
   }
   TarvicClient& Client() { return TarvicClient::Instance(); }
@@ -231,9 +232,15 @@ TEST_F(LoopbackTest, JoinsTheMatchRoomAndHearsAnotherPlayersSnapshot) {
   std::optional<GameProtocol::ATH::ATH0_Response> account;
   auto signed_in = framework::DataListener::FromCallback(
       [&](std::uint8_t, const wire::Table& data) { account.emplace(data); });
+  // Registration answers the connection's captcha.
+  GameProtocol::ATH::ATH6_Request picture;
+  Facade::SendOperation(picture,
+                        framework::DataListener::FromCallback([](std::uint8_t, const wire::Table&) {}),
+                        picture.OpCode);
   GameProtocol::ATH::ATH1_Request made;
   made.Username = "room-ann";
   made.Password = "secret-1";
+  made.Captcha = "K7RT4";
   Facade::SendOperation(made, framework::DataListener::FromCallback([](std::uint8_t, const wire::Table&) {}),
                         made.OpCode);
   GameProtocol::ATH::ATH0_Request login;
@@ -244,6 +251,7 @@ TEST_F(LoopbackTest, JoinsTheMatchRoomAndHearsAnotherPlayersSnapshot) {
   server_testing::ServerClient other([this] { Until([] { return true; }); });
   ASSERT_TRUE(other.ConnectSealed(fmt::format("127.0.0.1:{}", server_->GamePort())));
   made.Username = login.Username = "room-bob";
+  other.Ask(picture.OpCode, picture.ToDictionary());
   other.Ask(made.OpCode, made.ToDictionary());
   GameProtocol::ATH::ATH0_Response bob(other.Ask(login.OpCode, login.ToDictionary())->parameters);
   server_->Rooms().Create(77, {account->UserId, bob.UserId});

@@ -31,9 +31,13 @@ class RoomTest : public ::testing::Test {
   Player SignedIn(const std::string& name) {
     Player player{std::make_unique<ServerClient>([this] { server_.Step(std::chrono::milliseconds(1)); })};
     EXPECT_TRUE(player.client->ConnectSealed(fmt::format("127.0.0.1:{}", server_.GamePort())));
+    // Registration answers the connection's captcha.
+    player.client->Ask(214, GameProtocol::ATH::ATH6_Request().ToDictionary());
     GameProtocol::ATH::ATH1_Request made;
     made.Username = name;
     made.Password = "secret-1";
+    made.Captcha = "K7RT4";
+    made.Nickname = name;  // a new account has none until it chooses one
     player.client->Ask(made.OpCode, made.ToDictionary());
     GameProtocol::ATH::ATH0_Request login;
     login.Username = name;
@@ -81,6 +85,7 @@ class RoomTest : public ::testing::Test {
     server::ServerOptions options;
     options.port = 0;
     options.data_folder = folder_.Path();
+    options.captcha_code = "K7RT4";
     return options;
   }()};
 };

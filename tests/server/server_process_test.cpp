@@ -31,7 +31,9 @@ std::int16_t SignIn(ServerClient& client, bool registering) {
   GameProtocol::ATH::ATH1_Request made;
   made.Username = "restarted";
   made.Password = "survives-1";
+  made.Captcha = "K7RT4";
   if (registering) {
+    client.Ask(214, GameProtocol::ATH::ATH6_Request().ToDictionary());
     auto answer = client.Ask(made.OpCode, made.ToDictionary());
     EXPECT_TRUE(answer && *answer->parameters.Find(3) == wire::Value(std::int16_t{0}));
   }
@@ -46,7 +48,8 @@ TEST(ServerProcess, AKilledServerStartsAgainOverItsDataAndTheOldLinkNoticesTheLo
   testing_support::ScratchFolder folder;
   std::uint16_t port = FreeLoopbackPort();
   std::string address = fmt::format("127.0.0.1:{}", port);
-  auto server = std::make_unique<SpawnedServer>(port, folder.Path() / "data", folder.Path() / "errors-1");
+  auto server = std::make_unique<SpawnedServer>(port, folder.Path() / "data", folder.Path() / "errors-1",
+                                                std::vector<std::string>{"--captcha", "K7RT4"});
 
   ServerClient first(nullptr);
   ASSERT_TRUE(first.ConnectSealed(address)) << Read(folder.Path() / "errors-1");

@@ -28,6 +28,7 @@ class ServerTest : public ::testing::Test {
     server::ServerOptions options;
     options.port = 0;
     options.data_folder = folder;
+    options.captcha_code = "K7RT4";
     return options;
   }
   std::string MasterAddress() const { return fmt::format("127.0.0.1:{}", server_.MasterPort()); }
@@ -47,9 +48,12 @@ class ServerTest : public ::testing::Test {
   }
   std::optional<wire::OperationResponse> Register(ServerClient& client, const std::string& name,
                                                   const std::string& password) {
+    // Registration answers the captcha the connection was last shown.
+    client.Ask(214, TableOf(GameProtocol::ATH::ATH6_Request()));
     GameProtocol::ATH::ATH1_Request request;
     request.Username = name;
     request.Password = password;
+    request.Captcha = "K7RT4";
     return client.Ask(request.OpCode, TableOf(request));
   }
   std::optional<wire::OperationResponse> SignIn(ServerClient& client, const std::string& name,
@@ -134,7 +138,7 @@ TEST_F(ServerTest, RegistersAndSignsInWithHashedPasswordsAndBoundNames) {
   auto right = SignIn(client_, name, "secret-1");
   ASSERT_EQ(ErrorOf(*right), 0);
   GameProtocol::ATH::ATH0_Response account(right->parameters);
-  EXPECT_EQ(account.Nickname, name);
+  EXPECT_EQ(account.Nickname.value_or(""), "") << "a new account chooses its nickname in the lobby";
   EXPECT_GT(account.UserId, 0);
   auto short_password = Register(client_, "someone", "123");
   EXPECT_EQ(ErrorOf(*short_password), -1);
@@ -145,11 +149,11 @@ TEST_F(ServerTest, RegistersAndSignsInWithHashedPasswordsAndBoundNames) {
 
 TEST_F(ServerTest, ASecondSignInPushesANoticeToTheFirstAndSignsItOut) {
   ASSERT_TRUE(client_.ConnectSealed(MasterAddress()));
-  ASSERT_EQ(ErrorOf(*Register(client_, "twice", "secret-1")), 0);
-  ASSERT_EQ(ErrorOf(*SignIn(client_, "twice", "secret-1")), 0);
+  ASSERT_EQ(ErrorOf(*Register(client_, "twice_over", "secret-1")), 0);
+  ASSERT_EQ(ErrorOf(*SignIn(client_, "twice_over", "secret-1")), 0);
   ServerClient elsewhere([this] { server_.Step(std::chrono::milliseconds(1)); });
   ASSERT_TRUE(elsewhere.ConnectSealed(GameAddress()));
-  ASSERT_EQ(ErrorOf(*SignIn(elsewhere, "twice", "secret-1")), 0);
+  ASSERT_EQ(ErrorOf(*SignIn(elsewhere, "twice_over", "secret-1")), 0);
   ASSERT_TRUE(client_.Until([&] { return !client_.events.empty(); }));
   const wire::EventData& notice = client_.events[0];
   EXPECT_EQ(notice.code, 230);

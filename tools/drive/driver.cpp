@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
 
@@ -110,6 +111,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
     }
   }
   if (command == "type") return Type(word(1), Text(words, 2));
+  if (command == "clear") return Clear(word(1));
   if (command == "drag") return Drag(word(1), Number(word(2)), Number(word(3)));
   if (command == "wheel") return Wheel(word(1), Number(word(2)));
   if (command == "touch") return Touch(words);
@@ -212,6 +214,16 @@ Json Driver::Tap(const std::string& target) {
 Json Driver::Type(const std::string& target, const std::string& text) {
   Tap(target);
   engine::Input::AddText(text);
+  Step();
+  return {{"ok", true}};
+}
+
+// Empties a text field, as selecting all and deleting would.
+Json Driver::Clear(const std::string& target) {
+  engine::Node& node = Reachable(target);
+  auto* field = node.GetComponent<engine::InputField>();
+  if (!field) throw Failure(target + " is no text field");
+  field->SetText("");
   Step();
   return {{"ok", true}};
 }

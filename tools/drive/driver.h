@@ -55,6 +55,7 @@ class Driver {
   Json Scene(const std::string& name);
   Json Tap(const std::string& target);
   Json Type(const std::string& target, const std::string& text);
+  Json Clear(const std::string& target);
   Json Drag(const std::string& target, float dx, float dy);
   Json Wheel(const std::string& target, float steps);
   Json Touch(const std::vector<std::string>& words);

@@ -27,7 +27,7 @@ std::chrono::milliseconds SimulatedNow() {
 
 }  // namespace
 
-LocalServer::LocalServer(const std::filesystem::path& data_folder) {
+LocalServer::LocalServer(const std::filesystem::path& data_folder, const LocalServerSettings& settings) {
   server::ServerOptions options;
   options.bind_address = "127.0.0.1";
   options.port = 0;  // the system chooses free ports
@@ -37,6 +37,8 @@ LocalServer::LocalServer(const std::filesystem::path& data_folder) {
   } else {
     options.data_folder = data_folder;
   }
+  options.captcha_code = settings.captcha_code;
+  options.release_in_seconds = settings.release_in_seconds;
   try {
     server_ = std::make_unique<server::Server>(options, server::ServerClock(SimulatedNow));
   } catch (const server::StartError& error) {

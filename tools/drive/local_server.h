@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -14,11 +15,18 @@ class Server;
 
 namespace drive {
 
+// What a script may set of the server.
+struct LocalServerSettings {
+  std::string captcha_code;                        // every captcha shows it; empty: new codes
+  std::optional<std::int64_t> release_in_seconds;  // the public release, after the start
+};
+
 class LocalServer {
  public:
   // Throws std::runtime_error with a one-line reason when the server cannot
   // start. An empty `data_folder` means a temporary one, removed at the end.
-  explicit LocalServer(const std::filesystem::path& data_folder = {});
+  explicit LocalServer(const std::filesystem::path& data_folder = {},
+                       const LocalServerSettings& settings = {});
   ~LocalServer();
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;

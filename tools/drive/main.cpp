@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/device.h"
 #include "engine/services/echo_probe.h"
 #include "engine/services/log.h"
 #include "engine/services/random_source.h"
@@ -46,7 +47,7 @@ struct AnsweredProbe : engine::EchoProbe {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Quill Crest with a script in place of a player"};
-  std::string profile, server, size = "1280x720", scene = "Start";
+  std::string profile, server, size = "1280x720", scene = "Splash";
   int seed = 1;
   cli.add_option("--profile", profile, "folder for this player's files");
   auto* server_option = cli.add_option("--server", server, "HOST:PORT of a running server (real time)");
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
       ->excludes(server_option);
   cli.add_option("--server-data", server_data,
                  "the local server's data folder (default: a temporary one, removed at the end)");
+  std::string server_captcha;
+  cli.add_option("--server-captcha", server_captcha, "the local server's every captcha shows this code");
+  std::optional<std::int64_t> server_release_in;
+  cli.add_option("--server-release-in", server_release_in,
+                 "the local server announces the public release this many seconds after its start");
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -102,7 +108,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<drive::LocalServer> own_server;
   if (local_server) {
     try {
-      own_server = std::make_unique<drive::LocalServer>(server_data);
+      own_server = std::make_unique<drive::LocalServer>(
+          server_data, drive::LocalServerSettings{server_captcha, server_release_in});
     } catch (const std::exception& failure) {
       fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
       return 1;
@@ -126,6 +133,11 @@ int main(int argc, char** argv) {
           if (echo_ms) return std::make_shared<AnsweredProbe>(*echo_ms);
           return std::make_shared<engine::EchoProbe>("127.0.0.1");
         });
+    // A script never opens a browser; the address it would open is logged.
+    engine::Device::SetUrlOpener([](const std::string& url) {
+      engine::Log::Info("drive", "opens {}", url);
+      return true;
+    });
     if (battery) framework::GetBatteryLevel::SetLevelSource([level = *battery] { return level; });
     if (!server.empty() && !app::UseServer(server)) {
       fmt::print(stderr, "quillcrest-drive: --server wants HOST:PORT, not '{}'\n", server);

@@ -125,6 +125,10 @@ const Glyph* FontCache::GetGlyph(std::string_view font, int pixels, int outline,
       glyph.texture = page->texture;
       glyph.uv = {page->x * inv, page->y * inv, rgba->w * inv, rgba->h * inv};
       glyph.size = {static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
+      // A capital's mark (À, Ấ) may rise above the font's ascent; its picture
+      // then starts that much higher, and the baseline stays where it is.
+      int ascent = TTF_FontAscent(face->font);
+      if (max_y > ascent) glyph.top = static_cast<float>(ascent - max_y);
       page->x += rgba->w + kPadding;
       page->row = std::max(page->row, rgba->h);
     }

@@ -18,7 +18,8 @@ class Texture;
 struct Glyph {
   Texture* texture = nullptr;  // nullptr: nothing to draw (a space)
   Rect uv;
-  Vec2 size;          // pixels of the drawn glyph, placed at the pen and the line's top
+  Vec2 size;      // pixels of the drawn glyph, placed at the pen and the line's top
+  float top = 0;  // pixels from the line's top down to the picture's: negative for a mark above the ascent
   float advance = 0;  // pixels
   int face = 0;       // which face drew it, for kerning
 };

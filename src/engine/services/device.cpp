@@ -1,5 +1,6 @@
 #include "engine/services/device.h"
 
+#include <SDL.h>
 #include <sodium.h>
 #include <unistd.h>
 
@@ -128,6 +129,32 @@ float Device::BatteryLevel(const std::filesystem::path& power_supplies) {
   if (batteries == 0) return -1.0f;
   double level = all_energies ? now_sum / full_sum : level_sum / batteries;
   return static_cast<float>(std::clamp(level, 0.0, 1.0));
+}
+
+namespace {
+
+std::function<bool(const std::string&)>& UrlOpener() {
+  static std::function<bool(const std::string&)> opener;
+  return opener;
+}
+
+}  // namespace
+
+bool Device::OpenUrl(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    Log::Warning("Device", "not opening '{}': only http and https addresses open", url);
+    return false;
+  }
+  if (UrlOpener()) return UrlOpener()(url);
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("Device", "cannot open {}: {}", url, SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Device::SetUrlOpener(std::function<bool(const std::string& url)> opener) {
+  UrlOpener() = std::move(opener);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // What the game tells the server about the machine it runs on. Thread-safe.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,13 @@ class Device {
   // The charge of the batteries under `power_supplies`, 0 to 1; negative when
   // the machine reports no battery.
   static float BatteryLevel(const std::filesystem::path& power_supplies = "/sys/class/power_supply");
+
+  // Opens an http or https address in the system's browser; false for any
+  // other address or when the system cannot. Main thread.
+  static bool OpenUrl(const std::string& url);
+  // What OpenUrl does with an address it accepts (a script or a test keeps
+  // the browser shut); empty: the system's browser.
+  static void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 };
 
 }  // namespace engine

@@ -144,7 +144,7 @@ void Label::Draw(DrawList& list, const Affine& world, Color tint) {
     if (!glyph || !glyph->texture) return;
     size_t line = static_cast<size_t>(std::max(0.0f, pixel_top_left.y / std::max(1.0f, block.line_height)));
     float x = line_left(line) + (pixel_top_left.x - inset) / ppu;
-    float y = top - (pixel_top_left.y - inset) / ppu;
+    float y = top - (pixel_top_left.y - inset + glyph->top) / ppu;
     float w = glyph->size.x / ppu, h = glyph->size.y / ppu;
     const Vec2 corners[4] = {list.ToPixels(world.Apply({x, y - h})),
                              list.ToPixels(world.Apply({x + w, y - h})),
