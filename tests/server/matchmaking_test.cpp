@@ -40,9 +40,13 @@ class MatchmakingTest : public ::testing::Test {
     Player player{std::make_unique<ServerClient>([this] { server_.Step(1ms); })};
     EXPECT_TRUE(
         player.client->ConnectSealed(fmt::format("127.0.0.1:{}", port ? port : server_.MasterPort())));
+    // Registration answers the connection's captcha.
+    player.client->Ask(214, GameProtocol::ATH::ATH6_Request().ToDictionary());
     GameProtocol::ATH::ATH1_Request made;
     made.Username = name;
     made.Password = "secret-1";
+    made.Captcha = "K7RT4";
+    made.Nickname = name;  // a new account has none until it chooses one
     player.client->Ask(made.OpCode, made.ToDictionary());
     GameProtocol::ATH::ATH0_Request login;
     login.Username = name;
@@ -155,6 +159,7 @@ class MatchmakingTest : public ::testing::Test {
                            options.port = 0;
                            options.data_folder = folder_.Path();
                            options.prepare_seconds = kPrepareSeconds;
+                           options.captcha_code = "K7RT4";
                            return options;
                          }(),
                          server::ServerClock([this] { return now_; })};
