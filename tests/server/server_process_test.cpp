@@ -84,7 +84,7 @@ TEST(ServerProcess, TheResumePasswordIsAnOptionAndIsNeverLogged) {
   testing_support::ScratchFolder folder;
   std::uint16_t port = FreeLoopbackPort();
   SpawnedServer server(port, folder.Path() / "data", folder.Path() / "errors",
-                       {"--resume-password", "changed-55"});
+                       {"--resume-password", "changed-55", "--captcha", "K7RT4"});
   std::string address = fmt::format("127.0.0.1:{}", port);
   ServerClient first(nullptr);
   ASSERT_TRUE(first.ConnectSealed(address)) << Read(folder.Path() / "errors");
