@@ -26,13 +26,18 @@ engine::Routine Deliver(std::shared_ptr<framework::IPushHandler> handler, std::u
   }
 }
 
-// Parameters by value: the routine runs after the registration returned.
-engine::Routine Replay(std::shared_ptr<framework::IPushHandler> handler, std::uint8_t op_code,
-                       std::vector<wire::Table> parked) {
-  for (auto& table : parked) co_await Deliver(handler, op_code, std::move(table));
+}  // namespace
+
+engine::Routine PushManager::DefaultPushHandler::HandlePush(std::uint8_t /*op_code*/, wire::Table data) {
+  parked_.push_back(std::move(data));
+  co_await engine::NextFrame();
 }
 
-}  // namespace
+engine::Routine PushManager::processUnProcessData(std::uint8_t code,
+                                                  std::shared_ptr<framework::IPushHandler> controller,
+                                                  std::vector<wire::Table> parked) {
+  for (auto& table : parked) co_await Deliver(controller, code, std::move(table));
+}
 
 PushManager& PushManager::Instance() {
   static PushManager instance;
@@ -54,7 +59,8 @@ void PushManager::RegisterPushHandler(std::uint8_t op_code,
   for (auto& table : UnProcessDataQueue) (CodeOf(table) == op_code ? mine : rest).push_back(std::move(table));
   UnProcessDataQueue = std::move(rest);
   if (!mine.empty())
-    framework::MonoInstance::Instance().ExecuteIEnumerator(Replay(controller, op_code, std::move(mine)));
+    framework::MonoInstance::Instance().ExecuteIEnumerator(
+        processUnProcessData(op_code, controller, std::move(mine)));
 }
 
 void PushManager::UnRegisterPushHandler(std::uint8_t op_code, const framework::IPushHandler* controller) {
@@ -108,8 +114,9 @@ engine::Routine PushManager::HandlePush(std::uint8_t op_code, wire::Table data) 
       if (auto live = entry.lock()) takers.push_back(std::move(live));
   }
   if (takers.empty()) {
-    UnProcessDataQueue.push_back(std::move(data));
-    co_await engine::NextFrame();
+    // Keep the parking handler alive for the routine, whatever a test clears meanwhile.
+    std::shared_ptr<DefaultPushHandler> parking = mDefaultPushHandler;
+    co_await parking->HandlePush(op_code, std::move(data));
     co_return;
   }
   for (auto& handler : takers) co_await Deliver(handler, op_code, data);

@@ -28,6 +28,10 @@ class PushManager {
   static constexpr std::string_view TAG = "PushManager";
 
   static PushManager& Instance();
+  PushManager() = default;
+  // The parking handler refers to this registry's parked list.
+  PushManager(const PushManager&) = delete;
+  PushManager& operator=(const PushManager&) = delete;
 
   // A handler is registered once a code; registering again keeps one entry.
   void RegisterPushHandler(std::uint8_t op_code, const std::shared_ptr<framework::IPushHandler>& controller);
@@ -48,6 +52,24 @@ class PushManager {
   void Clear();
 
  private:
+  // The parking handler: appends a push nobody takes to the parked list,
+  // then yields once.
+  class DefaultPushHandler : public framework::IPushHandler {
+   public:
+    explicit DefaultPushHandler(std::vector<wire::Table>& parked) : parked_(parked) {}
+    engine::Routine HandlePush(std::uint8_t op_code, wire::Table data) override;
+
+   private:
+    std::vector<wire::Table>& parked_;
+  };
+
+  // Replays to `controller` the parked pushes of its code, taken out of the
+  // parked list when it registered (parameters by value: the routine runs
+  // after the registration returned).
+  static engine::Routine processUnProcessData(std::uint8_t code,
+                                              std::shared_ptr<framework::IPushHandler> controller,
+                                              std::vector<wire::Table> parked);
+
   struct Push {
     Callback callback;
     std::function<bool()> alive;
@@ -56,6 +78,8 @@ class PushManager {
 
   std::map<std::uint8_t, std::vector<std::weak_ptr<framework::IPushHandler>>> PushHandlers;
   std::vector<wire::Table> UnProcessDataQueue;
+  std::shared_ptr<DefaultPushHandler> mDefaultPushHandler =
+      std::make_shared<DefaultPushHandler>(UnProcessDataQueue);
   std::vector<Push> pushes;
 };
 

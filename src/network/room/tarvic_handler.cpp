@@ -31,7 +31,7 @@ void TarvicHandler::StartFallbackSendAckThread() {
   AckThread().Start();
 }
 void TarvicHandler::StopFallbackSendAckThread() { AckThread().Stop(); }
-bool TarvicHandler::AckThreadRunning() { return AckThread().ShouldRun(); }
+bool TarvicHandler::sendThreadShouldRun() { return AckThread().ShouldRun(); }
 
 void TarvicHandler::Awake() {
   if (TarvicHandler* old = Slot().Get(); old && old != this) {
@@ -40,6 +40,8 @@ void TarvicHandler::Awake() {
   }
   Slot().Claim(*this);
   GetNode().KeepAcrossScenes();
+  updateInterval = 1000 / TarvicNetwork::sendRate();
+  updateIntervalOnSerialize = 1000 / TarvicNetwork::sendRateOnSerialize();
   StartFallbackSendAckThread();
 }
 
@@ -57,7 +59,7 @@ void TarvicHandler::LateUpdate() {
   auto now = [] { return static_cast<std::int64_t>(std::floor(engine::Clock::Current().RealTime() * 1000)); };
   std::int64_t time = now();
   if (TarvicNetwork::isMessageQueueRunning && nextSendTickCountOnSerialize < time) {
-    nextSendTickCountOnSerialize = time + kSerializeIntervalMs - kSerializeRateFrameCorrection;
+    nextSendTickCountOnSerialize = time + updateIntervalOnSerialize - SerializeRateFrameCorrection;
     nextSendTickCount = 0;
   }
   time = now();
@@ -66,7 +68,7 @@ void TarvicHandler::LateUpdate() {
     TarvicClient& client = TarvicClient::Instance();
     for (int i = 0; i < MaxDatagrams && TarvicNetwork::isMessageQueueRunning; ++i)
       if (!client.SendOutgoingCommands()) break;
-    nextSendTickCount = time + kSendIntervalMs;
+    nextSendTickCount = time + updateInterval;
   }
 }
 

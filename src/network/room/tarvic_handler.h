@@ -7,6 +7,7 @@
 // A second handler that wakes replaces the first. Main thread only, except
 // the acknowledgement thread.
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/scene/component.h"
 #include "framework/core/instance_slot.h"
@@ -18,18 +19,19 @@ namespace Network {
 class TarvicHandler : public engine::Component, public TarvicMessageTarget {
  public:
   QC_COMPONENT(TarvicHandler)
-  static constexpr int kSendIntervalMs = 30;
-  static constexpr int kSerializeIntervalMs = 100;
-  static constexpr int kSerializeRateFrameCorrection = 8;
+  static constexpr int SerializeRateFrameCorrection = 8;
   static constexpr int MaxDatagrams = 10;
 
   // The live handler, or nullptr.
   static TarvicHandler* SP();
   static void StartFallbackSendAckThread();
   static void StopFallbackSendAckThread();
-  static bool AckThreadRunning();
+  // Whether the acknowledgement thread is on (it ends at its next tick once off).
+  static bool sendThreadShouldRun();
   static inline bool AppQuits = false;
   static inline bool SendAsap = true;
+  // The ping's implementation type; none is chosen, and nothing reads it.
+  static inline const std::type_info* PingImplementation = nullptr;
   // The room layer's by-name notifications it answers: OnJoinedRoom and OnCreatedRoom.
   std::span<const std::string_view> TarvicMethods() const override;
   void OnTarvicMessage(std::string_view name, const std::any& parameters) override;
@@ -46,6 +48,10 @@ class TarvicHandler : public engine::Component, public TarvicMessageTarget {
  private:
   static framework::InstanceSlot<TarvicHandler>& Slot();
   static FallbackAckThread& AckThread();
+  // Milliseconds between sends and between forced sends, from the room
+  // layer's send rates when the handler wakes (30 and 100).
+  std::int32_t updateInterval = 0;
+  std::int32_t updateIntervalOnSerialize = 0;
   std::int64_t nextSendTickCount = 0;
   std::int64_t nextSendTickCountOnSerialize = 0;
 };

@@ -28,15 +28,15 @@ class TarvicHandlerTest : public network_testing::ClientFixture {
 
 TEST_F(TarvicHandlerTest, TheAcknowledgementsRunFromWakeUntilResumeThenOnlyWhilePaused) {
   Network::TarvicNetwork::EnsureHandler();
-  EXPECT_TRUE(TarvicHandler::AckThreadRunning());
+  EXPECT_TRUE(TarvicHandler::sendThreadShouldRun());
   runtime_.Pause(true);
-  EXPECT_TRUE(TarvicHandler::AckThreadRunning());
+  EXPECT_TRUE(TarvicHandler::sendThreadShouldRun());
   runtime_.Pause(false);
-  EXPECT_FALSE(TarvicHandler::AckThreadRunning());
+  EXPECT_FALSE(TarvicHandler::sendThreadShouldRun());
   runtime_.Pause(true);
-  EXPECT_TRUE(TarvicHandler::AckThreadRunning());
+  EXPECT_TRUE(TarvicHandler::sendThreadShouldRun());
   runtime_.Pause(false);
-  EXPECT_FALSE(TarvicHandler::AckThreadRunning());
+  EXPECT_FALSE(TarvicHandler::sendThreadShouldRun());
 }
 
 TEST_F(TarvicHandlerTest, ASecondHandlerReplacesTheFirst) {
@@ -53,7 +53,7 @@ TEST_F(TarvicHandlerTest, QuitStopsTheThreadAndDropsThePeer) {
   StartReady();
   Network::TarvicNetwork::EnsureHandler();
   runtime_.Quit();
-  EXPECT_FALSE(TarvicHandler::AckThreadRunning());
+  EXPECT_FALSE(TarvicHandler::sendThreadShouldRun());
   EXPECT_FALSE(Client().HasPeer());
 }
 

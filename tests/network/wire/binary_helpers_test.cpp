@@ -89,6 +89,21 @@ TEST(TransString, TranslatesWithOrWithoutATranslator) {
   EXPECT_EQ(TransString("{3}", {std::int64_t{1}}).Translate("en"), "{3}");
 }
 
+TEST(TransString, TakesCompositePlacesWithAlignmentAndCommonFormats) {
+  const struct {
+    const char* format;
+    const char* shown;
+  } cases[] = {
+      {"[{0,5}]", "[   42]"}, {"[{0,-5}]", "[42   ]"}, {"{0:D4}", "0042"},
+      {"{1:F1}", "2.5"},      {"{0:X}", "2A"},         {"{{{0}}}", "{42}"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TransString(c.format, {std::int64_t{42}, 2.5}).Translate("en"), c.shown) << c.format;
+  testing_support::ExpectLoggedErrors errors(2);
+  EXPECT_EQ(TransString("{0:N0}", {std::int64_t{1}}).Translate("en"), "{0:N0}");
+  EXPECT_EQ(TransString("{0,x}", {std::int64_t{1}}).Translate("en"), "{0,x}");
+}
+
 TEST(JsonSerializers, WriteMessagesByPropertyNameAndTextsTranslated) {
   GameProtocol::PNG::PNG0_Request ping;
   ping.TimePing = 42;
