@@ -1,8 +1,8 @@
 #include "entry/home_controller.h"
 
 #include "engine/services/log.h"
-#include "entry/entry_handshake.h"
 #include "entry/i_home_view.h"
+#include "framework/config/handshake.h"
 #include "framework/config/third_party_cached_data.h"
 #include "framework/config/user_info.h"
 #include "framework/core/debug_logger.h"
@@ -51,10 +51,10 @@ void HomeController::HandleNetworkReady(const std::any& message) {
   framework::ScreenController::HandleNetworkReady(message);
   Trace("HOMECONTROLLER HandleNetworkReady, NO RECONNECT, CONNECT TO MASTER SERVER");
   framework::SendRequest<UDT0_Response>(
-      *this, HandshakeRequest(),
+      *this, framework::HandshakeRequest(),
       {.on_success =
            [](HomeController& self, const UDT0_Response& answer, const UDT0_Request&) {
-             StoreServerSettings(answer, false);
+             framework::StoreServerSettings(answer, false);
              Trace("FIRST CONNECT APP GAME");
              self.Home().OnConnectSuccess();
            },

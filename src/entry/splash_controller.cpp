@@ -1,8 +1,8 @@
 #include "entry/splash_controller.h"
 
-#include "entry/entry_handshake.h"
 #include "entry/i_splash_view.h"
 #include "entry/splash_view.h"
+#include "framework/config/handshake.h"
 #include "framework/config/server_config.h"
 #include "framework/config/server_data_config.h"
 #include "framework/core/debug_logger.h"
@@ -63,10 +63,10 @@ void SplashController::SendHandshake() {
   using GameProtocol::UDT::UDT0_Request;
   using GameProtocol::UDT::UDT0_Response;
   framework::SendRequest<UDT0_Response>(
-      *this, HandshakeRequest(),
+      *this, framework::HandshakeRequest(),
       {.on_success =
            [](SplashController& self, const UDT0_Response& answer, const UDT0_Request&) {
-             StoreServerSettings(answer, true);
+             framework::StoreServerSettings(answer, true);
              Trace("SPLASH CONNECT APP GAME");
              self.Splash().OnConnectedSuccess(framework::ServerDataConfig::LatestVersion,
                                               framework::ServerDataConfig::BundleUrl);

@@ -5,6 +5,7 @@
 #include "framework/config/client_config.h"
 #include "framework/config/client_language.h"
 #include "framework/config/game_config.h"
+#include "framework/config/handshake.h"
 #include "framework/config/hard_ware.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/server_data_config.h"
@@ -77,28 +78,10 @@ void LobbyController::HandleNetworkReady(const std::any& message) {
   engine::Log::Info(TAG, "{}",
                     isDisconnectToJoinGameServer ? "HandleNetworkReady, CONNECT TO GAMESERVER"
                                                  : "HandleNetworkReady, RECONNECT TO MASTER SERVER");
-  UDT::UDT0_Request request;
-  request.DeviceID = ClientConfig::HardWare::IMEI();
-  request.Language = ClientConfig::Language::LANG();
-  request.Platform = ClientConfig::HardWare::PLATFORM();
-  request.Version = ClientConfig::SoftWare::VERSION();
-  Send(*this, request, [this](const wire::Table& data) {
+  Send(*this, framework::HandshakeRequest(), [this](const wire::Table& data) {
     const UDT::UDT0_Response answer(data);
     if (answer.ErrorCode != 0) return View().ShowErrorDialog(answer.ErrorMsg.value_or(""));
-    using framework::ServerDataConfig;
-    ServerDataConfig::LatestVersion = answer.LatestVersion.value_or("");
-    ServerDataConfig::BundleUrl = answer.BundleUrl.value_or("");
-    ServerDataConfig::RubyChangeNickname = answer.RubyChangNickname;
-    ServerDataConfig::FeeGiveItem = answer.FeeGiveItem;
-    ServerDataConfig::OnOffFunction = answer.OnOffFunction;
-    ServerDataConfig::RateAndroidUrl = answer.RateAndroidUrl.value_or("");
-    ServerDataConfig::RateAppStoreUrl = answer.RateAppStoreUrl.value_or("");
-    ServerDataConfig::RateFacebookUrl = answer.RateFacebookUrl.value_or("");
-    ServerDataConfig::FanpageFacebookUrl = answer.FanpageFacebookUrl.value_or("");
-    ServerDataConfig::FeeSellWeapon = answer.FeeSellWeapon;
-    ServerDataConfig::FeeGiveCash = answer.FeeGiveCash;
-    ServerDataConfig::FeeOtp = answer.FeeOtp;
-    ServerDataConfig::MinLevelFriend = answer.MinLevelFriend;
+    framework::StoreServerSettings(answer, false);
     ShowLoading(true);
     ATH::ATH0_Request login;
     login.Username = ClientConfig::UserInfo::UNAME();

@@ -39,9 +39,9 @@ std::string CompositeToFmt(std::string_view composite) {
     if (end == std::string_view::npos) throw fmt::format_error("unmatched '{'");
     std::string_view item = composite.substr(i + 1, end - i - 1);
     i = end;
-    std::string_view spec;
+    std::string_view style;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      style = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     std::string_view alignment;
@@ -60,9 +60,9 @@ std::string CompositeToFmt(std::string_view composite) {
       format += left ? '<' : '>';
       format += width;
     }
-    if (!spec.empty()) {
-      const char kind = spec.front();
-      std::string_view digits = spec.substr(1);
+    if (!style.empty()) {
+      const char kind = style.front();
+      std::string_view digits = style.substr(1);
       if (digits.find_first_not_of("0123456789") != std::string_view::npos)
         throw fmt::format_error("a bad precision");
       if (kind == 'D' || kind == 'd') {
@@ -73,7 +73,7 @@ std::string CompositeToFmt(std::string_view composite) {
         if (alignment.empty() && !digits.empty()) format += fmt::format("0{}", digits);
         format += kind;
       } else {
-        throw fmt::format_error(fmt::format("the format '{}' is not understood", spec));
+        throw fmt::format_error(fmt::format("the format '{}' is not understood", style));
       }
     }
     out += '{';

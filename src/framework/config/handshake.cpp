@@ -1,4 +1,4 @@
-#include "entry/entry_handshake.h"
+#include "framework/config/handshake.h"
 
 #include "framework/config/client_language.h"
 #include "framework/config/hard_ware.h"
@@ -6,7 +6,7 @@
 #include "framework/config/soft_ware.h"
 #include "protocol/udt/udt_messages.h"
 
-namespace entry {
+namespace framework {
 
 GameProtocol::UDT::UDT0_Request HandshakeRequest() {
   GameProtocol::UDT::UDT0_Request request;
@@ -36,4 +36,4 @@ void StoreServerSettings(const GameProtocol::UDT::UDT0_Response& answer, bool wi
   ServerDataConfig::MinLevelFriend = answer.MinLevelFriend;
 }
 
-}  // namespace entry
+}  // namespace framework
