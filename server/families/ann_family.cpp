@@ -28,7 +28,7 @@ void ListMail(RequestContext& context) {
   if (request.CateId != Mailbox::kPersonal && request.CateId != Mailbox::kSystem)
     return context.Fail(
         kRefused, PlayerText(context.session, "There is no such mail category.", "Không có loại thư này."));
-  Mailbox mailbox(context.database, *context.session.account_id);
+  Mailbox mailbox(context.database, *context.session.account_id, context.session.language);
   ANN1_Response response;
   response.Announces = mailbox.List(request.CateId);
   context.Reply(response);
@@ -48,7 +48,7 @@ std::string Gift(const Session& session, std::int64_t coin, std::int64_t ruby) {
 
 void ChangeMail(RequestContext& context) {
   ANN2_Request request(context.table);
-  Mailbox mailbox(context.database, *context.session.account_id);
+  Mailbox mailbox(context.database, *context.session.account_id, context.session.language);
   std::optional<Mailbox::Mail> mail = mailbox.Find(request.AnnouneId);
   if (!mail)
     return context.Fail(

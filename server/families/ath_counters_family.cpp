@@ -17,7 +17,7 @@ using GameProtocol::ATH::ATH9_Response;
 
 void Counters(RequestContext& context) {
   const std::int64_t account = *context.session.account_id;
-  Mailbox mailbox(context.database, account);
+  Mailbox mailbox(context.database, account, context.session.language);
   EventBook events(context.database, account);
   ATH9_Response response;
   response.UnReadNumberAnnounceSystem = mailbox.Unread(Mailbox::kSystem);
