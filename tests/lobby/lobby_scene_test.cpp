@@ -1,6 +1,7 @@
 // The lobby scene against a server of its own: it signs in with the stored
 // credentials and resumes, survives the loss of its server with one set of
-// banners, draws other players' chat as typed, and pays the online gift once.
+// banners, draws other players' chat as typed, pays the online gift once,
+// and follows what the mailbox read.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -32,6 +33,8 @@
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
 #include "lobby/popups/popup_feature_manager.h"
+#include "lobby/popups/mail_item_view.h"
+#include "lobby/popups/popup_mail_script.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
 #include "new_account.h"
@@ -219,6 +222,23 @@ TEST_F(LobbyScene, TheAvatarPopupMarksTheCurrentAvatarAndSendsTheOnePicked) {
   EXPECT_TRUE(Until([&] { return framework::ClientConfig::UserInfo::AVATAR() == "7"; }));
   EXPECT_EQ(Find("imgAvatar")->GetComponent<engine::Image>()->SpriteName(), "ui/avatars/mei")
       << "the header follows the change";
+}
+
+TEST_F(LobbyScene, ClosingTheMailboxBringsTheMailBadgeInStepWithWhatWasRead) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  engine::Node* badge = Find("header_1")->Find("dot");
+  ASSERT_TRUE(Until([&] { return badge->ActiveSelf(); })) << "a new account has unread mail";
+  auto* popups = lobby::PopupFeatureManager::Instance();
+  popups->PopupMail_ShowPopup(true, lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  auto* mail = lobby::PopupMailScript::Instance();
+  ASSERT_NE(mail, nullptr);
+  ASSERT_TRUE(Until([&] { return mail->Shown().size() == 1; })) << "the notice, read as it is shown";
+  mail->BtnTabCategoriesClicked(1);
+  ASSERT_TRUE(Until([&] { return mail->Shown().size() == 2; })) << "the gift, read as it is shown";
+  mail->Rows()[1]->dlgItemClickHandler(1);
+  EXPECT_TRUE(badge->ActiveSelf()) << "the lobby's badge waits for the mailbox to close";
+  mail->ShowPopup(false);
+  EXPECT_FALSE(badge->ActiveSelf()) << "everything was read";
 }
 
 class NewPlayerLobby : public LobbyScene {
