@@ -1,7 +1,7 @@
 // Registration, sign-in and sign-out, the captcha, quick play and the social
-// shortcut. Passwords are kept only as salted hashes, so that quick play and
-// the social shortcut hand out a fresh password each time they are asked and
-// keep the account; names ignore letter case. The session learns its
+// shortcut, which a local server refuses. Passwords are kept only as salted
+// hashes, so that quick play hands out a fresh password each time it is
+// asked and keeps the account; names ignore letter case. The session learns its
 // account from a sign-in on its own connection, and an account is signed in
 // at one place at a time. A sign-in hands out resume keys, which the resume
 // login presents.
@@ -36,7 +36,6 @@ using GameProtocol::ATH::ATH1_Response;
 using GameProtocol::ATH::ATH2_Request;
 using GameProtocol::ATH::ATH2_Response;
 using GameProtocol::ATH::ATH4_LoginFacebook_Request;
-using GameProtocol::ATH::ATH4_LoginFacebook_Response;
 using GameProtocol::ATH::ATH5_TryUser_Request;
 using GameProtocol::ATH::ATH5_TryUser_Response;
 using GameProtocol::ATH::ATH6_Request;
@@ -294,34 +293,12 @@ void QuickPlay(RequestContext& context) {
   context.Reply(response);
 }
 
-// The social network's own check of the token is not available to a local
-// server; an empty id or token is refused.
+// Only the social network can tell whether a token belongs to the id it
+// comes with, and a local server cannot ask it: taking the id on trust would
+// let anyone sign in as any social account, so the shortcut is refused.
 void SocialSignIn(RequestContext& context) {
-  ATH4_LoginFacebook_Request request(context.table);
-  std::string social_id = request.FacebookId.value_or("");
-  if (social_id.empty() || request.TokenFakebook.value_or("").empty()) {
-    return context.Fail(kRefused, PlayerText(context.session, "The social sign-in did not finish.",
-                                             "Đăng nhập mạng xã hội chưa hoàn tất."));
-  }
-  std::string password = NewPassword(context.server);
-  std::string username;
-  Database::Statement known(context.database, "SELECT account_id FROM social_logins WHERE social_id = ?1");
-  if (known.Bind(1, social_id).Step() &&
-      !(username = UsernameOf(context.database, known.Integer(0))).empty()) {
-    SetPassword(context.database, known.Integer(0), password);
-  } else {
-    // The first name when it makes a free nickname; otherwise the lobby asks for one.
-    std::string nickname = NicknameRule::Trimmed(request.FirstName.value_or(""));
-    if (NicknameRule::Refusal(context.database, context.session, nickname, std::nullopt)) nickname.clear();
-    std::int64_t account_id = MakeHandedAccount(context, "social", nickname, username, password);
-    Database::Statement keep(context.database,
-                             "INSERT OR REPLACE INTO social_logins (social_id, account_id) VALUES (?1, ?2)");
-    keep.Bind(1, social_id).Bind(2, account_id).Step();
-  }
-  ATH4_LoginFacebook_Response response;
-  response.Username = username;
-  response.Password = password;
-  context.Reply(response);
+  context.Fail(kRefused, PlayerText(context.session, "Social sign-in is not available on this server.",
+                                    "Máy chủ này không hỗ trợ đăng nhập mạng xã hội."));
 }
 
 }  // namespace

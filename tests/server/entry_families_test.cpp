@@ -159,6 +159,18 @@ TEST_F(EntryFamilies, RefusalsSpeakTheLanguageTheClientNamed) {
   EXPECT_EQ(SignIn(*client, "nobody_here", "x").ErrorMsg, "Wrong user name or password.");
 }
 
+TEST_F(EntryFamilies, TheSocialShortcutIsRefusedSinceNoTokenCanBeChecked) {
+  auto client = Connect();
+  ATH::ATH4_LoginFacebook_Request claim;
+  claim.FacebookId = "10001";
+  claim.FirstName = "Someone";
+  claim.TokenFakebook = "any-token";
+  auto answer = Ask<ATH::ATH4_LoginFacebook_Response>(*client, claim);
+  EXPECT_NE(answer.ErrorCode, 0);
+  EXPECT_EQ(answer.ErrorMsg, "Social sign-in is not available on this server.");
+  EXPECT_TRUE(answer.Password.value_or("").empty()) << "no account is handed out";
+}
+
 TEST_F(EntryFamilies, QuickPlayKeepsOneGuestADevice) {
   auto client = Connect("device-a");
   auto first = Ask<ATH::ATH5_TryUser_Response>(*client, ATH::ATH5_TryUser_Request());
