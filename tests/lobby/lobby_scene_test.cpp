@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/config/client_config.h"
 #include "framework/config/server_config.h"
@@ -32,8 +33,8 @@
 #include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
-#include "lobby/popups/popup_feature_manager.h"
 #include "lobby/popups/mail_item_view.h"
+#include "lobby/popups/popup_feature_manager.h"
 #include "lobby/popups/popup_mail_script.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
@@ -245,6 +246,21 @@ class NewPlayerLobby : public LobbyScene {
  protected:
   std::string Nickname() const override { return ""; }
 };
+
+TEST_F(NewPlayerLobby, OkInTheFirstNameWarningKeepsThePopupAndTheTypedName) {
+  ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  Component<engine::InputField>("inputNewName")->SetText("Half typed");
+  Component<engine::Button>("btnCancel")->Click();
+  drive::Driver driver(*host_);
+  ASSERT_TRUE(
+      Until([&] { return driver.Answer("tap #ButtonOk").value("ok", false); }, std::chrono::seconds(3)));
+  Until([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(Find("goFirstUpdate")->ActiveInHierarchy()) << "still asking for a name";
+  EXPECT_GT(Find("PopupChangeName")->Find("tranPopup")->Scale().x, 0.99f);
+  EXPECT_EQ(Component<engine::InputField>("inputNewName")->Text(), "Half typed");
+  EXPECT_FALSE(framework::ClientConfig::UserInfo::PASSWORD().empty()) << "still signed in";
+}
 
 TEST_F(NewPlayerLobby, CancellingTheFirstNameAndConfirmingTheWarningLogsOut) {
   ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }))
