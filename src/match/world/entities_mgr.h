@@ -60,7 +60,8 @@ class EntitiesMgr : public engine::Component {
 
   // A bullet of class T on a copy taken from `pool` under `key`, registered;
   // none when the pool has no copy (still filling, or no such key): the shot
-  // is skipped.
+  // is skipped. Every entity on a pooled object (a flag, a shadow, an
+  // enemy's bullet) is made the same way.
   template <typename T>
   std::shared_ptr<T> GetBullet(BasePools* pool, EnumDefine::ObjectName key);
   // The shared pool's object of a map item, activated; none before it has one.

@@ -10,6 +10,7 @@
 #include "match/world/collision_events.h"
 #include "match/world/collision_listener.h"
 #include "match/world/general_pools.h"
+#include "match/world/item_pool_key.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST_F(PoolsTest, ADelayedReturnEndsWithItsPool) {
   Step(0.6);
   Step(0.6);
   EXPECT_TRUE(again->ActiveSelf());
+}
+
+TEST_F(PoolsTest, MapItemsComeFromTheSharedPoolByTheirKindAndAnUnknownKindLooksLikeHeal) {
+  struct Case {
+    uint8_t item;
+    Key key;
+  };
+  for (Case each : {Case{10, Key::HOI_MAU}, Case{11, Key::TANG_TOC}, Case{12, Key::NHAY_CAO},
+                    Case{13, Key::CHONG_DAY}, Case{14, Key::KHOA_NHAY}, Case{95, Key::WOOB_BOX},
+                    Case{98, Key::WOOB_BOX}, Case{7, Key::HOI_MAU}, Case{253, Key::HOI_MAU}})
+    EXPECT_EQ(ItemPoolKey(each.item), each.key) << int(each.item);
+
+  EXPECT_EQ(world_->GetItemObject(10), nullptr);  // no shared pool yet
+  engine::Node& heal = Template("Heal", Key::HOI_MAU);
+  MakePool<GeneralPools>({{"", 2, &heal}});
+  engine::Node* unknown = world_->GetItemObject(77);
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->GetComponent<BaseObject>()->ParentName, "Heal");
+  EXPECT_TRUE(unknown->ActiveSelf());
+  EXPECT_EQ(world_->GetItemObject(98), nullptr);  // this pool has no box
 }
 
 TEST_F(PoolsTest, RelaysCallOnlyTheActionsTheyHold) {
