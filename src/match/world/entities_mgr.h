@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,8 +61,9 @@ class EntitiesMgr : public engine::Component {
 
   // A bullet of class T on a copy taken from `pool` under `key`, registered;
   // none when the pool has no copy (still filling, or no such key): the shot
-  // is skipped. Every entity on a pooled object (a flag, a shadow, an
-  // enemy's bullet) is made the same way.
+  // is skipped. A class made with (object, pool), such as PooledBullets,
+  // is given the pool. Every entity on a pooled object (a flag, a shadow,
+  // an enemy's bullet) is made the same way.
   template <typename T>
   std::shared_ptr<T> GetBullet(BasePools* pool, EnumDefine::ObjectName key);
   // The shared pool's object of a map item, activated; none before it has one.
@@ -99,7 +101,11 @@ template <typename T>
 std::shared_ptr<T> EntitiesMgr::GetBullet(BasePools* pool, EnumDefine::ObjectName key) {
   engine::Node* object = pool ? pool->GetObject(key) : nullptr;
   if (!object) return nullptr;
-  auto bullet = MakeEntity<T>(*object);
+  std::shared_ptr<T> bullet;
+  if constexpr (std::is_constructible_v<T, engine::Node&, BasePools&>)
+    bullet = MakeEntity<T>(*object, *pool);  // one that goes back to its pool
+  else
+    bullet = MakeEntity<T>(*object);
   AddEntity(bullet);
   return bullet;
 }

@@ -10,24 +10,19 @@
 #include "match/world/base_guns.h"
 #include "match/world/collision_events.h"
 #include "match/world/general_pools.h"
+#include "match/world/pooled_bullets.h"
 
 namespace {
 
 using namespace Ravok::Controller;
 using Key = EnumDefine::ObjectName;
 
-// A hero bullet as each hero writes one: it flies straight and gives its
-// object and effects back to its pool.
-class TestBullet : public BaseBullets {
+// A hero bullet as each hero writes one: it flies straight, and its object
+// and effects go back to the pool it came from.
+class TestBullet : public PooledBullets {
  public:
-  explicit TestBullet(engine::Node& object) : BaseBullets(object) {}
+  using PooledBullets::PooledBullets;
   void OnUpdate() override { NormalBulletMotion(); }
-  void OnDestroyed() override {
-    if (GeneralPools* pool = GeneralPools::Instance()) pool->TakeOffToPool(SceneObject());
-  }
-  void DestroyEffect(float seconds, engine::Node& effect) override {
-    GeneralPools::Instance()->ReturnAfter(seconds, effect);
-  }
   float Damage() const { return _damage; }
 };
 
