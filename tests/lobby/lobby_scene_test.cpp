@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/device.h"
 #include "engine/scratch_folder.h"
 #include "engine/services/localisation.h"
 #include "engine/ui/button.h"
@@ -141,6 +142,31 @@ TEST_F(LobbyScene, ALostServerEndsInTheOverlayAndARecoveryWithOneSetOfBanners) {
                     std::chrono::seconds(20)))
       << "after the reconnection the handshake, the login and the resume run again";
   EXPECT_EQ(Banners().size(), 3U) << "the strip is emptied before the banners are bound again";
+}
+
+TEST_F(LobbyScene, BannersOpenTheShopOrTheirLinkAndAClosedShopSaysSo) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  std::vector<std::string> opened;
+  engine::Device::SetUrlOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Banners()[1]->GetComponent<engine::Button>()->Click();
+  engine::Device::SetUrlOpener({});
+  ASSERT_EQ(opened.size(), 1U) << "a banner of type 1 opens its link";
+  EXPECT_EQ(opened[0].rfind("http://127.0.0.1:", 0), 0U) << opened[0];
+  EXPECT_TRUE(opened[0].ends_with("/news")) << opened[0];
+
+  // No shop yet, and the local server switches it off: the banner of type 0
+  // and the registry's shop shortcut both say so.
+  drive::Driver driver(*host_);
+  for (const std::function<void()>& open :
+       {std::function<void()>([&] { Banners()[0]->GetComponent<engine::Button>()->Click(); }),
+        std::function<void()>([] { lobby::PopupFeatureManager::Instance()->FeatureShop_Show(); })}) {
+    open();
+    EXPECT_TRUE(driver.Answer("until \"Coming Soon !\" 2").value("ok", false));
+    driver.Answer("tap \"OK\"");
+  }
 }
 
 TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {
