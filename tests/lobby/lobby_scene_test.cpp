@@ -16,8 +16,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "engine/services/device.h"
 #include "engine/scratch_folder.h"
+#include "engine/services/device.h"
 #include "engine/services/localisation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/game_host.h"
@@ -144,8 +144,16 @@ TEST_F(LobbyScene, ALostServerEndsInTheOverlayAndARecoveryWithOneSetOfBanners) {
   EXPECT_EQ(Banners().size(), 3U) << "the strip is emptied before the banners are bound again";
 }
 
-TEST_F(LobbyScene, BannersOpenTheShopOrTheirLinkAndAClosedShopSaysSo) {
+TEST_F(LobbyScene, BadgesLightUpAndBannersOpenTheShopOrTheirLink) {
   ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  auto lit = [&](const char* button) {
+    engine::Node* dot = Find(button) ? Find(button)->Find("dot") : nullptr;
+    return dot && dot->ActiveSelf();
+  };
+  EXPECT_TRUE(Until([&] { return lit("header_1") && lit("header_6"); }))
+      << "a new player's mail and event task light the mail and events buttons";
+  EXPECT_FALSE(lit("header_7")) << "no quest is waiting";
+
   std::vector<std::string> opened;
   engine::Device::SetUrlOpener([&opened](const std::string& url) {
     opened.push_back(url);
