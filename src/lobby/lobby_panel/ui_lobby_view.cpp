@@ -134,7 +134,11 @@ void UILobbyView::Start() {
   UpdateHeaderProfile();
   UpdateHeaderMoney();
   OpenLobbyScreen(EScreenName::MAIN_LOBBY);
-  if (imgBatery) imgBatery->SetFillAmount(engine::Device::BatteryLevel());
+  if (imgBatery) {
+    // A machine without a battery runs on the mains: a full meter, not an empty one.
+    const float battery = engine::Device::BatteryLevel();
+    imgBatery->SetFillAmount(battery < 0 ? 1 : battery);
+  }
   coroutinePing = StartRoutine(PingLoop());
   framework::GameConfig::currentGamePlayMode = framework::GameConfig::GamePlayMode::CLASSIC;
   GetGameMode();
