@@ -399,7 +399,15 @@ void UILobbyView::AttachMessage(const GameProtocol::MSG::ChatDetail& mgs, std::u
       _queuePrfChats.push_back(line);
     }
   }
-  if (_scrollChatWorld) _scrollChatWorld->SetVerticalPosition(0);
+  if (!_scrollChatWorld) return;
+  _scrollChatWorld->ScrollToBottom();
+  // A wrapped line settles its height in the frame's layout: the bottom is
+  // sought again once it has.
+  if (scroll_after_layout_) StopRoutine(scroll_after_layout_);
+  engine::Handle<engine::ScrollView> feed = _scrollChatWorld;
+  scroll_after_layout_ = CallAfter(0, [feed] {
+    if (feed) feed->ScrollToBottom();
+  });
 }
 
 void UILobbyView::OnPush(std::uint8_t opCode, const wire::Table& data) {
