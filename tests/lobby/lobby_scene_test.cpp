@@ -32,6 +32,8 @@
 #include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
+#include "lobby/popups/event_task_row.h"
+#include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
@@ -153,6 +155,19 @@ TEST_F(LobbyScene, BadgesLightUpAndBannersOpenTheShopOrTheirLink) {
   EXPECT_TRUE(Until([&] { return lit("header_1") && lit("header_6"); }))
       << "a new player's mail and event task light the mail and events buttons";
   EXPECT_FALSE(lit("header_7")) << "no quest is waiting";
+
+  // Claiming the one task that is ready puts the events badge out.
+  lobby::PopupFeatureManager::Instance()->ShowPopup_Event(true,
+                                                          lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  lobby::PopupEventView* events = nullptr;
+  ASSERT_TRUE(Until([&] {
+    auto found = host_->GetRuntime().FindAll<lobby::PopupEventView>();
+    events = found.empty() ? nullptr : found.front();
+    return events && !events->Rows().empty();
+  }));
+  events->Rows()[0]->ClaimButton().Click();
+  EXPECT_TRUE(Until([&] { return !lit("header_6"); })) << "the claim's counters reach the badge";
+  events->ShowPopup(false);
 
   std::vector<std::string> opened;
   engine::Device::SetUrlOpener([&opened](const std::string& url) {
