@@ -130,7 +130,7 @@ void LobbyView::InitGameScriptInStart() {
   framework::SettingHooks::Current().request_change_language = [self](const std::string& lang) {
     if (self) self->Request_ChangeLanguage(lang);
   };
-  // The mailbox counts down what it reads; its closing brings the badges in step.
+  // The mailbox counts down what it reads: on closing, the lobby's badges follow.
   PopupMailScript::refresh_lobby_badges = [self] {
     if (self) self->ShowUnreadFunctionNoti();
   };
