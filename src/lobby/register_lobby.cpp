@@ -26,6 +26,7 @@
 #include "lobby/room/item_hero.h"
 #include "lobby/room/item_player.h"
 #include "lobby/room/player_in_room.h"
+#include "lobby/room/room_gallery_view.h"
 #include "lobby/room/uic_button.h"
 
 namespace lobby {
@@ -57,6 +58,7 @@ void RegisterLobby(engine::LayoutLoader& /*loader*/, engine::ComponentRegistry& 
   registry.Add<ItemHero>();
   registry.Add<UICButton>();
   registry.Add<PlayerInRoom>();
+  registry.Add<RoomGalleryView>();
 }
 
 }  // namespace lobby
