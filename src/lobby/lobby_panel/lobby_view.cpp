@@ -155,6 +155,8 @@ void LobbyView::ActionAfterNetworkConnected() {
     uiLobbyView->GetGameMode();
   }
   if (auto* panel = MatchingPanelView::Instance()) panel->StartHistoryChat();
+  // What an open popup asked for while the link was down never comes.
+  if (auto* popups = PopupFeatureManager::Instance()) popups->RefreshAfterReconnect();
 }
 
 void LobbyView::SwitchNetWorkToMasterServer() {
