@@ -353,6 +353,10 @@ void LobbyView::ShowMainLobby(bool isShow) {
   if (uiLobbyView) uiLobbyView->ShowMainLobby(isShow);
 }
 
+void LobbyView::ClearWorldChat() {
+  if (uiLobbyView) uiLobbyView->ClearChatFeed();
+}
+
 void LobbyView::OpenShop() {
   if (uiLobbyView) uiLobbyView->OpenShop();
 }
