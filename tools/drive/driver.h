@@ -39,10 +39,10 @@ class Driver {
   Json Answer(const std::string& line);
   // Runs after every frame the driver plays (a server stepped on the same clock).
   void SetAfterFrame(std::function<void()> call) { after_frame_ = std::move(call); }
-  // A command of the driver's owner (its local server, the game's links):
-  // `run` gets the command's words and throws Failure.
+  // A command of the executable's own (one that needs the game's features);
+  // it gets the command's words and throws Failure.
   using Command = std::function<Json(const std::vector<std::string>& words)>;
-  void AddCommand(const std::string& name, Command run) { commands_[name] = std::move(run); }
+  void AddCommand(std::string name, Command run) { commands_[std::move(name)] = std::move(run); }
   // Lets the game run one frame.
   void Step();
   // Shows a layout file alone on a canvas, in a scene named after the file.
