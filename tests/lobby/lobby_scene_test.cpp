@@ -1,6 +1,7 @@
 // The lobby scene against a server of its own: it signs in with the stored
 // credentials and resumes, survives the loss of its server with one set of
-// banners, draws other players' chat as typed, and pays the online gift once.
+// banners, draws other players' chat as typed, opens the pre-match room when
+// its room is full, and pays the online gift once.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -35,6 +36,8 @@
 #include "lobby/popups/event_task_row.h"
 #include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
+#include "lobby/room/in_room_panel_view.h"
+#include "lobby/room/item_player.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
 #include "new_account.h"
@@ -217,6 +220,25 @@ TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {
   // The feed keeps its own colour for the name; the player's text is no markup.
   EXPECT_EQ(ChatLines().back(), "<color=#00ECEC>" + engine::Label::Escape("<b>Sly</b>") +
                                     "</color> : " + engine::Label::Escape("<color=#FF0000>red</color>"));
+}
+
+TEST_F(LobbyScene, AFullRoomOpensThePreMatchRoomWithItsPlayersAndHeroes) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  lobby::LobbyView::Instance()->Request_CreateOrJoinRoom_Matching(4, 0, 0);
+  auto* room = Component<lobby::InRoomPanelView>("InRoomPanel");
+  ASSERT_NE(room, nullptr) << "the lobby carries the room's screen";
+  // Computer players take the empty seats after 5 s, and the full room's push opens it.
+  ASSERT_TRUE(Until([&] { return room->GetNode().ActiveInHierarchy(); }, std::chrono::seconds(20)));
+  auto shown = [&] {
+    std::vector<lobby::ItemPlayer*> rows;
+    for (auto* row : host_->GetRuntime().FindAll<lobby::ItemPlayer>())
+      if (row->GetNode().ActiveInHierarchy()) rows.push_back(row);
+    return rows;
+  };
+  ASSERT_TRUE(Until([&] { return shown().size() == 4 && Find("hero_11"); }));
+  EXPECT_EQ(shown().back()->txtNickname->Text(), "Tester 12") << "the local player's side comes last";
+  EXPECT_EQ(room->ChosenHero(), framework::ClientConfig::UserInfo::CURRENT_CHARACTER());
+  EXPECT_EQ(room->GemSlots().size(), 2u);
 }
 
 TEST_F(LobbyScene, TheOnlineGiftIsPaidOnceAndTheButtonThenSaysSo) {
