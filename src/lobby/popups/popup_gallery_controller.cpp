@@ -62,10 +62,20 @@ void PopupGalleryController::Handshake() {
   request.Platform = framework::ClientConfig::HardWare::PLATFORM();
   request.Language = framework::ClientConfig::Language::LANG();
   request.DeviceID = framework::ClientConfig::HardWare::IMEI();
-  framework::SendRequest<UDT0_Response>(*this, request,
-                                        {.on_success = [](PopupGalleryController& self, const UDT0_Response&,
-                                                          const UDT0_Request&) { self.QuickPlay(); },
-                                         .server_text = framework::ServerText::Always});
+  framework::SendRequest<UDT0_Response>(
+      *this, request,
+      {.on_success = [](PopupGalleryController& self, const UDT0_Response&,
+                        const UDT0_Request&) { self.SignInStoredOrGuest(); },
+       .server_text = framework::ServerText::Always});
+}
+
+void PopupGalleryController::SignInStoredOrGuest() {
+  // A player this profile signed in before (a script's own account) plays
+  // as itself, so that another player sees its name.
+  const std::string username = framework::ClientConfig::UserInfo::UNAME();
+  const std::string password = framework::ClientConfig::UserInfo::PASSWORD();
+  if (!username.empty() && !password.empty()) return Login(username, password);
+  QuickPlay();
 }
 
 void PopupGalleryController::QuickPlay() {
