@@ -4,6 +4,7 @@
 // testing included. Time is simulated: frames of 1/60 s.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,11 @@ class Driver {
   Json Answer(const std::string& line);
   // Runs after every frame the driver plays (a server stepped on the same clock).
   void SetAfterFrame(std::function<void()> call) { after_frame_ = std::move(call); }
+  // Each frame lasts at least its 1/60 s of real time (a server of its own
+  // clock: its timers and the script's waits then agree).
+  void SetRealTime(bool real_time) { real_time_ = real_time; }
+  // One frame while the script has no command for it.
+  void Idle() { Step(); }
   // Shows a layout file alone on a canvas, in a scene named after the file.
   static void ShowLayout(engine::GameHost& host, const std::string& file);
   // Shows a layout file of the world (bodies, sprites, a camera) at the root
@@ -46,7 +52,8 @@ class Driver {
 
  private:
   void Step();
-  engine::Node* Find(const std::string& target);
+  // The topmost drawn match, among the descendants of `within` when given.
+  engine::Node* Find(const std::string& target, const engine::Node* within = nullptr);
   engine::Node& Reachable(const std::string& target);
   engine::Rect ScreenRect(engine::Node& node);
   Json Wait(double seconds);
@@ -54,6 +61,8 @@ class Driver {
   Json UntilScene(const std::string& name, double seconds);
   Json Scene(const std::string& name);
   Json Tap(const std::string& target);
+  Json TapInRow(const std::string& row, const std::string& target);
+  Json TapNode(engine::Node& node);
   Json Type(const std::string& target, const std::string& text);
   Json Clear(const std::string& target);
   Json Drag(const std::string& target, float dx, float dy);
@@ -65,6 +74,8 @@ class Driver {
 
   engine::GameHost& host_;
   std::function<void()> after_frame_;
+  bool real_time_ = false;
+  std::chrono::steady_clock::time_point next_frame_{};
 };
 
 }  // namespace drive

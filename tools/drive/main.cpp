@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -28,6 +29,7 @@
 #include "framework/ui/get_wifi_signal.h"
 #include "local_server.h"
 #include "new_account.h"
+#include "script_input.h"
 
 using drive::Driver;
 using drive::Json;
@@ -172,9 +174,15 @@ int main(int argc, char** argv) {
   }
   Driver driver(host);
   if (own_server) driver.SetAfterFrame([&own_server] { own_server->Step(); });
+  // A server of its own process keeps the wall clock's time.
+  const bool real_time = !own_server && !server.empty();
+  driver.SetRealTime(real_time);
   bool failed = false;
   std::string line;
-  while (std::getline(std::cin, line)) {
+  drive::ScriptInput input;
+  std::function<void()> idle;
+  if (real_time) idle = [&driver] { driver.Idle(); };
+  while (input.Next(line, idle)) {
     std::vector<std::string> words = Driver::Tokenize(line);
     if (words.empty() || words[0][0] == '#') continue;
     Json answer = driver.Answer(line);
