@@ -17,6 +17,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scratch_folder.h"
+#include "engine/services/device.h"
 #include "engine/services/localisation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/game_host.h"
@@ -31,6 +32,8 @@
 #include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
+#include "lobby/popups/event_task_row.h"
+#include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
@@ -141,6 +144,52 @@ TEST_F(LobbyScene, ALostServerEndsInTheOverlayAndARecoveryWithOneSetOfBanners) {
                     std::chrono::seconds(20)))
       << "after the reconnection the handshake, the login and the resume run again";
   EXPECT_EQ(Banners().size(), 3U) << "the strip is emptied before the banners are bound again";
+}
+
+TEST_F(LobbyScene, BadgesLightUpAndBannersOpenTheShopOrTheirLink) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  auto lit = [&](const char* button) {
+    engine::Node* dot = Find(button) ? Find(button)->Find("dot") : nullptr;
+    return dot && dot->ActiveSelf();
+  };
+  EXPECT_TRUE(Until([&] { return lit("header_1") && lit("header_6"); }))
+      << "a new player's mail and event task light the mail and events buttons";
+  EXPECT_FALSE(lit("header_7")) << "no quest is waiting";
+
+  // Claiming the one task that is ready puts the events badge out.
+  lobby::PopupFeatureManager::Instance()->ShowPopup_Event(true,
+                                                          lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  lobby::PopupEventView* events = nullptr;
+  ASSERT_TRUE(Until([&] {
+    auto found = host_->GetRuntime().FindAll<lobby::PopupEventView>();
+    events = found.empty() ? nullptr : found.front();
+    return events && !events->Rows().empty();
+  }));
+  events->Rows()[0]->ClaimButton().Click();
+  EXPECT_TRUE(Until([&] { return !lit("header_6"); })) << "the claim's counters reach the badge";
+  events->ShowPopup(false);
+
+  std::vector<std::string> opened;
+  engine::Device::SetUrlOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Banners()[1]->GetComponent<engine::Button>()->Click();
+  engine::Device::SetUrlOpener({});
+  ASSERT_EQ(opened.size(), 1U) << "a banner of type 1 opens its link";
+  EXPECT_EQ(opened[0].rfind("http://127.0.0.1:", 0), 0U) << opened[0];
+  EXPECT_TRUE(opened[0].ends_with("/news")) << opened[0];
+
+  // No shop yet, and the local server switches it off: the banner of type 0
+  // and the registry's shop shortcut both say so.
+  drive::Driver driver(*host_);
+  for (const std::function<void()>& open :
+       {std::function<void()>([&] { Banners()[0]->GetComponent<engine::Button>()->Click(); }),
+        std::function<void()>([] { lobby::PopupFeatureManager::Instance()->FeatureShop_Show(); })}) {
+    open();
+    EXPECT_TRUE(driver.Answer("until \"Coming Soon !\" 2").value("ok", false));
+    driver.Answer("tap \"OK\"");
+  }
 }
 
 TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {

@@ -1,11 +1,14 @@
 #pragma once
 // The driver: runs one script command against a running game host and
 // answers with one JSON object. Input takes the road a finger's does, hit
-// testing included. Time is simulated: frames of 1/60 s.
+// testing included. Time is simulated: frames of 1/60 s, played as fast as
+// they go, or no faster than the wall clock against a server that keeps its
+// own time.
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +47,10 @@ class Driver {
   void SetRealTime(bool real_time) { real_time_ = real_time; }
   // One frame while the script has no command for it.
   void Idle() { Step(); }
+  // A command of the executable's own (one that needs the game's features);
+  // it gets the command's words and throws Failure.
+  using Command = std::function<Json(const std::vector<std::string>& words)>;
+  void AddCommand(std::string name, Command run) { commands_[std::move(name)] = std::move(run); }
   // Shows a layout file alone on a canvas, in a scene named after the file.
   static void ShowLayout(engine::GameHost& host, const std::string& file);
   // Shows a layout file of the world (bodies, sprites, a camera) at the root
@@ -76,6 +83,7 @@ class Driver {
   std::function<void()> after_frame_;
   bool real_time_ = false;
   std::chrono::steady_clock::time_point next_frame_{};
+  std::map<std::string, Command> commands_;
 };
 
 }  // namespace drive

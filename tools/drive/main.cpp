@@ -28,6 +28,7 @@
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "local_server.h"
+#include "match_room.h"
 #include "new_account.h"
 #include "script_input.h"
 
@@ -173,7 +174,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   Driver driver(host);
-  if (own_server) driver.SetAfterFrame([&own_server] { own_server->Step(); });
+  if (own_server) {
+    driver.SetAfterFrame([&own_server] { own_server->Step(); });
+    driver.AddCommand("match-room", [&own_server](const std::vector<std::string>& words) {
+      return drive::StartMatchRoom(*own_server, words);
+    });
+    driver.AddCommand("in-room", [](const std::vector<std::string>&) { return drive::InRoom(); });
+  }
   // A server of its own process keeps the wall clock's time.
   const bool real_time = !own_server && !server.empty();
   driver.SetRealTime(real_time);
