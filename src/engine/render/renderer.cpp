@@ -149,6 +149,12 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
   auto* texture = static_cast<SDL_Texture*>(raw);
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const bool solid = texture == White().Native();
+  if (solid) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetRenderDrawBlendMode(native_->renderer, blend);
+  }
   for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
     const Vertex* v = &batch.vertices[q];
     bool aligned = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x;
@@ -165,6 +171,14 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
     float x0 = std::round(left), x1 = std::round(right), y0 = std::round(top), y1 = std::round(bottom);
     if (x1 <= x0 || y1 <= y0) continue;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (solid) {
+      // A plain colour is a filled rectangle: stretching the white texture
+      // would make the rasteriser scale it through a scratch surface of the
+      // destination's size, which a shade larger than the screen makes huge.
+      SDL_SetRenderDrawColor(native_->renderer, v->r, v->g, v->b, v->a);
+      SDL_RenderFillRectF(native_->renderer, &dst);
+      continue;
+    }
     float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
     float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
     SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
@@ -174,7 +188,12 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
                                                           (v[0].y < v[2].y ? SDL_FLIP_VERTICAL : 0));
     SDL_SetTextureColorMod(texture, v->r, v->g, v->b);
     SDL_SetTextureAlphaMod(texture, v->a);
-    SDL_RenderCopyExF(native_->renderer, texture, &src, &dst, 0, nullptr, flip);
+    // The rasteriser's mirrored copy goes through scratch surfaces of the
+    // destination's size on every call; a plain copy blits directly.
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(native_->renderer, texture, &src, &dst);
+    else
+      SDL_RenderCopyExF(native_->renderer, texture, &src, &dst, 0, nullptr, flip);
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
