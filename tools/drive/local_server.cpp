@@ -39,6 +39,7 @@ LocalServer::LocalServer(const std::filesystem::path& data_folder, const LocalSe
   }
   options.captcha_code = settings.captcha_code;
   options.release_in_seconds = settings.release_in_seconds;
+  options.announced_game_address = settings.game_address;
   try {
     server_ = std::make_unique<server::Server>(options, server::ServerClock(SimulatedNow));
   } catch (const server::StartError& error) {
