@@ -21,6 +21,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
+#include "network/client/tarvic_client.h"
 
 namespace drive {
 namespace {
@@ -99,6 +100,8 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "wait") return Wait(Seconds(words, 1, -1));
   if (command == "until") return Until(word(1), Seconds(words, 2, 30));
   if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
+  if (command == "until-gone") return UntilGone(word(1), Seconds(words, 2, 30));
+  if (command == "until-server") return UntilServer(word(1), Seconds(words, 2, 30));
   if (command == "scene") return Scene(word(1));
   if (command == "tap") return Tap(word(1));
   // A tap on what may or may not be there (a notice that some servers send
@@ -192,6 +195,37 @@ Json Driver::UntilScene(const std::string& name, double seconds) {
     Step();
   }
   throw Failure("scene " + name + " did not load within " + fmt::format("{}", seconds) + " s");
+}
+
+Json Driver::UntilGone(const std::string& target, double seconds) {
+  for (double t = 0; t <= seconds; t += kFrame) {
+    engine::Node* node = Find(target);
+    if (!node) return {{"ok", true}, {"seconds", t}};
+    const engine::Rect rect = ScreenRect(*node);
+    if (rect.width < 1 || rect.height < 1) return {{"ok", true}, {"seconds", t}};
+    Step();
+  }
+  throw Failure(Quoted(target) + " still shows after " + fmt::format("{}", seconds) + " s");
+}
+
+Json Driver::UntilServer(const std::string& server, double seconds) {
+  using Network::ServerConnection;
+  ServerConnection wanted;
+  if (server == "master")
+    wanted = ServerConnection::MasterServer;
+  else if (server == "game")
+    wanted = ServerConnection::GameServer;
+  else
+    throw Failure("a server is master or game, not '" + server + "'");
+  for (double t = 0; t <= seconds; t += kFrame) {
+    auto& client = Network::TarvicClient::Instance();
+    const auto state = client.State();
+    if (client.Server == wanted &&
+        (state == Network::ClientState::READY || state == Network::ClientState::JOINED))
+      return {{"ok", true}, {"seconds", t}};
+    Step();
+  }
+  throw Failure("not ready on the " + server + " server within " + fmt::format("{}", seconds) + " s");
 }
 
 // Switches to a scene, as a game's own change would, and runs until it is in.

@@ -52,6 +52,10 @@ class Driver {
   Json Wait(double seconds);
   Json Until(const std::string& target, double seconds);
   Json UntilScene(const std::string& name, double seconds);
+  // Until nothing of the target shows: gone, hidden or scaled to nothing.
+  Json UntilGone(const std::string& target, double seconds);
+  // Until the network client is ready on the master or the game server.
+  Json UntilServer(const std::string& server, double seconds);
   Json Scene(const std::string& name);
   Json Tap(const std::string& target);
   Json Type(const std::string& target, const std::string& text);
