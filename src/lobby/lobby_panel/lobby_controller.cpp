@@ -18,6 +18,7 @@
 #include "framework/ui/tag_asset_bundle.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "lobby/lobby_panel/i_lobby_view.h"
+#include "lobby/matching/matching_panel_view.h"
 #include "network/client/network.h"
 #include "network/client/push_manager.h"
 #include "network/client/tarvic_client.h"
@@ -305,7 +306,9 @@ engine::Routine LobbyController::HandlePush(std::uint8_t opCode, wire::Table dat
       View().ShowMessageSystem(push.Cate, push.Message.value_or(std::vector<std::string>{}), push.Ruby);
       break;
     }
-    case 152: break;  // the play panel's team is not built yet
+    case 152:
+      if (auto* panel = MatchingPanelView::Instance()) panel->OnCancelTeam();
+      break;
     case 177: {
       const LOB::LOB10_SendChat_Push push(data);
       if (!push.Chats) break;
