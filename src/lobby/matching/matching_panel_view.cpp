@@ -20,18 +20,17 @@
 #include "framework/config/user_info.h"
 #include "framework/core/instance_slot.h"
 #include "framework/core/money_helper.h"
-#include "framework/data/config_loader.h"
 #include "framework/data/enum_define.h"
 #include "framework/sound/lobby_sound_controller.h"
 #include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/notices.h"
-#include "framework/ui/reward_cell_view.h"
 #include "framework/ui/setting_hooks.h"
 #include "lobby/coming_soon.h"
 #include "lobby/lobby_panel/character_lobby_show.h"
 #include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/matching/game_mode_text.h"
 #include "lobby/matching/matching_panel_controller.h"
+#include "lobby/popups/gift_item_view.h"
 #include "lobby/popups/popup_feature_manager.h"
 #include "network/client/network.h"
 #include "protocol/lob/lob_messages.h"
@@ -78,16 +77,6 @@ std::string FormatTerm(std::string_view key, const Values&... values) {
   } catch (const fmt::format_error&) {
     return format;
   }
-}
-
-// What a reward cell shows of an item: its picture, and the amount.
-framework::RewardCell CellOf(const ItemReward& item) {
-  framework::RewardCell cell;
-  if (auto* config = Ravok::Controller::ConfigLoader::Instance())
-    cell.icon = config->GetSpriteItemType(static_cast<EnumDefine::ItemType>(item.ItemType));
-  cell.name = item.Description.value_or("");
-  cell.amount = item.RewardNumber;
-  return cell;
 }
 
 }  // namespace
@@ -417,8 +406,7 @@ void MatchingPanelView::GetOnlineReward() {
         const GameProtocol::LOB::LOB101_RevRwOnlineTime_Response answer(data);
         if (!self) return;
         if (answer.ErrorCode != 0) {
-          if (auto* dialogs = framework::DialogExViewScript::Instance())
-            dialogs->ShowNotification(answer.ErrorMsg.value_or(""));
+          framework::Notices::Notify(answer.ErrorMsg.value_or(""));
           return;
         }
         self->GetOnlineStatus();
@@ -442,7 +430,10 @@ void MatchingPanelView::ShowListOnlineReward(const std::vector<ItemReward>& list
   const size_t shown = std::min({list.size(), cells.size(), static_cast<size_t>(kRewardCells)});
   for (size_t i = 0; i < shown; ++i) {
     cells[i]->SetActive(true);
-    if (auto* view = cells[i]->GetComponentInChildren<framework::RewardCellView>(true)) view->Show(CellOf(list[i]));
+    const ItemReward& item = list[i];
+    if (auto* view = cells[i]->GetComponentInChildren<GiftItemView>(true))
+      view->SetGiftData(item.ItemType, item.ItemId, item.CharacterId, item.DayExpire, item.Level,
+                        item.RewardNumber, TextOf(item.Description));
   }
 }
 
