@@ -12,6 +12,7 @@
 #include "framework/config/client_config.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/user_info.h"
+#include "framework/core/data_dispatcher.h"
 #include "framework/core/data_listener.h"
 #include "framework/core/message_code.h"
 #include "framework/core/message_type.h"
@@ -134,9 +135,12 @@ TEST_F(LobbyHandshake, AReadyMasterConnectionSignsInAgainAndResumesTheLobby) {
 
 TEST_F(LobbyHandshake, TheMatchLoadsOnlyWhenTheGameServerWasReached) {
   testing_support::ExpectLoggedErrors switching(0);
+  framework::DataDispatcher::Instance().SetExtras("InGame").PutExtra("GameId", 42);
   controller_->SwitchNetWorkToGameServer();
   HandshakeAndLogin();
   EXPECT_EQ(view_.told, std::vector<std::string>{"match GamePlay"});
+  EXPECT_EQ(framework::DataDispatcher::Instance().GetExtra<std::int32_t>("InGame", "GameId", 0), 42)
+      << "the login keeps the match's game id";
 
   view_.told.clear();
   // The game server failed and the client went back to the master.

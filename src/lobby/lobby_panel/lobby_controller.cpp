@@ -113,7 +113,7 @@ void LobbyController::OnLoginReply(const wire::Table& data) {
   User::SetMAX_POWER(answer.MaxPower);
   User::SetPET(answer.PetId);
   User::SetTIME_VIP(answer.TimeExpireMember.value_or(""));
-  framework::DataDispatcher::Instance().SetExtras("InGame").PutExtra("PassRoom", cachePassword);
+  framework::DataDispatcher::Instance().SetExtra("InGame").PutExtra("PassRoom", cachePassword);
   if (isDisconnectToJoinGameServer &&
       Network::TarvicClient::Instance().Server != Network::ServerConnection::GameServer) {
     // The game server could not be reached and the client went back to the
@@ -171,7 +171,7 @@ void LobbyController::OnRoomReply(const wire::Table& data) {
   engine::Log::Info(TAG, "OnResponse_CreateOrJoinRoomSBI4, cacheGameId: {}", cacheGameId);
   engine::Log::Info(TAG, "Current Mode : {}", answer.JoinMode);
   framework::DataDispatcher::Instance()
-      .SetExtras("InGame")
+      .SetExtra("InGame")
       .PutExtra("GameId", cacheGameId)
       .PutExtra("Address_game", *answer.Address);
   engine::Preferences::Player().SetInt("GameId", answer.GameId);
