@@ -152,6 +152,28 @@ TEST_F(LobbyHandshake, TheMatchLoadsOnlyWhenTheGameServerWasReached) {
   EXPECT_EQ(view_.told, std::vector<std::string>{"resume"}) << "the switch is over";
 }
 
+TEST_F(LobbyHandshake, AGameServerThatNeverAnswersSendsTheClientBackToTheMaster) {
+  testing_support::ExpectLoggedErrors switching(0);
+  controller_->SwitchNetWorkToGameServer();
+  auto& client = Network::TarvicClient::Instance();
+  auto broadcast = [&](framework::MessageType type) {
+    controller_->HandleMessage(framework::MessageCode::NETWORK, type, {}, {});
+  };
+  client.Server = Network::ServerConnection::GameServer;
+  broadcast(framework::MessageType::Disconnect);  // the master's own drop
+  for (int attempt = 1; attempt < lobby::LobbyController::kGameServerAttempts; ++attempt) {
+    broadcast(framework::MessageType::Connecting);
+    broadcast(framework::MessageType::Disconnect);
+    EXPECT_EQ(client.Server, Network::ServerConnection::GameServer) << "attempt " << attempt;
+  }
+  broadcast(framework::MessageType::Connecting);
+  broadcast(framework::MessageType::Disconnect);
+  EXPECT_EQ(client.Server, Network::ServerConnection::MasterServer) << "the next connect goes to the master";
+  EXPECT_EQ(client.State(), Network::ClientState::DISCONNECT);
+  HandshakeAndLogin();
+  EXPECT_EQ(view_.told, std::vector<std::string>{"resume"}) << "the lobby resumes there";
+}
+
 TEST_F(LobbyHandshake, ARefusedCountKeepsTheCountersAndTheBadges) {
   framework::RuntimeCachedData::UnReadNumberAnnounceSystem = 4;
   controller_->Request_Notice();
