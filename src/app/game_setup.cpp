@@ -36,6 +36,7 @@
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
 #include "lobby/register_lobby.h"
+#include "match/online/register_match.h"
 #include "progression/register_progression.h"
 #include "social/register_social.h"
 
@@ -86,6 +87,7 @@ void SetUpGame() {
   entry::RegisterEntry(loader, registry);
   lobby::RegisterLobby(loader, registry);
   social::RegisterSocial(registry);
+  Ravok::Controller::RegisterMatchComponents(registry);
   progression::RegisterProgression(registry);
   WireNetwork();
   // The configuration's messages go through the dialog service.

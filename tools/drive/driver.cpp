@@ -121,6 +121,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "key") return Key(words);
   if (command == "look") return Look();
   if (command == "shot") return Shot(word(1));
+  if (auto own = commands_.find(command); own != commands_.end()) return own->second(words);
   throw Failure("unknown command '" + command + "'");
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class Driver {
   Json Answer(const std::string& line);
   // Runs after every frame the driver plays (a server stepped on the same clock).
   void SetAfterFrame(std::function<void()> call) { after_frame_ = std::move(call); }
+  // A command of the executable's own (one that needs the game's features);
+  // it gets the command's words and throws Failure.
+  using Command = std::function<Json(const std::vector<std::string>& words)>;
+  void AddCommand(std::string name, Command run) { commands_[std::move(name)] = std::move(run); }
   // Shows a layout file alone on a canvas, in a scene named after the file.
   static void ShowLayout(engine::GameHost& host, const std::string& file);
   // Shows a layout file of the world (bodies, sprites, a camera) at the root
@@ -69,6 +74,7 @@ class Driver {
 
   engine::GameHost& host_;
   std::function<void()> after_frame_;
+  std::map<std::string, Command> commands_;
 };
 
 }  // namespace drive

@@ -27,6 +27,7 @@
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "local_server.h"
+#include "match_room.h"
 #include "new_account.h"
 
 using drive::Driver;
@@ -174,7 +175,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   Driver driver(host);
-  if (own_server) driver.SetAfterFrame([&own_server] { own_server->Step(); });
+  if (own_server) {
+    driver.SetAfterFrame([&own_server] { own_server->Step(); });
+    driver.AddCommand("match-room", [&own_server](const std::vector<std::string>& words) {
+      return drive::StartMatchRoom(*own_server, words);
+    });
+    driver.AddCommand("in-room", [](const std::vector<std::string>&) { return drive::InRoom(); });
+  }
   bool failed = false;
   std::string line;
   while (std::getline(std::cin, line)) {

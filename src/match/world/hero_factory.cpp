@@ -1,0 +1,39 @@
+#include "match/world/hero_factory.h"
+
+#include <map>
+
+namespace Ravok::Controller {
+namespace {
+
+struct Table {
+  std::map<EnumDefine::CHARACTER, HeroFactory::Classes> heroes;
+  HeroFactory::Maker plain_replica;
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+}  // namespace
+
+void HeroFactory::Register(EnumDefine::CHARACTER hero, Classes classes) {
+  TheTable().heroes[hero] = std::move(classes);
+}
+
+void HeroFactory::SetPlainReplica(Maker maker) { TheTable().plain_replica = std::move(maker); }
+
+void HeroFactory::Clear() { TheTable() = {}; }
+
+const HeroFactory::Maker* HeroFactory::Local(EnumDefine::CHARACTER hero) {
+  auto found = TheTable().heroes.find(hero);
+  return found != TheTable().heroes.end() && found->second.local ? &found->second.local : nullptr;
+}
+
+const HeroFactory::Maker* HeroFactory::Remote(EnumDefine::CHARACTER hero) {
+  auto found = TheTable().heroes.find(hero);
+  if (found != TheTable().heroes.end() && found->second.remote) return &found->second.remote;
+  return TheTable().plain_replica ? &TheTable().plain_replica : nullptr;
+}
+
+}  // namespace Ravok::Controller
