@@ -95,6 +95,7 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   RegisterAthCountersFamily(router_);
   RegisterGamFamily(router_);
   RegisterInviteSettingsFamily(router_);
+  RegisterIvtFamily(router_);
   RegisterPayFamily(router_);
   RegisterLobEventsFamily(router_);
   RegisterMahFamily(router_);

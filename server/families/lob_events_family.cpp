@@ -1,11 +1,15 @@
 // The events of the lobby's events popup: the running events, one event
 // with the account's tasks, and the claim of one task, answered with the
-// new balances and the event's tasks. A task is claimed once (an exchange
-// as often as it allows), and only when complete.
+// new balances and the event's tasks, and followed by the unread counters.
+// A task is claimed once (an exchange as often as it allows), and only when
+// complete.
+#include "protocol/ath/ath_messages.h"
 #include "protocol/lob/lob_messages.h"
 #include "server/event_book.h"
 #include "server/families/families.h"
 #include "server/router.h"
+#include "server/server.h"
+#include "server/unread_counters.h"
 
 namespace server {
 namespace {
@@ -49,6 +53,10 @@ void ClaimTask(RequestContext& context) {
   response.CurrentRuby = claimed->ruby;
   response.UpdateEventTasks = book.Detail(request.EventId)->EventTasks;
   context.Reply(response);
+  // One task fewer to claim: the lobby's events badge follows.
+  GameProtocol::ATH::ATH9_NotifyNumber_Push counters;
+  FillUnreadCounters(context.database, *context.session.account_id, counters);
+  context.server.Push(context.session, counters);
 }
 
 }  // namespace

@@ -8,10 +8,18 @@
 namespace progression {
 
 void NoticeLobby::Bind(engine::Binder& binder) {
-  // The dots are the "dot" children of the header buttons that open each feature.
-  binder.Bind("header_4/dot", dotFirstPurchase, true).Bind("header_5/dot", dotDaily, true);
-  binder.Bind("header_6/dot", dotEvent, true).Bind("header_7/dot", dotQuest, true);
-  binder.Bind("header_12/dot", dotAchievement, true);
+  // The dots are the "dot" children of the header buttons that open each
+  // feature, wherever the layout groups those buttons.
+  auto dot_of = [&binder](std::string_view button, engine::Handle<engine::Node>& dot) {
+    engine::Handle<engine::Node> found;
+    binder.Bind(button, found, true);
+    if (found) dot = found->Find("dot");
+  };
+  dot_of("header_4", dotFirstPurchase);
+  dot_of("header_5", dotDaily);
+  dot_of("header_6", dotEvent);
+  dot_of("header_7", dotQuest);
+  dot_of("header_12", dotAchievement);
 }
 
 void NoticeLobby::ActiveDot() {

@@ -1,6 +1,7 @@
 // The lobby scene against a server of its own: it signs in with the stored
 // credentials and resumes, survives the loss of its server with one set of
-// banners, draws other players' chat as typed, and pays the online gift once.
+// banners, draws other players' chat as typed, opens the pre-match room when
+// its room is full, and pays the online gift once.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scratch_folder.h"
+#include "engine/services/device.h"
 #include "engine/services/localisation.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/button.h"
@@ -34,7 +36,11 @@
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
 #include "lobby/matching/matching_player_view.h"
+#include "lobby/popups/event_task_row.h"
+#include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
+#include "lobby/room/in_room_panel_view.h"
+#include "lobby/room/item_player.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
 #include "new_account.h"
@@ -148,6 +154,52 @@ TEST_F(LobbyScene, ALostServerEndsInTheOverlayAndARecoveryWithOneSetOfBanners) {
   EXPECT_EQ(Banners().size(), 3U) << "the strip is emptied before the banners are bound again";
 }
 
+TEST_F(LobbyScene, BadgesLightUpAndBannersOpenTheShopOrTheirLink) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  auto lit = [&](const char* button) {
+    engine::Node* dot = Find(button) ? Find(button)->Find("dot") : nullptr;
+    return dot && dot->ActiveSelf();
+  };
+  EXPECT_TRUE(Until([&] { return lit("header_1") && lit("header_6"); }))
+      << "a new player's mail and event task light the mail and events buttons";
+  EXPECT_FALSE(lit("header_7")) << "no quest is waiting";
+
+  // Claiming the one task that is ready puts the events badge out.
+  lobby::PopupFeatureManager::Instance()->ShowPopup_Event(true,
+                                                          lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  lobby::PopupEventView* events = nullptr;
+  ASSERT_TRUE(Until([&] {
+    auto found = host_->GetRuntime().FindAll<lobby::PopupEventView>();
+    events = found.empty() ? nullptr : found.front();
+    return events && !events->Rows().empty();
+  }));
+  events->Rows()[0]->ClaimButton().Click();
+  EXPECT_TRUE(Until([&] { return !lit("header_6"); })) << "the claim's counters reach the badge";
+  events->ShowPopup(false);
+
+  std::vector<std::string> opened;
+  engine::Device::SetUrlOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Banners()[1]->GetComponent<engine::Button>()->Click();
+  engine::Device::SetUrlOpener({});
+  ASSERT_EQ(opened.size(), 1U) << "a banner of type 1 opens its link";
+  EXPECT_EQ(opened[0].rfind("http://127.0.0.1:", 0), 0U) << opened[0];
+  EXPECT_TRUE(opened[0].ends_with("/news")) << opened[0];
+
+  // No shop yet, and the local server switches it off: the banner of type 0
+  // and the registry's shop shortcut both say so.
+  drive::Driver driver(*host_);
+  for (const std::function<void()>& open :
+       {std::function<void()>([&] { Banners()[0]->GetComponent<engine::Button>()->Click(); }),
+        std::function<void()>([] { lobby::PopupFeatureManager::Instance()->FeatureShop_Show(); })}) {
+    open();
+    EXPECT_TRUE(driver.Answer("until \"Coming Soon !\" 2").value("ok", false));
+    driver.Answer("tap \"OK\"");
+  }
+}
+
 TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {
   ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
   server_testing::ServerClient other(nullptr);
@@ -173,6 +225,25 @@ TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {
   // The feed keeps its own colour for the name; the player's text is no markup.
   EXPECT_EQ(ChatLines().back(), "<color=#00ECEC>" + engine::Label::Escape("<b>Sly</b>") +
                                     "</color> : " + engine::Label::Escape("<color=#FF0000>red</color>"));
+}
+
+TEST_F(LobbyScene, AFullRoomOpensThePreMatchRoomWithItsPlayersAndHeroes) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  lobby::LobbyView::Instance()->Request_CreateOrJoinRoom_Matching(4, 0, 0);
+  auto* room = Component<lobby::InRoomPanelView>("InRoomPanel");
+  ASSERT_NE(room, nullptr) << "the lobby carries the room's screen";
+  // Computer players take the empty seats after 5 s, and the full room's push opens it.
+  ASSERT_TRUE(Until([&] { return room->GetNode().ActiveInHierarchy(); }, std::chrono::seconds(20)));
+  auto shown = [&] {
+    std::vector<lobby::ItemPlayer*> rows;
+    for (auto* row : host_->GetRuntime().FindAll<lobby::ItemPlayer>())
+      if (row->GetNode().ActiveInHierarchy()) rows.push_back(row);
+    return rows;
+  };
+  ASSERT_TRUE(Until([&] { return shown().size() == 4 && Find("hero_11"); }));
+  EXPECT_EQ(shown().back()->txtNickname->Text(), "Tester 12") << "the local player's side comes last";
+  EXPECT_EQ(room->ChosenHero(), framework::ClientConfig::UserInfo::CURRENT_CHARACTER());
+  EXPECT_EQ(room->GemSlots().size(), 2u);
 }
 
 TEST_F(LobbyScene, TheOnlineGiftIsPaidOnceAndTheButtonThenSaysSo) {

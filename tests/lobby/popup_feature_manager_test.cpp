@@ -94,10 +94,14 @@ TEST_F(PopupRegistry, TheNicknamePopupGetsEachCallersVariantAndIsHeardOnce) {
   EXPECT_EQ(popups[0]->listeners.size(), 1U);
 }
 
-TEST_F(PopupRegistry, AKindWithoutItsPopupMakesNothingAndSaysSo) {
+TEST_F(PopupRegistry, AKindWithoutItsPopupMakesNothingAndSaysSoWhenOpened) {
   manager->PopupHelp_ShowPopup(true, Priority::NORMAL);  // its file is not there
   manager->ShowPopup_Quest(true, Priority::NORMAL);      // no template at all
   manager->ShowPopupProfile(true, 7, Priority::NORMAL);  // an unchecked kind
+  // Hiding what is not there says nothing: the pre-match room hides the
+  // matching popup whether or not it was ever made.
+  manager->ShowPopupMachingPlayer(false, Priority::HIGH);
+  manager->ShowPopup_Quest(false, Priority::NORMAL);
   EXPECT_TRUE(Popups(Priority::NORMAL).empty());
   int said = 0;
   for (const auto& line : testing_support::LoggedLines())

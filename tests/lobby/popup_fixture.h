@@ -15,6 +15,7 @@
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scratch_folder.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/user_info.h"

@@ -74,6 +74,8 @@ TEST_F(SmallPopups, TheHotEventWaitsForItsPictureOnlyWithAnAddress) {
   Registry().PopupHotEvent_ShowPopup(true, 3, "http://127.0.0.1:9/hot.png", Priority::NORMAL);
   Seconds(0.3);
   EXPECT_TRUE(hot.GetNode().FindDescendant("goLoading")->ActiveSelf());
+  Registry().PopupHotEvent_ShowPopup(true, 3, "", Priority::NORMAL);
+  EXPECT_FALSE(hot.GetNode().FindDescendant("goLoading")->ActiveSelf()) << "nothing to wait for any more";
   hot.BtnJoinOkClicked();
   EXPECT_FALSE(hot.GetNode().FindDescendant("goBackground")->ActiveSelf());
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
+#include "engine/services/device.h"
 #include "engine/services/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -82,10 +83,7 @@ void EventBannerLobby::OnClickBanner(std::uint8_t type, const std::string& url) 
   engine::Log::Info("EventBannerLobby", "OnCLick Event : {}", type);
   if (type == 0) {
     lobby::OpenLobbyScreen(framework::EScreenName::SHOP_PANEL);
-  } else if (!url.empty()) {
-    if (open_url)
-      open_url(url);
-    else
-      engine::Log::Warning("EventBannerLobby", "nothing opens {}", url);
+  } else if (!engine::Device::OpenUrl(url)) {
+    engine::Log::Warning("EventBannerLobby", "the banner's link '{}' could not be opened", url);
   }
 }

@@ -2,7 +2,6 @@
 // The lobby's strip of event banners from the server, one page and one dot
 // each, turning a page every 3 seconds. A new list replaces the one shown.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,8 @@ class EventBannerLobby : public engine::Component {
 
   void BindingDataBanners(const std::vector<GameProtocol::EVT::BannerAdmob>& events);
   void ScrollBanners();
+  // Type 0 opens the shop; any other type opens `url` in the browser.
   void OnClickBanner(std::uint8_t type, const std::string& url);
-  // Opens a banner's link in the browser or store; filled in by the game.
-  static inline std::function<void(const std::string& url)> open_url;
   // The banners on show, in order.
   std::vector<engine::Node*> Banners() const;
 

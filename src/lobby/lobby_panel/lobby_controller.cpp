@@ -332,6 +332,7 @@ engine::Routine LobbyController::HandlePush(std::uint8_t opCode, wire::Table dat
       break;
     }
     case 152:
+      // The team was broken up: the play panel, when there is one, leaves it.
       if (auto* panel = MatchingPanelView::Instance()) panel->OnCancelTeam();
       break;
     case 177: {

@@ -32,6 +32,7 @@
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
 #include "lobby/popups/popup_feature_manager.h"
+#include "lobby/popups/popup_mail_script.h"
 #include "network/client/network.h"
 #include "network/wire/custom_type_registry.h"
 #include "protocol/common/catalogue.h"
@@ -129,6 +130,10 @@ void LobbyView::InitGameScriptInStart() {
   framework::SettingHooks::Current().request_change_language = [self](const std::string& lang) {
     if (self) self->Request_ChangeLanguage(lang);
   };
+  // The mailbox counts down what it reads: on closing, the lobby's badges follow.
+  PopupMailScript::refresh_lobby_badges = [self] {
+    if (self) self->ShowUnreadFunctionNoti();
+  };
 }
 
 void LobbyView::DestroyGameScript() {
@@ -138,6 +143,7 @@ void LobbyView::DestroyGameScript() {
     bus->RemoveListener(framework::EventID::EVENT_CHANGE_PROFILE_DATA, profile_ticket_);
   framework::SettingHooks::Current().request_logout = nullptr;
   framework::SettingHooks::Current().request_change_language = nullptr;
+  PopupMailScript::refresh_lobby_badges = nullptr;
 }
 
 void LobbyView::ActionAfterNetworkConnected() {

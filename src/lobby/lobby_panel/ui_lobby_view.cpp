@@ -134,7 +134,11 @@ void UILobbyView::Start() {
   UpdateHeaderProfile();
   UpdateHeaderMoney();
   OpenLobbyScreen(EScreenName::MAIN_LOBBY);
-  if (imgBatery) imgBatery->SetFillAmount(engine::Device::BatteryLevel());
+  if (imgBatery) {
+    // A machine without a battery runs on the mains: a full meter, not an empty one.
+    const float battery = engine::Device::BatteryLevel();
+    imgBatery->SetFillAmount(battery < 0 ? 1 : battery);
+  }
   coroutinePing = StartRoutine(PingLoop());
   framework::GameConfig::currentGamePlayMode = framework::GameConfig::GamePlayMode::CLASSIC;
   GetGameMode();
@@ -395,7 +399,15 @@ void UILobbyView::AttachMessage(const GameProtocol::MSG::ChatDetail& mgs, std::u
       _queuePrfChats.push_back(line);
     }
   }
-  if (_scrollChatWorld) _scrollChatWorld->SetVerticalPosition(0);
+  if (!_scrollChatWorld) return;
+  _scrollChatWorld->ScrollToBottom();
+  // A wrapped line settles its height in the frame's layout: the bottom is
+  // sought again once it has.
+  if (scroll_after_layout_) StopRoutine(scroll_after_layout_);
+  engine::Handle<engine::ScrollView> feed = _scrollChatWorld;
+  scroll_after_layout_ = CallAfter(0, [feed] {
+    if (feed) feed->ScrollToBottom();
+  });
 }
 
 void UILobbyView::OnPush(std::uint8_t opCode, const wire::Table& data) {

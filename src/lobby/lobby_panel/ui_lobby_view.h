@@ -104,6 +104,7 @@ class UILobbyView : public engine::Component {
 
   engine::RoutineId coroutinePing;
   engine::RoutineId _routineTimeLootbox;
+  engine::RoutineId scroll_after_layout_;  // the feed's second look for its bottom
   std::deque<engine::Handle<engine::Label>> _queuePrfChats;
   int chat_ticket_ = -1;
 };

@@ -8,6 +8,7 @@
 #include "framework/core/instance_slot.h"
 #include "framework/ui/transform_utils.h"
 #include "lobby/coming_soon.h"
+#include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/popups/lobby_popups.h"
 
 namespace lobby {
@@ -51,14 +52,15 @@ engine::Node& PopupFeatureManager::GetParentByPriority(EPopupPriority priority) 
   return priority == EPopupPriority::HIGH ? *transHighPriority : *transNormalPriority;
 }
 
-engine::Node* PopupFeatureManager::PopupOf(Kind& kind, EPopupPriority priority) {
+engine::Node* PopupFeatureManager::PopupOf(Kind& kind, EPopupPriority priority, bool isShow) {
   if (kind.popup) return kind.popup.Get();
   auto& loader = engine::LayoutLoader::Global();
   // The unchecked kinds need a template as much as the others: without one
-  // the feature is not there, and says so.
+  // the feature is not there, and an opening says so. Hiding it has nothing
+  // to hide (the pre-match room hides the matching popup, for one).
   if (kind.layout.empty() || !loader.HasLayout(kind.layout)) {
     engine::Log::Info("Lobby", "PopupFeatureManager: no popup for {}", kind.name);
-    ShowComingSoon();
+    if (isShow) ShowComingSoon();
     return nullptr;
   }
   engine::Node& parent = GetParentByPriority(priority);
@@ -75,10 +77,10 @@ void PopupFeatureManager::List(engine::Node& popup) {
 }
 
 template <typename Interface>
-void PopupFeatureManager::Show(Kind& kind, EPopupPriority priority,
+void PopupFeatureManager::Show(Kind& kind, EPopupPriority priority, bool isShow,
                                const std::function<void(Interface&)>& call) {
   const bool made_before = static_cast<bool>(kind.popup);
-  engine::Node* popup = PopupOf(kind, priority);
+  engine::Node* popup = PopupOf(kind, priority, isShow);
   if (!popup) return;
   auto* target = Find<Interface>(popup);
   if (!target) {
@@ -90,22 +92,23 @@ void PopupFeatureManager::Show(Kind& kind, EPopupPriority priority,
 }
 
 void PopupFeatureManager::PopupExchange_ShowPopup(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(topup_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(topup_, priority, isShow, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::PopupBuyItemConfirm_ShowPopup(bool isShow, const GameProtocol::SHP::ShopItem& item,
                                                         EPopupPriority priority) {
-  Show<IBuyItemConfirmPopup>(buy_item_confirm_, priority, [&](IBuyItemConfirmPopup& target) {
+  Show<IBuyItemConfirmPopup>(buy_item_confirm_, priority, isShow, [&](IBuyItemConfirmPopup& target) {
     target.BindData(item);
     target.ShowPopup(isShow);
   });
 }
 void PopupFeatureManager::PopupChangeAvatar_ShowPopup(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(change_avatar_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(change_avatar_, priority, isShow,
+                       [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::PopupChangeName_ShowPopup(bool isShow, bool isFirstLogin, bool isFree,
                                                     EPopupPriority priority) {
   const bool made = static_cast<bool>(change_name_.popup);
-  engine::Node* popup = PopupOf(change_name_, priority);
+  engine::Node* popup = PopupOf(change_name_, priority, isShow);
   auto* target = Find<IChangeNamePopup>(popup);
   if (!target) return;
   target->ShowPopup(isShow, isFirstLogin, isFree);
@@ -117,67 +120,76 @@ void PopupFeatureManager::PopupChangeName_ShowPopup(bool isShow, bool isFirstLog
   });
 }
 void PopupFeatureManager::PopupMail_ShowPopup(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(mail_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(mail_, priority, isShow, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::PopupHelp_ShowPopup(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(help_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(help_, priority, isShow, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::PopupHotEvent_ShowPopup(bool isShow, std::uint8_t typeEvent,
                                                   const std::string& imageUrl, EPopupPriority priority) {
-  Show<IHotEventPopup>(hot_event_, priority,
+  Show<IHotEventPopup>(hot_event_, priority, isShow,
                        [&](IHotEventPopup& target) { target.ShowPopup(isShow, typeEvent, imageUrl); });
 }
 void PopupFeatureManager::ShowPopup_DailyEvent(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(daily_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(daily_, priority, isShow, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::PopupChat_ShowPopup(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(chat_lobby_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(chat_lobby_, priority, isShow,
+                       [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::PopupPrivateChat_ShowPopup(bool isShow, std::int64_t playerId,
                                                      const std::string& avatar, const std::string& nickname,
                                                      std::uint8_t state, EPopupPriority priority) {
-  Show<IPrivateChatPopup>(private_chat_, priority, [&](IPrivateChatPopup& target) {
+  Show<IPrivateChatPopup>(private_chat_, priority, isShow, [&](IPrivateChatPopup& target) {
     target.ShowPopup(isShow, playerId, avatar, nickname, state);
   });
 }
 void PopupFeatureManager::ShowPopupInviteFriend(bool /*isShow*/, EPopupPriority priority) {
-  Show<IInviteFriendPopup>(invite_friend_, priority, [&](IInviteFriendPopup& target) { target.ShowPopup(); });
+  Show<IInviteFriendPopup>(invite_friend_, priority, true,
+                           [&](IInviteFriendPopup& target) { target.ShowPopup(); });
 }
 void PopupFeatureManager::ShowPopupAcceptPlay(std::int64_t userID, std::int32_t minute, std::int32_t second,
                                               const std::string& mgs, EPopupPriority priority) {
-  Show<IAcceptPlayPopup>(accept_play_, priority,
+  Show<IAcceptPlayPopup>(accept_play_, priority, true,
                          [&](IAcceptPlayPopup& target) { target.ShowPopup(userID, minute, second, mgs); });
 }
 void PopupFeatureManager::ShowPopupChatRoom(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(chat_room_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(chat_room_, priority, isShow,
+                       [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::ShowPopupMachingPlayer(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(matching_player_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(matching_player_, priority, isShow,
+                       [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::ShowPopupProfile(bool isShow, std::int64_t userID, EPopupPriority priority) {
-  Show<IProfilePopup>(profile_, priority, [&](IProfilePopup& target) { target.ShowPopUp(isShow, userID); });
+  Show<IProfilePopup>(profile_, priority, isShow,
+                      [&](IProfilePopup& target) { target.ShowPopUp(isShow, userID); });
 }
 void PopupFeatureManager::ShowPopup_LootBox(bool isShow, std::uint8_t lv, EPopupPriority priority) {
-  Show<ILootBoxPopup>(lootbox_, priority, [&](ILootBoxPopup& target) { target.OnShowPopup(isShow, lv); });
+  Show<ILootBoxPopup>(lootbox_, priority, isShow,
+                      [&](ILootBoxPopup& target) { target.OnShowPopup(isShow, lv); });
 }
 void PopupFeatureManager::ShowPopup_FirstPurchase(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(first_purchase_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(first_purchase_, priority, isShow,
+                       [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::ShowPopup_Quest(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(quest_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(quest_, priority, isShow, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::ShowPopup_Achivement(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(achivement_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(achivement_, priority, isShow,
+                       [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::ShowPopup_Event(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(event_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(event_, priority, isShow, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 void PopupFeatureManager::ShowPopup_SeasonRank(bool isShow, EPopupPriority priority) {
-  Show<IShowHidePopup>(season_rank_, priority, [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+  Show<IShowHidePopup>(season_rank_, priority, isShow,
+                       [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
 }
 
 void PopupFeatureManager::FeatureShop_Show() {
-  if (open_shop) open_shop();
+  if (auto* lobby = LobbyView::Instance()) lobby->OpenShop();
 }
 
 void PopupFeatureManager::DisableAllView() {

@@ -73,9 +73,6 @@ class PopupFeatureManager : public engine::Component {
   void ShowWelcome() {}
   void OnChangeNameSuccess() {}
 
-  // What the lobby's view does for FeatureShop_Show; empty: nothing.
-  static inline std::function<void()> open_shop;
-
   void Bind(engine::Binder& binder) override;
 
  protected:
@@ -93,13 +90,13 @@ class PopupFeatureManager : public engine::Component {
   };
 
   // The kind's popup, made on first use under the priority's layer; nullptr
-  // when it has no template (the "Coming Soon !" notice is shown then).
-  engine::Node* PopupOf(Kind& kind, EPopupPriority priority);
+  // when it has no template (an opening then shows "Coming Soon !").
+  engine::Node* PopupOf(Kind& kind, EPopupPriority priority, bool isShow);
   void List(engine::Node& popup);
   // Makes or finds the kind's popup, calls `call` on it, and lists its view
   // when it was made now (the full and unchecked forms).
   template <typename Interface>
-  void Show(Kind& kind, EPopupPriority priority, const std::function<void(Interface&)>& call);
+  void Show(Kind& kind, EPopupPriority priority, bool isShow, const std::function<void(Interface&)>& call);
 
   Kind topup_{"_prfTopup"}, buy_item_confirm_{"prfBuyItemConfirm"}, change_avatar_{"prfChangeAvatar"},
       change_name_{"prfChangeName"}, mail_{"prfPopupMail"}, help_{"prfHelp"}, hot_event_{"prfHotEvent"},

@@ -25,7 +25,13 @@ void PopupHotEventScript::ShowPopup(bool isShow, std::uint8_t /*typeEvent*/, con
     return;
   }
   GrowPopupIn(goBackground.Get(), *tranPopup);
-  if (imageUrl.empty()) return;
+  if (imageUrl.empty()) {
+    // Without an address there is nothing to wait for, nor the picture of an
+    // earlier opening to show.
+    imgArtwork->GetNode().SetActive(false);
+    goLoading->SetActive(false);
+    return;
+  }
   goLoading->SetActive(true);
   engine::Handle<PopupHotEventScript> self(this);
   Vantor::Utilities::ImageUtilities::LoadImage(imgArtwork, imageUrl, [self] {
