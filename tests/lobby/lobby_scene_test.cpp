@@ -1,7 +1,8 @@
 // The lobby scene against a server of its own: it signs in with the stored
 // credentials and resumes, survives the loss of its server with one set of
 // banners, draws other players' chat as typed, opens the pre-match room when
-// its room is full, and pays the online gift once.
+// its room is full, pays the online gift once, and follows what the mailbox
+// read.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -24,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/config/client_config.h"
 #include "framework/config/server_config.h"
@@ -37,8 +39,10 @@
 #include "lobby/matching/matching_panel_view.h"
 #include "lobby/matching/matching_player_view.h"
 #include "lobby/popups/event_task_row.h"
+#include "lobby/popups/mail_item_view.h"
 #include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
+#include "lobby/popups/popup_mail_script.h"
 #include "lobby/room/in_room_panel_view.h"
 #include "lobby/room/item_player.h"
 #include "network/client/network.h"
@@ -381,10 +385,42 @@ TEST_F(LobbyScene, ATeamShowsItsMateFollowsItsMastersRankedMatchingAndEndsWithTh
   EXPECT_FALSE(Find("_characterInvited")->GetComponent<CharacterLobbyShow>()->IsShowing());
 }
 
+TEST_F(LobbyScene, ClosingTheMailboxBringsTheMailBadgeInStepWithWhatWasRead) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  engine::Node* badge = Find("header_1")->Find("dot");
+  ASSERT_TRUE(Until([&] { return badge->ActiveSelf(); })) << "a new account has unread mail";
+  auto* popups = lobby::PopupFeatureManager::Instance();
+  popups->PopupMail_ShowPopup(true, lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  auto* mail = lobby::PopupMailScript::Instance();
+  ASSERT_NE(mail, nullptr);
+  ASSERT_TRUE(Until([&] { return mail->Shown().size() == 1; })) << "the notice, read as it is shown";
+  mail->BtnTabCategoriesClicked(1);
+  ASSERT_TRUE(Until([&] { return mail->Shown().size() == 2; })) << "the gift, read as it is shown";
+  mail->Rows()[1]->dlgItemClickHandler(1);
+  EXPECT_TRUE(badge->ActiveSelf()) << "the lobby's badge waits for the mailbox to close";
+  mail->ShowPopup(false);
+  EXPECT_FALSE(badge->ActiveSelf()) << "everything was read";
+}
+
 class NewPlayerLobby : public LobbyScene {
  protected:
   std::string Nickname() const override { return ""; }
 };
+
+TEST_F(NewPlayerLobby, OkInTheFirstNameWarningKeepsThePopupAndTheTypedName) {
+  ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  Component<engine::InputField>("inputNewName")->SetText("Half typed");
+  Component<engine::Button>("btnCancel")->Click();
+  drive::Driver driver(*host_);
+  ASSERT_TRUE(
+      Until([&] { return driver.Answer("tap #ButtonOk").value("ok", false); }, std::chrono::seconds(3)));
+  Until([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(Find("goFirstUpdate")->ActiveInHierarchy()) << "still asking for a name";
+  EXPECT_GT(Find("PopupChangeName")->Find("tranPopup")->Scale().x, 0.99f);
+  EXPECT_EQ(Component<engine::InputField>("inputNewName")->Text(), "Half typed");
+  EXPECT_FALSE(framework::ClientConfig::UserInfo::PASSWORD().empty()) << "still signed in";
+}
 
 TEST_F(NewPlayerLobby, CancellingTheFirstNameAndConfirmingTheWarningLogsOut) {
   ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }))
