@@ -5,12 +5,19 @@
 namespace server {
 namespace {
 
+constexpr const char* kFlagRules =
+    "A flag appears and unlocks after a few seconds. Stand in its circle until it is yours; the side with "
+    "more "
+    "flags when time runs out wins.";
+
 constexpr std::array<GameModes::Mode, 4> kModes{{
-    {0, 2, GameModes::kMap1v1, "Map1v1", "1vs1 Capture Flag", 5},
-    {0, 4, GameModes::kMap1v3, "Map1v3", "1vs3 Capture Flag", 5},
+    {0, 2, GameModes::kMap1v1, "Map1v1", "1vs1 Capture Flag", 5, kFlagRules},
+    {0, 4, GameModes::kMap1v3, "Map1v3", "1vs3 Capture Flag", 5,
+     "One hero against a side of three. Stand in the flag's circle until it is yours; more flags wins."},
     {GameModes::kRankedJoinMode, GameModes::kRankedPlayers, GameModes::kMap2v2, "Map2v2", "2vs2 Capture Flag",
-     5},
-    {1, 4, GameModes::kDeathMap, "DeathMap", "4FFA Death Match", 5},
+     5, kFlagRules},
+    {1, 4, GameModes::kDeathMap, "DeathMap", "4FFA Death Match", 5,
+     "Every hero for itself. Knock out the others as often as you can; the most knock-outs wins."},
 }};
 
 }  // namespace

@@ -18,6 +18,7 @@ class GameModes {
     const char* map_name = "";
     const char* description = "";  // four characters, a blank, the name
     std::int32_t minutes = 0;      // the match's length
+    const char* note = "";         // the rules, as the mode guide shows them
   };
 
   static constexpr std::int16_t kMap1v3 = 0, kMap1v1 = 1, kMap2v2 = 2, kDeathMap = 3;

@@ -366,6 +366,13 @@ Matchmaking::Member Matchmaking::Computer(const Room& room, std::size_t seat) {
   // An id of its own below 0, which no account has.
   Member computer{-static_cast<std::int64_t>(room.id) * 10 - static_cast<std::int64_t>(seat) - 1,
                   kComputerNames[next_computer_++ % kComputerNames.size()]};
+  // Not the name of someone already seated, a player's included.
+  auto taken = [&room](const std::string& name) {
+    return std::ranges::any_of(room.seats,
+                               [&name](const auto& other) { return other && other->nickname == name; });
+  };
+  for (std::size_t tries = 1; tries < kComputerNames.size() && taken(computer.nickname); ++tries)
+    computer.nickname = kComputerNames[next_computer_++ % kComputerNames.size()];
   // Only skins that the heroes have, so that every seat shows its picture.
   std::span<const HeroCatalogue::Hero> heroes = HeroCatalogue::All();
   const HeroCatalogue::Hero& hero = heroes[server_.Random()() % heroes.size()];

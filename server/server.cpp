@@ -118,8 +118,9 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   teams_ = std::make_unique<Teams>();
   matching_ = std::make_unique<Matchmaking>(
       *this, *database_, *teams_,
-      Matchmaking::Settings{game_address_, options.fill_wait, options.prepare_seconds,
-                            [this] { return clock_.Now(); }});
+      Matchmaking::Settings{
+          options.announced_game_address.empty() ? game_address_ : options.announced_game_address,
+          options.fill_wait, options.prepare_seconds, [this] { return clock_.Now(); }});
   http_ = std::make_unique<HttpSide>(options.bind_address, Next(options.port, 2));
   // The records and the room layer's types that requests may carry.
   protocol::RegisterCustomObjects(wire::CustomTypeRegistry::Shared());

@@ -32,6 +32,10 @@ struct ServerOptions {
   std::string resume_password = "907381";
   // How long a player waits each day for the online-time gift.
   std::chrono::seconds online_reward_wait{20};
+  // For scripted tests: the game server's address as the start of a match
+  // announces it (empty: its own), so that a script can name one that
+  // nothing answers.
+  std::string announced_game_address;
 };
 
 }  // namespace server

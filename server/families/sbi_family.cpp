@@ -27,6 +27,7 @@ GameMode Mode(const server::GameModes::Mode& played) {
   mode.MapId = played.map_id;
   mode.MapName = played.map_name;
   mode.TimePlay = played.minutes;
+  mode.Note = played.note;
   return mode;
 }
 

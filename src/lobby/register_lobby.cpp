@@ -14,6 +14,7 @@
 #include "lobby/lobby_panel/scroll_message_text.h"
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
+#include "lobby/matching/matching_player_view.h"
 #include "lobby/popups/daily_item_view.h"
 #include "lobby/popups/gift_item_view.h"
 #include "lobby/popups/item_mua_ban.h"
@@ -46,6 +47,7 @@ void RegisterLobby(engine::LayoutLoader& /*loader*/, engine::ComponentRegistry& 
   registry.Add<EventBannerLobby>();
   registry.Add<HeaderLobbyPanel>();
   registry.Add<MatchingPanelView>();
+  registry.Add<MatchingPlayerView>();
   registry.Add<GiftItemView>();
   registry.Add<DailyItemView>();
   registry.Add<MailItemView>();

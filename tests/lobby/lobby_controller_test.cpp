@@ -12,6 +12,7 @@
 #include "framework/config/client_config.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/user_info.h"
+#include "framework/core/data_dispatcher.h"
 #include "framework/core/data_listener.h"
 #include "framework/core/message_code.h"
 #include "framework/core/message_type.h"
@@ -134,9 +135,12 @@ TEST_F(LobbyHandshake, AReadyMasterConnectionSignsInAgainAndResumesTheLobby) {
 
 TEST_F(LobbyHandshake, TheMatchLoadsOnlyWhenTheGameServerWasReached) {
   testing_support::ExpectLoggedErrors switching(0);
+  framework::DataDispatcher::Instance().SetExtras("InGame").PutExtra("GameId", 42);
   controller_->SwitchNetWorkToGameServer();
   HandshakeAndLogin();
   EXPECT_EQ(view_.told, std::vector<std::string>{"match GamePlay"});
+  EXPECT_EQ(framework::DataDispatcher::Instance().GetExtra<std::int32_t>("InGame", "GameId", 0), 42)
+      << "the login keeps the match's game id";
 
   view_.told.clear();
   // The game server failed and the client went back to the master.
@@ -146,6 +150,28 @@ TEST_F(LobbyHandshake, TheMatchLoadsOnlyWhenTheGameServerWasReached) {
   view_.told.clear();
   HandshakeAndLogin();
   EXPECT_EQ(view_.told, std::vector<std::string>{"resume"}) << "the switch is over";
+}
+
+TEST_F(LobbyHandshake, AGameServerThatNeverAnswersSendsTheClientBackToTheMaster) {
+  testing_support::ExpectLoggedErrors switching(0);
+  controller_->SwitchNetWorkToGameServer();
+  auto& client = Network::TarvicClient::Instance();
+  auto broadcast = [&](framework::MessageType type) {
+    controller_->HandleMessage(framework::MessageCode::NETWORK, type, {}, {});
+  };
+  client.Server = Network::ServerConnection::GameServer;
+  broadcast(framework::MessageType::Disconnect);  // the master's own drop
+  for (int attempt = 1; attempt < lobby::LobbyController::kGameServerAttempts; ++attempt) {
+    broadcast(framework::MessageType::Connecting);
+    broadcast(framework::MessageType::Disconnect);
+    EXPECT_EQ(client.Server, Network::ServerConnection::GameServer) << "attempt " << attempt;
+  }
+  broadcast(framework::MessageType::Connecting);
+  broadcast(framework::MessageType::Disconnect);
+  EXPECT_EQ(client.Server, Network::ServerConnection::MasterServer) << "the next connect goes to the master";
+  EXPECT_EQ(client.State(), Network::ClientState::DISCONNECT);
+  HandshakeAndLogin();
+  EXPECT_EQ(view_.told, std::vector<std::string>{"resume"}) << "the lobby resumes there";
 }
 
 TEST_F(LobbyHandshake, ARefusedCountKeepsTheCountersAndTheBadges) {

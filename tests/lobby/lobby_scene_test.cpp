@@ -21,6 +21,7 @@
 #include "engine/scratch_folder.h"
 #include "engine/services/device.h"
 #include "engine/services/localisation.h"
+#include "engine/services/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/image.h"
@@ -31,10 +32,12 @@
 #include "framework/config/user_info.h"
 #include "framework/core/framework_hooks.h"
 #include "framework/ui/dialog_ex_view_script.h"
+#include "lobby/lobby_panel/character_lobby_show.h"
 #include "lobby/lobby_panel/event_banner_lobby.h"
 #include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
+#include "lobby/matching/matching_player_view.h"
 #include "lobby/popups/event_task_row.h"
 #include "lobby/popups/mail_item_view.h"
 #include "lobby/popups/popup_event_view.h"
@@ -48,7 +51,9 @@
 #include "progression/popup/popup_change_avatar_script.h"
 #include "progression/popup/popup_change_name_script.h"
 #include "protocol/ath/ath_messages.h"
+#include "protocol/mah/mah_messages.h"
 #include "protocol/msg/msg_messages.h"
+#include "protocol/sbi/sbi_messages.h"
 #include "server/server_client.h"
 #include "server/server_process.h"
 #include "support/test_profile.h"
@@ -294,6 +299,90 @@ TEST_F(LobbyScene, TheAvatarPopupMarksTheCurrentAvatarAndSendsTheOnePicked) {
   EXPECT_TRUE(Until([&] { return framework::ClientConfig::UserInfo::AVATAR() == "7"; }));
   EXPECT_EQ(Find("imgAvatar")->GetComponent<engine::Image>()->SpriteName(), "ui/avatars/mei")
       << "the header follows the change";
+}
+
+TEST_F(LobbyScene, ATeamShowsItsMateFollowsItsMastersRankedMatchingAndEndsWithTheQueue) {
+  using namespace GameProtocol;
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  // The team's master: another player on the same server.
+  server_testing::ServerClient mate(nullptr);
+  ASSERT_TRUE(mate.ConnectSealed(Address()));
+  ATH::ATH1_Request made;
+  made.Username = "teammaster";
+  made.Password = "secret-team";
+  made.Captcha = "K7RT4";
+  ASSERT_TRUE(mate.Ask(214, ATH::ATH6_Request().ToDictionary()));
+  ASSERT_TRUE(mate.Ask(made.OpCode, made.ToDictionary()));
+  ATH::ATH0_Request login;
+  login.Username = made.Username;
+  login.Password = made.Password;
+  auto signed_in = mate.Ask(login.OpCode, login.ToDictionary());
+  ASSERT_TRUE(signed_in);
+  const std::int64_t master = ATH::ATH0_Response(signed_in->parameters).UserId;
+  ATH::ATH8_ChangeProfile_Request name;
+  name.NickName = "<b>Sly</b>";
+  ASSERT_TRUE(mate.Ask(name.OpCode, name.ToDictionary()));
+  auto listed =
+      mate.Ask(MAH::MAH7_ListPlayer_Request::kOpCode, MAH::MAH7_ListPlayer_Request().ToDictionary());
+  ASSERT_TRUE(listed);
+  std::int64_t me = 0;
+  for (const auto& player : MAH::MAH7_ListPlayer_Response(listed->parameters)
+                                .InvitePlayers.value_or(std::vector<MAH::InvitePlayer>{}))
+    if (player.Nickname == Nickname()) me = player.UserId;
+  ASSERT_NE(me, 0) << "the lobby's player can be invited";
+  framework::ClientConfig::UserInfo::SetUSER_ID(me);  // as the home screen's sign-in stores it
+  MAH::MAH3_Invite_Request invite;
+  invite.UserId = me;
+  ASSERT_TRUE(mate.Ask(invite.OpCode, invite.ToDictionary()));
+
+  // The lobby's player accepts, as the incoming-invite popup would.
+  auto* panel = lobby::MatchingPanelView::Instance();
+  ASSERT_NE(panel, nullptr);
+  engine::Preferences::Player().SetInt("MapID", 0);
+  MAH::MAH8_AcceptInvite_Request accept;
+  accept.UserId = master;
+  accept.AcceptState = 1;
+  Network::Network::Request(
+      accept, [](const wire::Table&) {}, engine::Handle<engine::Object>(panel));
+  auto* invite_button = Component<engine::Button>("_btnInviteFriend");
+  auto* cancel_team = Component<engine::Button>("_btnCancelTeam");
+  auto* mate_name = Find("_btnCancelTeam")->GetComponentInChildren<engine::Label>(true);
+  ASSERT_TRUE(Until([&] { return !invite_button->GetNode().ActiveSelf(); })) << "the team is formed";
+  EXPECT_EQ(mate_name->ShownText(), "<b>Sly</b>") << "the mate's name, as typed";
+  EXPECT_TRUE(cancel_team->Interactable());
+  EXPECT_FALSE(Component<engine::Button>("_btnRankMode")->Interactable()) << "only the master starts ranked";
+  EXPECT_FALSE(Component<engine::Button>("_btnNormalMode")->Interactable()) << "a team plays ranked only";
+  EXPECT_NE(panel->CachedTeamId(), 0);
+  EXPECT_EQ(engine::Preferences::Player().GetInt("MapID", -1), 2) << "the mate loads the ranked map too";
+  EXPECT_TRUE(Find("_characterInvited")->GetComponent<CharacterLobbyShow>()->IsShowing());
+  Until([] { return false; }, std::chrono::milliseconds(800));
+  std::filesystem::create_directories(QC_SHOTS);
+  drive::Driver driver(*host_);
+  EXPECT_TRUE(driver.Answer(fmt::format("shot {}/lobby-team.png", QC_SHOTS)).value("ok", false));
+
+  // The master queues for ranked: the mate's matching opens by itself.
+  SBI::SBI4_Matching_Request ranked;
+  ranked.JoinMode = 2;
+  ranked.MaxPlayer = 4;
+  ranked.TeamId = panel->CachedTeamId();
+  ASSERT_TRUE(mate.Ask(ranked.OpCode, ranked.ToDictionary()));
+  ASSERT_TRUE(Until([&] {
+    auto* popup = lobby::MatchingPlayerView::Instance();
+    if (!popup || !popup->IsShown()) return false;
+    int taken = 0;
+    for (const auto& place : popup->Places())
+      taken += place->GetNode().ActiveSelf() && place->SpriteName() == "ui/matching/seat_taken";
+    return taken == 2;
+  })) << "the team's two seats, in the mate's matching popup";
+  EXPECT_TRUE(cancel_team->Interactable()) << "while matching only cancel-team may be pressed";
+  EXPECT_FALSE(invite_button->Interactable());
+
+  // The master leaves the queue, and the team with it.
+  ASSERT_TRUE(mate.Ask(SBI::SBI8_Request::kOpCode, SBI::SBI8_Request().ToDictionary()));
+  EXPECT_TRUE(Until([&] { return invite_button->GetNode().ActiveSelf(); })) << "the team is dissolved";
+  EXPECT_TRUE(mate_name->ShownText().empty());
+  EXPECT_FALSE(cancel_team->Interactable());
+  EXPECT_FALSE(Find("_characterInvited")->GetComponent<CharacterLobbyShow>()->IsShowing());
 }
 
 TEST_F(LobbyScene, ClosingTheMailboxBringsTheMailBadgeInStepWithWhatWasRead) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/scratch_folder.h"
 #include "protocol/acc/acc_messages.h"
@@ -166,6 +167,20 @@ class MatchmakingTest : public ::testing::Test {
                          }(),
                          server::ServerClock([this] { return now_; })};
 };
+
+TEST_F(MatchmakingTest, ComputerPlayersTakeNamesThatNobodyInTheRoomHas) {
+  Player bramble = SignedIn("Bramble");  // the first of the computer players' names
+  Queue(bramble, 0, 4);
+  RoomOf(bramble);
+  Pass(5000ms);
+  std::set<std::string> names{"Bramble"};
+  for (int i = 0; i < 3; ++i) {
+    auto joined = Next(bramble, 207);
+    ASSERT_TRUE(joined);
+    const std::string name = SBI::SBI2_Push(*joined).Player->Nickname.value_or("");
+    EXPECT_TRUE(names.insert(name).second) << name << " is taken";
+  }
+}
 
 TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTheGameServer) {
   Player ann = SignedIn("ann-alone");

@@ -24,6 +24,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
+#include "network/client/tarvic_client.h"
 
 namespace drive {
 namespace {
@@ -113,6 +114,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "until") return Until(word(1), Seconds(words, 2, 30));
   if (command == "until-gone") return UntilGone(word(1), Seconds(words, 2, 30));
   if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
+  if (command == "until-server") return UntilServer(word(1), Seconds(words, 2, 30));
   if (command == "scene") return Scene(word(1));
   if (command == "tap") return Tap(word(1));
   if (command == "tap-in-row") return TapInRow(word(1), word(2));
@@ -220,14 +222,6 @@ Json Driver::Until(const std::string& target, double seconds) {
   throw Failure(Quoted(target) + " did not show within " + fmt::format("{}", seconds) + " s");
 }
 
-Json Driver::UntilGone(const std::string& target, double seconds) {
-  for (double t = 0; t <= seconds; t += kFrame) {
-    if (!Find(target)) return {{"ok", true}, {"seconds", t}};
-    Step();
-  }
-  throw Failure(Quoted(target) + " still shows after " + fmt::format("{}", seconds) + " s");
-}
-
 Json Driver::UntilScene(const std::string& name, double seconds) {
   for (double t = 0; t <= seconds; t += kFrame) {
     auto* scene = host_.GetRuntime().ActiveScene();
@@ -235,6 +229,37 @@ Json Driver::UntilScene(const std::string& name, double seconds) {
     Step();
   }
   throw Failure("scene " + name + " did not load within " + fmt::format("{}", seconds) + " s");
+}
+
+Json Driver::UntilGone(const std::string& target, double seconds) {
+  for (double t = 0; t <= seconds; t += kFrame) {
+    engine::Node* node = Find(target);
+    if (!node) return {{"ok", true}, {"seconds", t}};
+    const engine::Rect rect = ScreenRect(*node);
+    if (rect.width < 1 || rect.height < 1) return {{"ok", true}, {"seconds", t}};
+    Step();
+  }
+  throw Failure(Quoted(target) + " still shows after " + fmt::format("{}", seconds) + " s");
+}
+
+Json Driver::UntilServer(const std::string& server, double seconds) {
+  using Network::ServerConnection;
+  ServerConnection wanted;
+  if (server == "master")
+    wanted = ServerConnection::MasterServer;
+  else if (server == "game")
+    wanted = ServerConnection::GameServer;
+  else
+    throw Failure("a server is master or game, not '" + server + "'");
+  for (double t = 0; t <= seconds; t += kFrame) {
+    auto& client = Network::TarvicClient::Instance();
+    const auto state = client.State();
+    if (client.Server == wanted &&
+        (state == Network::ClientState::READY || state == Network::ClientState::JOINED))
+      return {{"ok", true}, {"seconds", t}};
+    Step();
+  }
+  throw Failure("not ready on the " + server + " server within " + fmt::format("{}", seconds) + " s");
 }
 
 // Switches to a scene, as a game's own change would, and runs until it is in.

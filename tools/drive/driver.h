@@ -66,9 +66,12 @@ class Driver {
   engine::Rect ScreenRect(engine::Node& node);
   Json Wait(double seconds);
   Json Until(const std::string& target, double seconds);
-  // Runs until the target no longer shows (an overlay that ends).
-  Json UntilGone(const std::string& target, double seconds);
   Json UntilScene(const std::string& name, double seconds);
+  // Until nothing of the target shows: gone, hidden or scaled to nothing
+  // (an overlay that ends, a popup scaled away).
+  Json UntilGone(const std::string& target, double seconds);
+  // Until the network client is ready on the master or the game server.
+  Json UntilServer(const std::string& server, double seconds);
   Json Scene(const std::string& name);
   Json Tap(const std::string& target);
   Json TapInRow(const std::string& row, const std::string& target);

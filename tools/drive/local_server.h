@@ -22,6 +22,7 @@ namespace drive {
 struct LocalServerSettings {
   std::string captcha_code;                        // every captcha shows it; empty: new codes
   std::optional<std::int64_t> release_in_seconds;  // the public release, after the start
+  std::string game_address;                        // announced at a match's start; empty: its own
 };
 
 class LocalServer {

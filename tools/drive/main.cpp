@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
   std::optional<std::int64_t> server_release_in;
   cli.add_option("--server-release-in", server_release_in,
                  "the local server announces the public release this many seconds after its start");
+  std::string server_game_address;
+  cli.add_option("--server-game-address", server_game_address,
+                 "the game server's address as the local server announces it at a match's start (HOST:PORT)");
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -145,7 +148,7 @@ int main(int argc, char** argv) {
   if (local_server) {
     try {
       own_server = std::make_unique<drive::LocalServer>(
-          server_data, drive::LocalServerSettings{server_captcha, server_release_in});
+          server_data, drive::LocalServerSettings{server_captcha, server_release_in, server_game_address});
     } catch (const std::exception& failure) {
       fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
       return 1;

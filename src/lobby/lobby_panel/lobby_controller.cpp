@@ -1,5 +1,6 @@
 #include "lobby/lobby_panel/lobby_controller.h"
 
+#include "engine/services/localisation.h"
 #include "engine/services/log.h"
 #include "engine/services/preferences.h"
 #include "framework/config/client_config.h"
@@ -15,6 +16,7 @@
 #include "framework/core/data_listener.h"
 #include "framework/core/network_link.h"
 #include "framework/ui/dialog_ex_view_script.h"
+#include "framework/ui/notices.h"
 #include "framework/ui/tag_asset_bundle.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "lobby/lobby_panel/i_lobby_view.h"
@@ -93,6 +95,26 @@ void LobbyController::HandleNetworkReady(const std::any& message) {
   });
 }
 
+void LobbyController::HandleNetworkConnecting(const std::any& message) {
+  ScreenController::HandleNetworkConnecting(message);
+  if (isDisconnectToJoinGameServer) gameServerConnecting = true;
+}
+
+void LobbyController::HandleNetworkDisconnect(const std::any& message) {
+  ScreenController::HandleNetworkDisconnect(message);
+  // The master's own drop at the switch comes before any game-server connect.
+  if (!isDisconnectToJoinGameServer || !gameServerConnecting) return;
+  gameServerConnecting = false;
+  auto& client = Network::TarvicClient::Instance();
+  if (client.Server != Network::ServerConnection::GameServer) return;
+  if (++gameServerFailures < kGameServerAttempts) return;
+  // The client reconnects right after this broadcast, to the server it is
+  // told now; the login there leaves the room and resumes the lobby.
+  engine::Log::Warning(TAG, "the game server {} does not answer: back to the master server",
+                       client.GameServerAddress);
+  client.DisconnectThenGoTo(Network::ServerConnection::MasterServer);
+}
+
 void LobbyController::OnLoginReply(const wire::Table& data) {
   const ATH::ATH0_Response answer(data);
   if (answer.ErrorCode != 0) return View().ShowErrorDialog(answer.ErrorMsg.value_or(""));
@@ -113,7 +135,7 @@ void LobbyController::OnLoginReply(const wire::Table& data) {
   User::SetMAX_POWER(answer.MaxPower);
   User::SetPET(answer.PetId);
   User::SetTIME_VIP(answer.TimeExpireMember.value_or(""));
-  framework::DataDispatcher::Instance().SetExtras("InGame").PutExtra("PassRoom", cachePassword);
+  framework::DataDispatcher::Instance().SetExtra("InGame").PutExtra("PassRoom", cachePassword);
   if (isDisconnectToJoinGameServer &&
       Network::TarvicClient::Instance().Server != Network::ServerConnection::GameServer) {
     // The game server could not be reached and the client went back to the
@@ -121,6 +143,7 @@ void LobbyController::OnLoginReply(const wire::Table& data) {
     engine::Log::Warning(TAG, "the game server was not reached: back to the lobby");
     isDisconnectToJoinGameServer = false;
     LeavePreMatchRoom();
+    framework::Notices::Notify(ClientConfig::Language::Table().Term("MATCHING_GAME_SERVER_UNREACHABLE"));
   }
   if (isDisconnectToJoinGameServer) {
     engine::Log::Info(TAG, "RECONNECT TO JOIN INGAME");
@@ -171,7 +194,7 @@ void LobbyController::OnRoomReply(const wire::Table& data) {
   engine::Log::Info(TAG, "OnResponse_CreateOrJoinRoomSBI4, cacheGameId: {}", cacheGameId);
   engine::Log::Info(TAG, "Current Mode : {}", answer.JoinMode);
   framework::DataDispatcher::Instance()
-      .SetExtras("InGame")
+      .SetExtra("InGame")
       .PutExtra("GameId", cacheGameId)
       .PutExtra("Address_game", *answer.Address);
   engine::Preferences::Player().SetInt("GameId", answer.GameId);
@@ -180,6 +203,8 @@ void LobbyController::OnRoomReply(const wire::Table& data) {
 
 void LobbyController::SwitchNetWorkToGameServer() {
   isDisconnectToJoinGameServer = true;
+  gameServerConnecting = false;
+  gameServerFailures = 0;
   engine::Log::Info(TAG, "SWITCH NETWORK TO GAMESERVER CONTROLLER -----------------------");
   Network::Network::SwitchNetworkTo(Network::ServerConnection::GameServer);
 }

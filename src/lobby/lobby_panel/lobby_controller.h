@@ -20,6 +20,10 @@ class LobbyController : public framework::ScreenController, public ILobbyControl
   static constexpr std::string_view TAG = "LobbyController";
   // The push codes the lobby takes, in the order they are registered.
   static constexpr std::uint8_t kPushCodes[] = {182, 230, 136, 120, 109, 177, 151, 94, 76, 101, 152, 42, 182};
+  // Failed connects to a match's game server before the lobby goes back to
+  // the master server: the client itself would retry one that never answers
+  // without end.
+  static constexpr int kGameServerAttempts = 3;
 
   // `view` is the lobby's view under both of its interfaces.
   LobbyController(framework::ISceneView& scene_view, ILobbyView& view);
@@ -50,6 +54,8 @@ class LobbyController : public framework::ScreenController, public ILobbyControl
   void RegisterPushHandlers() override;
   void UnregisterPushHandlers() override;
   void HandleNetworkReady(const std::any& message) override;
+  void HandleNetworkConnecting(const std::any& message) override;
+  void HandleNetworkDisconnect(const std::any& message) override;
 
  private:
   void OnLoginReply(const wire::Table& data);
@@ -65,6 +71,9 @@ class LobbyController : public framework::ScreenController, public ILobbyControl
   framework::InterfaceHandle<ILobbyView> View_;
   bool _joinedRoom = false;
   bool isDisconnectToJoinGameServer = false;
+  // Since the switch: whether a game-server connect is under way, and how many failed.
+  bool gameServerConnecting = false;
+  int gameServerFailures = 0;
 };
 
 }  // namespace lobby

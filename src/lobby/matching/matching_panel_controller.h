@@ -1,13 +1,25 @@
 #pragma once
-// The play panel's controller: its chat and online-reward requests go out
-// under it, so that the panel's answers end with the panel.
+// The play panel's controller: the mode list, leaving a team and the
+// invitation locks go out under it, so that their answers end with the panel.
+// It registers no pushes: the team's pushes reach the panel through the
+// lobby's controller.
 #include "framework/core/base_controller.h"
+#include "framework/core/interface_handle.h"
+#include "lobby/matching/i_matching_controller.h"
+#include "lobby/matching/i_matching_view.h"
 
 namespace lobby {
 
-class MatchingPanelController : public framework::BaseController {
+class MatchingPanelController : public framework::BaseController, public IMatchingController {
  public:
-  using BaseController::BaseController;
+  explicit MatchingPanelController(IMatchingView* view);
+
+  void Request_GameMode() override;
+  void Request_CancelTeam() override;
+  void Request_LockInvite(bool lockAll, bool lockFriend) override;
+
+ private:
+  framework::InterfaceHandle<IMatchingView> _view;
 };
 
 }  // namespace lobby
