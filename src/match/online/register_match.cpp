@@ -1,6 +1,7 @@
 #include "match/online/register_match.h"
 
 #include "engine/scene/component_registry.h"
+#include "match/hud/input_player_ctrl.h"
 #include "match/online/main_game_view.h"
 #include "match/world/base_pools.h"
 #include "match/world/collision_events.h"
@@ -17,6 +18,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Add<CollisionListener>();
   registry.Add<CollisionEvents>();
   registry.Add<MainGameView>();
+  registry.Add<InputPlayerCtrl>();
 }
 
 }  // namespace Ravok::Controller
