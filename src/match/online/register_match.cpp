@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "match/hud/input_player_ctrl.h"
+#include "match/hud/pad_gallery.h"
 #include "match/online/main_game_view.h"
 #include "match/world/base_pools.h"
 #include "match/world/collision_events.h"
@@ -19,6 +20,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Add<CollisionEvents>();
   registry.Add<MainGameView>();
   registry.Add<InputPlayerCtrl>();
+  registry.Add<PadGallery>();
 }
 
 }  // namespace Ravok::Controller
