@@ -100,6 +100,8 @@ std::vector<Vec2> EventSystem::PointerPositions() const {
   return positions;
 }
 
+Vec2 EventSystem::ToCanvas(Vec2 screen) const { return display_.GetView().ToWorld(screen); }
+
 void EventSystem::PointerDown(int pointer, Vec2 screen) {
   Pointer& p = pointers_[pointer];
   Node* hit = HitTest(screen);

@@ -32,6 +32,8 @@ class EventSystem {
   // Where every pointer that is down is now, in window pixels, by pointer
   // id: each finger, and the mouse while its button is held.
   std::vector<Vec2> PointerPositions() const;
+  // A window point in the canvases' design units (where their nodes lie).
+  Vec2 ToCanvas(Vec2 screen) const;
   // The topmost node that catches the pointer at a window point, or nullptr.
   Node* HitTest(Vec2 screen) const;
   // Whether the node (a widget) can be pressed at its centre: visible, not

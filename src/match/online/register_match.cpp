@@ -1,6 +1,8 @@
 #include "match/online/register_match.h"
 
 #include "engine/scene/component_registry.h"
+#include "match/hud/input_player_ctrl.h"
+#include "match/hud/pad_gallery.h"
 #include "match/online/main_game_view.h"
 #include "match/world/base_pools.h"
 #include "match/world/collision_events.h"
@@ -17,6 +19,8 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Add<CollisionListener>();
   registry.Add<CollisionEvents>();
   registry.Add<MainGameView>();
+  registry.Add<InputPlayerCtrl>();
+  registry.Add<PadGallery>();
 }
 
 }  // namespace Ravok::Controller

@@ -9,9 +9,11 @@
 #include "framework/sound/lobby_sound_controller.h"
 #include "match/character/base_characters.h"
 #include "match/rules/snapshot_check.h"
+#include "match/world/camera_follower.h"
 #include "match/world/general_pools.h"
 #include "match/world/hero_factory.h"
 #include "match/world/item_pool_key.h"
+#include "match/world/pet_follower.h"
 
 namespace Ravok::Controller {
 
@@ -31,6 +33,18 @@ void EntitiesMgr::OnDestroy() {
   _listEntities.clear();
   _dicPlayers.clear();
   removed_.clear();
+}
+
+std::shared_ptr<CameraFollower> EntitiesMgr::GetCameraFollow(engine::Node& camera, engine::Node& target) {
+  auto follower = MakeEntity<CameraFollower>(camera, target);
+  AddEntity(follower);
+  return follower;
+}
+
+std::shared_ptr<PetFollower> EntitiesMgr::GetPet(engine::Node& pet, const std::shared_ptr<BaseCtrl>& owner) {
+  auto follower = MakeEntity<PetFollower>(pet, owner);
+  AddEntity(follower);
+  return follower;
 }
 
 void EntitiesMgr::AddEntity(std::shared_ptr<BaseCtrl> entity) {

@@ -36,6 +36,8 @@ namespace Ravok::Controller {
 
 struct CharactersRequest;
 class BaseCharacters;
+class CameraFollower;
+class PetFollower;
 
 class EntitiesMgr : public engine::Component {
  public:
@@ -68,6 +70,12 @@ class EntitiesMgr : public engine::Component {
   std::shared_ptr<T> GetBullet(BasePools* pool, EnumDefine::ObjectName key);
   // The shared pool's object of a map item, activated; none before it has one.
   engine::Node* GetItemObject(uint8_t item_type);
+
+  // The follower that moves `camera` (the main camera's node) after
+  // `target`, registered.
+  std::shared_ptr<CameraFollower> GetCameraFollow(engine::Node& camera, engine::Node& target);
+  // The follower that keeps `pet` (a pet template's instance) near `owner`, registered.
+  std::shared_ptr<PetFollower> GetPet(engine::Node& pet, const std::shared_ptr<BaseCtrl>& owner);
 
   // A peer's snapshot to its hero; one with an unknown actor, a number that
   // is not finite or an unknown code is dropped.
