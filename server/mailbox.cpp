@@ -36,6 +36,8 @@ struct Starter {
   AnnounceType type;
   const char* title;
   const char* content;
+  const char* title_vietnamese;
+  const char* content_vietnamese;
   std::int16_t item_id;
   std::int64_t coin, ruby;
 };
@@ -45,23 +47,32 @@ constexpr Starter kStarters[] = {
     {Mailbox::kSystem, AnnounceType::System, "Welcome to Quill Crest",
      "The arena is open! Try a quick match from the play panel, then visit the events for your first "
      "rewards. Good luck out there.",
+     "Chào mừng đến Quill Crest",
+     "Đấu trường đã mở! Hãy thử một trận nhanh từ bảng chơi, rồi ghé sự kiện để nhận những phần thưởng "
+     "đầu tiên. Chúc bạn may mắn.",
      0, 0, 0},
     {Mailbox::kPersonal, AnnounceType::MailNormal, "A letter from the Crest keepers",
      "Every hero here started where you are now. Pick one you like, learn its two skills, and bring "
      "the flag home. We are glad you came.",
+     "Thư từ những người giữ Crest",
+     "Mọi anh hùng ở đây đều từng bắt đầu như bạn. Hãy chọn một anh hùng bạn thích, học hai kỹ năng "
+     "của nó và mang lá cờ về nhà. Rất vui vì bạn đã đến.",
      0, 0, 0},
     {Mailbox::kPersonal, AnnounceType::MailReward, "Your starter gift",
-     "500 coins and 20 rubies to get you going. Press Receive to add them to your balance.", 20, 500, 20},
+     "500 coins and 20 rubies to get you going. Press Receive to add them to your balance.",
+     "Quà khởi đầu của bạn", "500 xu và 20 ruby để bạn bắt đầu. Bấm Nhận để cộng vào tài khoản.", 20, 500,
+     20},
 };
 
 }  // namespace
 
-Mailbox::Mailbox(Database& database, std::int64_t account_id) : database_(database), account_(account_id) {
+Mailbox::Mailbox(Database& database, std::int64_t account_id, const std::string& language)
+    : database_(database), account_(account_id) {
   database_.Execute(kTables);
-  FillOnFirstLook();
+  FillOnFirstLook(language == "vn");
 }
 
-void Mailbox::FillOnFirstLook() {
+void Mailbox::FillOnFirstLook(bool vietnamese) {
   Database::Statement filled(database_, "SELECT 1 FROM mail_filled WHERE account_id = ?1");
   if (filled.Bind(1, account_).Step()) return;
   Database::Statement mark(database_, "INSERT INTO mail_filled (account_id) VALUES (?1)");
@@ -77,8 +88,8 @@ void Mailbox::FillOnFirstLook() {
     insert.Bind(1, account_)
         .Bind(2, std::int64_t{mail.category})
         .Bind(3, static_cast<std::int64_t>(mail.type))
-        .Bind(4, std::string_view(mail.title))
-        .Bind(5, std::string_view(mail.content))
+        .Bind(4, std::string_view(vietnamese ? mail.title_vietnamese : mail.title))
+        .Bind(5, std::string_view(vietnamese ? mail.content_vietnamese : mail.content))
         .Bind(6, sent)
         .Bind(7, std::int64_t{mail.item_id})
         .Bind(8, mail.coin)

@@ -1,8 +1,9 @@
 #pragma once
 // Each account's mail in the server's file: system notices and personal
 // letters and gifts, with their read and received states. A new account's
-// mailbox is filled on its first look: a notice, a letter and a gift. A
-// gift's coins and rubies go to the balances once, when it is received.
+// mailbox is filled on its first look, in the language of the client that
+// looks: a notice, a letter and a gift. A gift's coins and rubies go to the
+// balances once, when it is received.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ class Mailbox {
     std::int64_t coin = 0, ruby = 0;  // what a gift gives
   };
 
-  Mailbox(Database& database, std::int64_t account_id);
+  // `language`: the client's ("en" or "vn"), for a mailbox filled now.
+  Mailbox(Database& database, std::int64_t account_id, const std::string& language = "en");
 
   // Newest first.
   std::vector<GameProtocol::ANN::Announce> List(std::uint8_t category);
@@ -35,7 +37,7 @@ class Mailbox {
   void DeleteCategory(std::uint8_t category);
 
  private:
-  void FillOnFirstLook();
+  void FillOnFirstLook(bool vietnamese);
 
   Database& database_;
   std::int64_t account_;

@@ -10,6 +10,7 @@
 #include "protocol/sbi/sbi_messages.h"
 #include "server/database.h"
 #include "server/game_modes.h"
+#include "server/hero_catalogue.h"
 #include "server/room_registry.h"
 #include "server/server.h"
 #include "server/teams.h"
@@ -27,8 +28,6 @@ using GameProtocol::SBI::SBI4GameStatePush;
 using GameProtocol::SBI::SBI8_Push;
 
 constexpr std::string_view kTag = "Matchmaking";
-constexpr std::int16_t kHeroes = 12;  // hero ids 0 to 11
-constexpr std::int32_t kSkins = 5;    // skin ids 0 to 4
 constexpr std::size_t kLongestLine = 120;
 constexpr std::size_t kChatHistory = 20;
 constexpr std::uint8_t kRoomChat = 2;
@@ -53,6 +52,19 @@ Matchmaking::Matchmaking(Server& server, Database& database, Teams& teams, Setti
 std::string Matchmaking::NicknameOf(Database& database, std::int64_t account) {
   Database::Statement name(database, "SELECT nickname FROM accounts WHERE id = ?1");
   return name.Bind(1, account).Step() ? name.Text(0) : std::string("Player");
+}
+
+Matchmaking::Member Matchmaking::Human(std::int64_t account) {
+  Member member{account, NicknameOf(database_, account)};
+  // The seat shows the hero the player plays until it picks another.
+  Database::Statement current(database_, "SELECT character, cosmetic FROM accounts WHERE id = ?1");
+  if (current.Bind(1, account).Step() &&
+      HeroCatalogue::HasSkin(static_cast<std::int32_t>(current.Integer(0)),
+                             static_cast<std::int32_t>(current.Integer(1)))) {
+    member.hero = static_cast<std::int16_t>(current.Integer(0));
+    member.skin = static_cast<std::int16_t>(current.Integer(1));
+  }
+  return member;
 }
 
 GameProtocol::SBI::Player Matchmaking::PlayerOf(const Room& room, std::size_t seat) {
@@ -160,7 +172,7 @@ Matchmaking::Refusal Matchmaking::Queue(std::int64_t account, std::uint8_t join_
     seats = FreeSeats(*room, party.size(), party.size() > 1);
   }
   for (std::size_t i = 0; i < party.size(); ++i) {
-    Seat(*room, (*seats)[i], Member{party[i], NicknameOf(database_, party[i])});
+    Seat(*room, (*seats)[i], Human(party[i]));
   }
   if (!room->master) room->master = account;
   // The team-mate sent nothing: this opens its matching popup.
@@ -195,7 +207,7 @@ Matchmaking::Refusal Matchmaking::Create(std::int64_t account, const std::string
   room.blind = blind;
   room.password = password;
   room.master = account;
-  Seat(room, 0, Member{account, NicknameOf(database_, account)});
+  Seat(room, 0, Human(account));
   entered = Entered{room.id, join_mode};
   return std::nullopt;
 }
@@ -210,7 +222,7 @@ Matchmaking::Refusal Matchmaking::Join(std::int64_t account, std::int32_t room_i
   if (room.password != password) return "That is not the room's password.";
   std::optional<std::vector<std::size_t>> seat = FreeSeats(room, 1, false);
   if (room.state != Room::State::Gathering || !seat) return "That room is full.";
-  Seat(room, seat->front(), Member{account, NicknameOf(database_, account)});
+  Seat(room, seat->front(), Human(account));
   entered = Entered{room.id, room.join_mode};
   return std::nullopt;
 }
@@ -286,8 +298,8 @@ void Matchmaking::DissolveTeam(std::int64_t account) {
 }
 
 Matchmaking::Refusal Matchmaking::Choose(std::int64_t account, std::int16_t hero, std::int32_t skin) {
-  if (hero < 0 || hero >= kHeroes) return "There is no such hero.";
-  if (skin < 0 || skin >= kSkins) return "There is no such skin.";
+  if (!HeroCatalogue::Find(hero)) return "There is no such hero.";
+  if (!HeroCatalogue::HasSkin(hero, skin)) return "There is no such skin.";
   Room* room = Find(account);
   if (!room) return std::nullopt;  // outside a room the choice is the heroes screen's
   for (auto& seat : room->seats) {
@@ -300,6 +312,9 @@ Matchmaking::Refusal Matchmaking::Choose(std::int64_t account, std::int16_t hero
 
 Matchmaking::Refusal Matchmaking::Ready(std::int64_t account, bool ready) {
   Room* room = Find(account);
+  // The client readies by itself near the end even after its player did; a
+  // second ready that comes after the hand-over is still a yes.
+  if (!room && handed_over_.contains(account)) return std::nullopt;
   if (!room) return "You are not in a room.";
   if (room->state != Room::State::Preparing) return "The room is not full yet.";
   for (auto& seat : room->seats) {
@@ -351,8 +366,11 @@ Matchmaking::Member Matchmaking::Computer(const Room& room, std::size_t seat) {
   // An id of its own below 0, which no account has.
   Member computer{-static_cast<std::int64_t>(room.id) * 10 - static_cast<std::int64_t>(seat) - 1,
                   kComputerNames[next_computer_++ % kComputerNames.size()]};
-  computer.hero = static_cast<std::int16_t>(server_.Random()() % kHeroes);
-  computer.skin = static_cast<std::int16_t>(server_.Random()() % kSkins);
+  // Only skins that the heroes have, so that every seat shows its picture.
+  std::span<const HeroCatalogue::Hero> heroes = HeroCatalogue::All();
+  const HeroCatalogue::Hero& hero = heroes[server_.Random()() % heroes.size()];
+  computer.hero = hero.id;
+  computer.skin = static_cast<std::int16_t>(server_.Random()() % static_cast<std::uint64_t>(hero.skins));
   computer.ready = true;
   return computer;
 }

@@ -113,6 +113,7 @@ class Matchmaking {
   std::optional<std::vector<std::size_t>> FreeSeats(const Room& room, std::size_t count, bool one_side) const;
   void Seat(Room& room, std::size_t seat, Member member);
   void Vacate(Room& room, std::int64_t account);
+  Member Human(std::int64_t account);
   Member Computer(const Room& room, std::size_t seat);
   void FillWithComputers(Room& room);
   void Prepare(Room& room);

@@ -16,6 +16,7 @@
 #include "server/families/families.h"
 #include "server/http_side.h"
 #include "server/matchmaking.h"
+#include "server/player_text.h"
 #include "server/room_registry.h"
 #include "server/teams.h"
 
@@ -95,6 +96,7 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   RegisterAthCountersFamily(router_);
   RegisterGamFamily(router_);
   RegisterInviteSettingsFamily(router_);
+  RegisterIvtFamily(router_);
   RegisterPayFamily(router_);
   RegisterLobEventsFamily(router_);
   RegisterMahFamily(router_);
@@ -265,7 +267,7 @@ void Server::Handle(Session& session, const wire::OperationRequest& request, boo
   if (!route) {
     context.Fail(kRefused, fmt::format("Unknown request {}.", *run_code));
   } else if (route->access == Router::Access::SignedIn && !session.account_id) {
-    context.Fail(kRefused, "Please sign in first.");
+    context.Fail(kRefused, PlayerText(session, "Please sign in first.", "Hãy đăng nhập trước."));
   } else {
     try {
       Database::Transaction transaction(*database_);

@@ -14,9 +14,11 @@
 
 namespace server {
 
+// `language`: the client's, in which a mailbox filled now is written.
 template <typename Counters>
-void FillUnreadCounters(Database& database, std::int64_t account, Counters& counters) {
-  Mailbox mailbox(database, account);
+void FillUnreadCounters(Database& database, std::int64_t account, Counters& counters,
+                        const std::string& language = "en") {
+  Mailbox mailbox(database, account, language);
   EventBook events(database, account);
   counters.UnReadNumberAnnounceSystem = mailbox.Unread(Mailbox::kSystem);
   counters.UnReadNumberAnnouncePerson = mailbox.Unread(Mailbox::kPersonal);

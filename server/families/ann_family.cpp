@@ -7,6 +7,7 @@
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/mailbox.h"
+#include "server/player_text.h"
 #include "server/router.h"
 
 namespace server {
@@ -25,24 +26,33 @@ constexpr std::int16_t kRefused = -1;
 void ListMail(RequestContext& context) {
   ANN1_Request request(context.table);
   if (request.CateId != Mailbox::kPersonal && request.CateId != Mailbox::kSystem)
-    return context.Fail(kRefused, "There is no such mail category.");
-  Mailbox mailbox(context.database, *context.session.account_id);
+    return context.Fail(
+        kRefused, PlayerText(context.session, "There is no such mail category.", "Không có loại thư này."));
+  Mailbox mailbox(context.database, *context.session.account_id, context.session.language);
   ANN1_Response response;
   response.Announces = mailbox.List(request.CateId);
   context.Reply(response);
 }
 
-std::string Gift(std::int64_t coin, std::int64_t ruby) {
-  if (coin > 0 && ruby > 0) return fmt::format("You received {} coins and {} rubies.", coin, ruby);
-  if (coin > 0) return fmt::format("You received {} coins.", coin);
-  return fmt::format("You received {} rubies.", ruby);
+std::string Gift(const Session& session, std::int64_t coin, std::int64_t ruby) {
+  if (coin > 0 && ruby > 0)
+    return fmt::format(fmt::runtime(PlayerText(session, "You received {} coins and {} rubies.",
+                                               "Bạn đã nhận {} xu và {} ruby.")),
+                       coin, ruby);
+  if (coin > 0)
+    return fmt::format(fmt::runtime(PlayerText(session, "You received {} coins.", "Bạn đã nhận {} xu.")),
+                       coin);
+  return fmt::format(fmt::runtime(PlayerText(session, "You received {} rubies.", "Bạn đã nhận {} ruby.")),
+                     ruby);
 }
 
 void ChangeMail(RequestContext& context) {
   ANN2_Request request(context.table);
-  Mailbox mailbox(context.database, *context.session.account_id);
+  Mailbox mailbox(context.database, *context.session.account_id, context.session.language);
   std::optional<Mailbox::Mail> mail = mailbox.Find(request.AnnouneId);
-  if (!mail) return context.Fail(kRefused, "That mail is not there any more.");
+  if (!mail)
+    return context.Fail(
+        kRefused, PlayerText(context.session, "That mail is not there any more.", "Thư này không còn nữa."));
   ANN2_Response response;
   switch (static_cast<ActionUpdate>(request.State)) {
     case ActionUpdate::Read:
@@ -51,25 +61,33 @@ void ChangeMail(RequestContext& context) {
       break;
     case ActionUpdate::Received: {
       if (mail->announce.Type != static_cast<std::int16_t>(AnnounceType::MailReward))
-        return context.Fail(kRefused, "This mail holds no gift.");
+        return context.Fail(kRefused,
+                            PlayerText(context.session, "This mail holds no gift.", "Thư này không có quà."));
       if (mail->announce.State == static_cast<std::uint8_t>(AnnounceState::Received))
-        return context.Fail(kRefused, "This gift was already received.");
+        return context.Fail(kRefused, PlayerText(context.session, "This gift was already received.",
+                                                 "Quà này đã được nhận rồi."));
       Database::Statement pay(context.database,
                               "UPDATE accounts SET coin = coin + ?2, ruby = ruby + ?3 WHERE id = ?1");
       pay.Bind(1, *context.session.account_id).Bind(2, mail->coin).Bind(3, mail->ruby).Step();
       mailbox.SetState(request.AnnouneId, AnnounceState::Received);
-      response.ErrorMsg = Gift(mail->coin, mail->ruby);
+      response.ErrorMsg = Gift(context.session, mail->coin, mail->ruby);
       break;
     }
     case ActionUpdate::Delete:
-      if (mail->category == Mailbox::kSystem) return context.Fail(kRefused, "System mail cannot be deleted.");
+      if (mail->category == Mailbox::kSystem)
+        return context.Fail(kRefused, PlayerText(context.session, "System mail cannot be deleted.",
+                                                 "Không thể xoá thư hệ thống."));
       mailbox.Delete(request.AnnouneId);
       break;
     case ActionUpdate::DeleteAll:
-      if (mail->category == Mailbox::kSystem) return context.Fail(kRefused, "System mail cannot be deleted.");
+      if (mail->category == Mailbox::kSystem)
+        return context.Fail(kRefused, PlayerText(context.session, "System mail cannot be deleted.",
+                                                 "Không thể xoá thư hệ thống."));
       mailbox.DeleteCategory(mail->category);
       break;
-    default: return context.Fail(kRefused, "That is not a change a mail can take.");
+    default:
+      return context.Fail(kRefused, PlayerText(context.session, "That is not a change a mail can take.",
+                                               "Thư không thể đổi như vậy."));
   }
   context.Reply(response);
 }

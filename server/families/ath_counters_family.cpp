@@ -12,7 +12,7 @@ using GameProtocol::ATH::ATH9_Response;
 
 void Counters(RequestContext& context) {
   ATH9_Response response;
-  FillUnreadCounters(context.database, *context.session.account_id, response);
+  FillUnreadCounters(context.database, *context.session.account_id, response, context.session.language);
   context.Reply(response);
 }
 

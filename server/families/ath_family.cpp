@@ -1,7 +1,7 @@
 // Registration, sign-in and sign-out, the captcha, quick play and the social
-// shortcut. Passwords are kept only as salted hashes, so that quick play and
-// the social shortcut hand out a fresh password each time they are asked and
-// keep the account; names ignore letter case. The session learns its
+// shortcut, which a local server refuses. Passwords are kept only as salted
+// hashes, so that quick play hands out a fresh password each time it is
+// asked and keeps the account; names ignore letter case. The session learns its
 // account from a sign-in on its own connection, and an account is signed in
 // at one place at a time. A sign-in hands out resume keys, which the resume
 // login presents.
@@ -11,12 +11,15 @@
 #include <cctype>
 #include <optional>
 
+#include "engine/services/letter_case.h"
 #include "engine/services/password_hash.h"
+#include "engine/services/utf8.h"
 #include "protocol/ath/ath_messages.h"
 #include "server/captcha_picture.h"
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/http_side.h"
+#include "server/nickname_rule.h"
 #include "server/player_text.h"
 #include "server/resume_keys.h"
 #include "server/router.h"
@@ -33,19 +36,17 @@ using GameProtocol::ATH::ATH1_Response;
 using GameProtocol::ATH::ATH2_Request;
 using GameProtocol::ATH::ATH2_Response;
 using GameProtocol::ATH::ATH4_LoginFacebook_Request;
-using GameProtocol::ATH::ATH4_LoginFacebook_Response;
 using GameProtocol::ATH::ATH5_TryUser_Request;
 using GameProtocol::ATH::ATH5_TryUser_Response;
 using GameProtocol::ATH::ATH6_Request;
 using GameProtocol::ATH::ATH6_Response;
 
 constexpr std::int16_t kRefused = -1;
-// The client refuses to sign in with a shorter name.
+// In characters, as the client counts them: it refuses to sign in with a shorter name.
 constexpr std::size_t kShortestName = 6;
 constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 128;
-constexpr std::size_t kLongestNickname = 24;
 constexpr std::int64_t kStartingCoin = 0;
 constexpr std::int64_t kStartingRuby = 0;
 constexpr std::int32_t kExpPerLevel = 100;
@@ -76,9 +77,16 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
+// A user name as it is kept: lower case in every script, since the client
+// keeps and sends it that way (the column's own collation folds only A to Z).
+std::string NameKey(std::string_view username) { return engine::LetterCase::Lower(username); }
+
+// An account made before names were kept in lower case is found as typed.
+constexpr const char* kByName = "username = ?1 OR username = ?2";
+
 bool NameTaken(Database& database, std::string_view username) {
-  Database::Statement taken(database, "SELECT 1 FROM accounts WHERE username = ?1");
-  return taken.Bind(1, username).Step();
+  Database::Statement taken(database, fmt::format("SELECT 1 FROM accounts WHERE {}", kByName));
+  return taken.Bind(1, NameKey(username)).Bind(2, username).Step();
 }
 
 std::int64_t MakeAccount(Database& database, std::string_view username, std::string_view password,
@@ -126,36 +134,38 @@ void Register(RequestContext& context) {
   ATH1_Request request(context.table);
   std::string username = request.Username.value_or("");
   std::string password = request.Password.value_or("");
-  std::string nickname = request.Nickname.value_or("");
+  std::string nickname = NicknameRule::Trimmed(request.Nickname.value_or(""));
   if (!CaptchaMatches(context.session, request.Captcha.value_or(""))) {
     return context.Fail(kRefused, PlayerText(context.session, "The code does not match the picture.",
                                              "Mã không khớp với hình."));
   }
-  if (username.size() < kShortestName || username.size() > kLongestName) {
+  const std::size_t name_length = engine::Utf8::Length(username);
+  if (!engine::Utf8::IsValid(username) || name_length < kShortestName || name_length > kLongestName) {
     return context.Fail(
         kRefused, fmt::format(fmt::runtime(PlayerText(context.session, "A user name has {} to {} characters.",
                                                       "Tên đăng nhập có từ {} đến {} ký tự.")),
                               kShortestName, kLongestName));
   }
-  if (password.size() < kShortestPassword || password.size() > kLongestPassword) {
+  const std::size_t password_length = engine::Utf8::Length(password);
+  if (!engine::Utf8::IsValid(password) || password_length < kShortestPassword ||
+      password_length > kLongestPassword) {
     return context.Fail(
         kRefused,
         fmt::format(fmt::runtime(PlayerText(context.session, "A password has at least {} characters.",
                                             "Mật khẩu có ít nhất {} ký tự.")),
                     kShortestPassword));
   }
-  if (nickname.size() > kLongestNickname) {
-    return context.Fail(kRefused, fmt::format(fmt::runtime(PlayerText(context.session,
-                                                                      "A nickname has at most {} characters.",
-                                                                      "Biệt danh có tối đa {} ký tự.")),
-                                              kLongestNickname));
+  // No nickname is fine: the lobby asks for one.
+  if (!nickname.empty()) {
+    if (auto refusal = NicknameRule::Refusal(context.database, context.session, nickname, std::nullopt))
+      return context.Fail(kRefused, *refusal);
   }
   // The resume login's name is never an account's.
   if (SameIgnoringCase(username, context.server.Options().resume_name) ||
       NameTaken(context.database, username))
     return context.Fail(kRefused, PlayerText(context.session, "That user name is taken.",
                                              "Tên đăng nhập này đã có người dùng."));
-  MakeAccount(context.database, username, password, nickname, request.Email.value_or(""));
+  MakeAccount(context.database, NameKey(username), password, nickname, request.Email.value_or(""));
   context.session.captcha_code.clear();
   context.Reply(ATH1_Response());
 }
@@ -228,8 +238,9 @@ void SignIn(RequestContext& context) {
     }
     return Welcome(context, *account_id, {request.Token.value_or(""), request.Session.value_or("")});
   }
-  Database::Statement account(context.database, "SELECT id, password_hash FROM accounts WHERE username = ?1");
-  if (!account.Bind(1, username).Step() ||
+  Database::Statement account(
+      context.database, fmt::format("SELECT id, password_hash FROM accounts WHERE {} LIMIT 1", kByName));
+  if (!account.Bind(1, NameKey(username)).Bind(2, username).Step() ||
       !engine::PasswordHash::Verify(account.Text(1), request.Password.value_or(""))) {
     return context.Fail(kRefused, PlayerText(context.session, "Wrong user name or password.",
                                              "Sai tên đăng nhập hoặc mật khẩu."));
@@ -282,33 +293,12 @@ void QuickPlay(RequestContext& context) {
   context.Reply(response);
 }
 
-// The social network's own check of the token is not available to a local
-// server; an empty id or token is refused.
+// Only the social network can tell whether a token belongs to the id it
+// comes with, and a local server cannot ask it: taking the id on trust would
+// let anyone sign in as any social account, so the shortcut is refused.
 void SocialSignIn(RequestContext& context) {
-  ATH4_LoginFacebook_Request request(context.table);
-  std::string social_id = request.FacebookId.value_or("");
-  if (social_id.empty() || request.TokenFakebook.value_or("").empty()) {
-    return context.Fail(kRefused, PlayerText(context.session, "The social sign-in did not finish.",
-                                             "Đăng nhập mạng xã hội chưa hoàn tất."));
-  }
-  std::string password = NewPassword(context.server);
-  std::string username;
-  Database::Statement known(context.database, "SELECT account_id FROM social_logins WHERE social_id = ?1");
-  if (known.Bind(1, social_id).Step() &&
-      !(username = UsernameOf(context.database, known.Integer(0))).empty()) {
-    SetPassword(context.database, known.Integer(0), password);
-  } else {
-    std::string nickname = request.FirstName.value_or("");
-    if (nickname.size() > kLongestNickname) nickname.resize(kLongestNickname);
-    std::int64_t account_id = MakeHandedAccount(context, "social", nickname, username, password);
-    Database::Statement keep(context.database,
-                             "INSERT OR REPLACE INTO social_logins (social_id, account_id) VALUES (?1, ?2)");
-    keep.Bind(1, social_id).Bind(2, account_id).Step();
-  }
-  ATH4_LoginFacebook_Response response;
-  response.Username = username;
-  response.Password = password;
-  context.Reply(response);
+  context.Fail(kRefused, PlayerText(context.session, "Social sign-in is not available on this server.",
+                                    "Máy chủ này không hỗ trợ đăng nhập mạng xã hội."));
 }
 
 }  // namespace

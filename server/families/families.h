@@ -13,6 +13,7 @@ void RegisterAthFamily(Router& router);             // sign-in and registration
 void RegisterAthCountersFamily(Router& router);     // the lobby's unread counters
 void RegisterGamFamily(Router& router);             // leaving a match
 void RegisterInviteSettingsFamily(Router& router);  // the invitation locks
+void RegisterIvtFamily(Router& router);             // the gem pages
 void RegisterLobEventsFamily(Router& router);       // the events popup
 void RegisterMahFamily(Router& router);             // teams, invitations and ready
 void RegisterMatchingFamily(Router& router);        // the queue and the waiting rooms

@@ -1,13 +1,15 @@
-// The player's public identity (ATH8): a nickname, unique whatever its
-// letter case, or a built-in avatar. The answer carries the profile and the
-// balances as they are after the change.
+// The player's public identity (ATH8): a nickname by the server's one rule,
+// free the first time and for the handshake's ruby price afterwards, or a
+// built-in avatar. The answer carries the profile and the balances as they
+// are after the change.
 #include <fmt/format.h>
 
-#include "engine/services/utf8.h"
 #include "protocol/ath/ath_messages.h"
 #include "server/account_columns.h"
 #include "server/database.h"
 #include "server/families/families.h"
+#include "server/nickname_rule.h"
+#include "server/player_text.h"
 #include "server/router.h"
 
 namespace server {
@@ -17,44 +19,43 @@ using GameProtocol::ATH::ATH8_ChangeProfile_Request;
 using GameProtocol::ATH::ATH8_ChangeProfile_Response;
 
 constexpr std::int16_t kRefused = -1;
-constexpr std::size_t kShortestNickname = 3, kLongestNickname = 16;  // characters
 constexpr int kAvatars = 10;
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool IsPrintable(const std::string& text) {
-  for (char32_t c : engine::Utf8::Decode(text))
-    if (c < 0x20 || c == 0x7F) return false;
-  return true;
+// Renames `account`, paying for it unless it has no name yet; the refusal, if any.
+std::optional<std::string> Rename(RequestContext& context, std::int64_t account,
+                                  const std::string& nickname) {
+  if (auto refusal = NicknameRule::Refusal(context.database, context.session, nickname, account))
+    return refusal;
+  Database::Statement now(context.database, "SELECT nickname, ruby FROM accounts WHERE id = ?1");
+  if (!now.Bind(1, account).Step()) return std::string("No such account.");
+  if (now.Text(0) == nickname) return std::nullopt;
+  const std::int64_t price = now.Text(0).empty() ? 0 : NicknameRule::kRenameRuby;
+  if (now.Integer(1) < price)
+    return fmt::format(
+        fmt::runtime(PlayerText(context.session, "A new name costs {} rubies.", "Đổi tên cần {} ruby.")),
+        price);
+  Database::Statement rename(context.database,
+                             "UPDATE accounts SET nickname = ?2, ruby = ruby - ?3 WHERE id = ?1");
+  rename.Bind(1, account).Bind(2, nickname).Bind(3, price).Step();
+  return std::nullopt;
 }
 
 void ChangeProfile(RequestContext& context) {
   ATH8_ChangeProfile_Request request(context.table);
   const std::int64_t account = *context.session.account_id;
   EnsureAccountColumn(context.database, "avatar", "TEXT NOT NULL DEFAULT '0'");
-  const std::string nickname = Trimmed(request.NickName.value_or(""));
+  const std::string nickname = NicknameRule::Trimmed(request.NickName.value_or(""));
   const std::string avatar = request.Avatar.value_or("");
-  if (nickname.empty() && avatar.empty()) return context.Fail(kRefused, "Nothing to change.");
+  if (nickname.empty() && avatar.empty())
+    return context.Fail(kRefused, PlayerText(context.session, "Nothing to change.", "Không có gì để đổi."));
   if (!nickname.empty()) {
-    if (!engine::Utf8::IsValid(nickname) || !IsPrintable(nickname))
-      return context.Fail(kRefused, "A name has letters, digits and signs only.");
-    const std::size_t length = engine::Utf8::Length(nickname);
-    if (length < kShortestNickname || length > kLongestNickname)
-      return context.Fail(
-          kRefused, fmt::format("A name has {} to {} characters.", kShortestNickname, kLongestNickname));
-    Database::Statement taken(context.database,
-                              "SELECT 1 FROM accounts WHERE nickname = ?1 COLLATE NOCASE AND id != ?2");
-    if (taken.Bind(1, nickname).Bind(2, account).Step()) return context.Fail(kRefused, "That name is taken.");
-    Database::Statement rename(context.database, "UPDATE accounts SET nickname = ?2 WHERE id = ?1");
-    rename.Bind(1, account).Bind(2, nickname).Step();
+    if (auto refusal = Rename(context, account, nickname)) return context.Fail(kRefused, *refusal);
   }
   if (!avatar.empty()) {
     const bool built_in = avatar.size() == 1 && avatar[0] >= '0' && avatar[0] < '0' + kAvatars;
-    if (!built_in) return context.Fail(kRefused, "No such avatar.");
+    if (!built_in)
+      return context.Fail(kRefused,
+                          PlayerText(context.session, "No such avatar.", "Không có ảnh đại diện này."));
     Database::Statement change(context.database, "UPDATE accounts SET avatar = ?2 WHERE id = ?1");
     change.Bind(1, account).Bind(2, avatar).Step();
   }

@@ -8,6 +8,7 @@
 
 #include "protocol/udt/udt_messages.h"
 #include "server/families/families.h"
+#include "server/nickname_rule.h"
 #include "server/router.h"
 #include "server/server.h"
 
@@ -20,7 +21,6 @@ using GameProtocol::UDT::UDT1_Language_Request;
 using GameProtocol::UDT::UDT1_Language_Response;
 
 constexpr std::int32_t kSocialOnly = 1;  // bit 0
-constexpr std::int64_t kRubyToRename = 50;
 // Released long ago, unless the server was told otherwise.
 constexpr const char* kReleasedLongAgo = "2024-01-01T00:00:00Z";
 
@@ -40,7 +40,7 @@ void Handshake(RequestContext& context) {
   UDT0_Response response;
   response.LatestVersion = request.Version;
   response.OnOffFunction = kSocialOnly;
-  response.RubyChangNickname = kRubyToRename;
+  response.RubyChangNickname = NicknameRule::kRenameRuby;
   const auto& release = context.server.Options().release_in_seconds;
   response.TimePublic =
       release ? UtcText(context.server.StartedAt() + *release * 1000) : std::string(kReleasedLongAgo);

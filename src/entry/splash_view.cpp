@@ -25,8 +25,6 @@ namespace entry {
 namespace {
 
 constexpr std::string_view kTag = "SplashView";
-// The application's page in the platform's store.
-constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=com.quillcrest.game";
 
 framework::InstanceSlot<SplashView>& Slot() {
   static framework::InstanceSlot<SplashView> slot;
@@ -110,7 +108,14 @@ void SplashView::OnConnectedSuccess(const std::string& latestVersion, const std:
     text = term;
   }
   if (auto* dialogs = Dialogs()) {
-    dialogs->ShowDialog(text, [] { engine::Device::OpenUrl(std::string(kStorePage)); });
+    dialogs->ShowDialog(text, [] {
+      const std::string& page = framework::DeploymentSettings::Game().StorePage();
+      if (page.empty()) {
+        engine::Log::Info(kTag, "this deployment has no store page to open");
+      } else {
+        engine::Device::OpenUrl(page);
+      }
+    });
   }
 }
 

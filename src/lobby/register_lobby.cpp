@@ -22,6 +22,12 @@
 #include "lobby/popups/popup_hot_event_script.h"
 #include "lobby/popups/popup_mail_script.h"
 #include "lobby/popups/popup_welcome_script.h"
+#include "lobby/room/in_room_panel_view.h"
+#include "lobby/room/item_hero.h"
+#include "lobby/room/item_player.h"
+#include "lobby/room/player_in_room.h"
+#include "lobby/room/room_gallery_view.h"
+#include "lobby/room/uic_button.h"
 
 namespace lobby {
 
@@ -47,6 +53,12 @@ void RegisterLobby(engine::LayoutLoader& /*loader*/, engine::ComponentRegistry& 
   registry.Add<ItemMuaBan>();
   registry.Add<PopupEventView>();
   registry.Add<PopupGalleryView>();
+  registry.Add<InRoomPanelView>();
+  registry.Add<ItemPlayer>();
+  registry.Add<ItemHero>();
+  registry.Add<UICButton>();
+  registry.Add<PlayerInRoom>();
+  registry.Add<RoomGalleryView>();
 }
 
 }  // namespace lobby

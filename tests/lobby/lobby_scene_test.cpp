@@ -1,6 +1,8 @@
 // The lobby scene against a server of its own: it signs in with the stored
 // credentials and resumes, survives the loss of its server with one set of
-// banners, draws other players' chat as typed, and pays the online gift once.
+// banners, draws other players' chat as typed, opens the pre-match room when
+// its room is full, pays the online gift once, and follows what the mailbox
+// read.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,6 +24,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/config/client_config.h"
 #include "framework/config/server_config.h"
@@ -33,8 +36,12 @@
 #include "lobby/lobby_panel/ui_lobby_view.h"
 #include "lobby/matching/matching_panel_view.h"
 #include "lobby/popups/event_task_row.h"
+#include "lobby/popups/mail_item_view.h"
 #include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
+#include "lobby/popups/popup_mail_script.h"
+#include "lobby/room/in_room_panel_view.h"
+#include "lobby/room/item_player.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
 #include "new_account.h"
@@ -219,6 +226,25 @@ TEST_F(LobbyScene, OtherPlayersChatIsDrawnAsTheyTypedIt) {
                                     "</color> : " + engine::Label::Escape("<color=#FF0000>red</color>"));
 }
 
+TEST_F(LobbyScene, AFullRoomOpensThePreMatchRoomWithItsPlayersAndHeroes) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  lobby::LobbyView::Instance()->Request_CreateOrJoinRoom_Matching(4, 0, 0);
+  auto* room = Component<lobby::InRoomPanelView>("InRoomPanel");
+  ASSERT_NE(room, nullptr) << "the lobby carries the room's screen";
+  // Computer players take the empty seats after 5 s, and the full room's push opens it.
+  ASSERT_TRUE(Until([&] { return room->GetNode().ActiveInHierarchy(); }, std::chrono::seconds(20)));
+  auto shown = [&] {
+    std::vector<lobby::ItemPlayer*> rows;
+    for (auto* row : host_->GetRuntime().FindAll<lobby::ItemPlayer>())
+      if (row->GetNode().ActiveInHierarchy()) rows.push_back(row);
+    return rows;
+  };
+  ASSERT_TRUE(Until([&] { return shown().size() == 4 && Find("hero_11"); }));
+  EXPECT_EQ(shown().back()->txtNickname->Text(), "Tester 12") << "the local player's side comes last";
+  EXPECT_EQ(room->ChosenHero(), framework::ClientConfig::UserInfo::CURRENT_CHARACTER());
+  EXPECT_EQ(room->GemSlots().size(), 2u);
+}
+
 TEST_F(LobbyScene, TheOnlineGiftIsPaidOnceAndTheButtonThenSaysSo) {
   auto* panel = lobby::MatchingPanelView::Instance();
   ASSERT_NE(panel, nullptr);
@@ -270,10 +296,42 @@ TEST_F(LobbyScene, TheAvatarPopupMarksTheCurrentAvatarAndSendsTheOnePicked) {
       << "the header follows the change";
 }
 
+TEST_F(LobbyScene, ClosingTheMailboxBringsTheMailBadgeInStepWithWhatWasRead) {
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  engine::Node* badge = Find("header_1")->Find("dot");
+  ASSERT_TRUE(Until([&] { return badge->ActiveSelf(); })) << "a new account has unread mail";
+  auto* popups = lobby::PopupFeatureManager::Instance();
+  popups->PopupMail_ShowPopup(true, lobby::PopupFeatureManager::EPopupPriority::NORMAL);
+  auto* mail = lobby::PopupMailScript::Instance();
+  ASSERT_NE(mail, nullptr);
+  ASSERT_TRUE(Until([&] { return mail->Shown().size() == 1; })) << "the notice, read as it is shown";
+  mail->BtnTabCategoriesClicked(1);
+  ASSERT_TRUE(Until([&] { return mail->Shown().size() == 2; })) << "the gift, read as it is shown";
+  mail->Rows()[1]->dlgItemClickHandler(1);
+  EXPECT_TRUE(badge->ActiveSelf()) << "the lobby's badge waits for the mailbox to close";
+  mail->ShowPopup(false);
+  EXPECT_FALSE(badge->ActiveSelf()) << "everything was read";
+}
+
 class NewPlayerLobby : public LobbyScene {
  protected:
   std::string Nickname() const override { return ""; }
 };
+
+TEST_F(NewPlayerLobby, OkInTheFirstNameWarningKeepsThePopupAndTheTypedName) {
+  ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Banners().size() == 3; }));
+  Component<engine::InputField>("inputNewName")->SetText("Half typed");
+  Component<engine::Button>("btnCancel")->Click();
+  drive::Driver driver(*host_);
+  ASSERT_TRUE(
+      Until([&] { return driver.Answer("tap #ButtonOk").value("ok", false); }, std::chrono::seconds(3)));
+  Until([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(Find("goFirstUpdate")->ActiveInHierarchy()) << "still asking for a name";
+  EXPECT_GT(Find("PopupChangeName")->Find("tranPopup")->Scale().x, 0.99f);
+  EXPECT_EQ(Component<engine::InputField>("inputNewName")->Text(), "Half typed");
+  EXPECT_FALSE(framework::ClientConfig::UserInfo::PASSWORD().empty()) << "still signed in";
+}
 
 TEST_F(NewPlayerLobby, CancellingTheFirstNameAndConfirmingTheWarningLogsOut) {
   ASSERT_TRUE(Until([&] { return progression::PopupChangeNameScript::Instance() != nullptr; }))

@@ -1,7 +1,7 @@
 // What the local server answers the lobby: the online-time gift once a day
 // with balances that outlive a restart, nicknames unique whatever their
-// case, the world chat as typed and echoed to its sender, the banners and
-// their pictures, and the rank band.
+// case and paid for after the first, the world chat as typed and echoed to
+// its sender, the banners and their pictures, and the rank band.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -11,10 +11,13 @@
 #include <thread>
 
 #include "engine/scratch_folder.h"
+#include "network/wire/custom_type_registry.h"
 #include "protocol/ath/ath_messages.h"
+#include "protocol/common/catalogue.h"
 #include "protocol/evt/evt_messages.h"
 #include "protocol/lob/lob_messages.h"
 #include "protocol/msg/msg_messages.h"
+#include "protocol/pay/pay_messages.h"
 #include "protocol/sbi/sbi_messages.h"
 #include "server/server_client.h"
 #include "server/server_process.h"
@@ -85,7 +88,11 @@ class LobbyServer : public ::testing::Test {
         std::vector<std::string>{"--online-reward-seconds", std::to_string(kGiftSeconds), "--captcha",
                                  "K7RT4"});
   }
-  void SetUp() override { Start(); }
+  void SetUp() override {
+    // The answers carry records of the catalogue, also when these tests run alone.
+    protocol::RegisterCustomObjects(wire::CustomTypeRegistry::Shared());
+    Start();
+  }
   std::string Address() const { return fmt::format("127.0.0.1:{}", port_); }
 
   testing_support::ScratchFolder folder_;
@@ -146,8 +153,18 @@ TEST_F(LobbyServer, ANicknameIsUniqueWhateverItsCaseAndABadOneChangesNothing) {
     EXPECT_NE(answer.ErrorCode, 0) << refused.why;
     EXPECT_FALSE(answer.ErrorMsg.value_or("").empty()) << refused.why;
   }
+  // The first name was free; another costs the handshake's price in ruby.
+  auto unpaid = first.Rename("crest rider 12");
+  EXPECT_EQ(unpaid.ErrorMsg, "A new name costs 50 rubies.");
+  first.Ask<ATH::ATH6_Response>(ATH::ATH6_Request());
+  PAY::PAY8_GiftCode_Request ruby;
+  ruby.GiftCode = "WELCOME100";
+  ruby.Captcha = "K7RT4";
+  ASSERT_EQ(first.Ask<PAY::PAY8_GiftCode_Response>(ruby).Ruby, 100);
   auto kept = first.Rename("crest rider 12");
   EXPECT_EQ(kept.ErrorCode, 0) << "one's own name in another case is no clash";
+  EXPECT_EQ(kept.Ruby, 50);
+  EXPECT_EQ(first.Rename("crest rider 12").Ruby, 50) << "the same name again changes nothing";
 
   ATH::ATH8_ChangeProfile_Request avatar;
   avatar.Avatar = "7";

@@ -11,6 +11,7 @@
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
+#include "engine/services/random_source.h"
 #include "engine/ui/label.h"
 #include "framework/config/user_info.h"
 #include "framework/core/event_dispatcher.h"
@@ -60,6 +61,9 @@ TEST_F(LobbyShowcase, ANewAnnouncementWaitsForTheLineOnScreenAndKeepsItsPlace) {
 }
 
 TEST_F(LobbyShowcase, OneHeroInOneSkinAppearsThenIdlesAndThePetFollowsItsId) {
+  // The pause before the idle pair is drawn from the game's randomness, which
+  // the tests before this one have moved on: the same draw whatever ran first.
+  engine::RandomSource::Game().Seed(1);
   engine::Node& show = Place("show", R"(<node name="show" size="10 10">
       <component type="CharacterLobbyShow" minTimeFree="1" maxTimeFree="2"/>
       <node name="petParent"><node name="pet_1"/><node name="pet_2"/><node name="pet_3"/></node>

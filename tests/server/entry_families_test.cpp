@@ -159,6 +159,18 @@ TEST_F(EntryFamilies, RefusalsSpeakTheLanguageTheClientNamed) {
   EXPECT_EQ(SignIn(*client, "nobody_here", "x").ErrorMsg, "Wrong user name or password.");
 }
 
+TEST_F(EntryFamilies, TheSocialShortcutIsRefusedSinceNoTokenCanBeChecked) {
+  auto client = Connect();
+  ATH::ATH4_LoginFacebook_Request claim;
+  claim.FacebookId = "10001";
+  claim.FirstName = "Someone";
+  claim.TokenFakebook = "any-token";
+  auto answer = Ask<ATH::ATH4_LoginFacebook_Response>(*client, claim);
+  EXPECT_NE(answer.ErrorCode, 0);
+  EXPECT_EQ(answer.ErrorMsg, "Social sign-in is not available on this server.");
+  EXPECT_TRUE(answer.Password.value_or("").empty()) << "no account is handed out";
+}
+
 TEST_F(EntryFamilies, QuickPlayKeepsOneGuestADevice) {
   auto client = Connect("device-a");
   auto first = Ask<ATH::ATH5_TryUser_Response>(*client, ATH::ATH5_TryUser_Request());
@@ -193,6 +205,34 @@ TEST_F(EntryFamilies, AGiftCodeGivesItsRubyOnceAnAccount) {
   EXPECT_EQ(Ask<GameProtocol::PAY::PAY8_GiftCode_Response>(*client, redeem).ErrorMsg,
             "That gift code does not exist.");
   EXPECT_EQ(SignIn(*client, *guest.Username, *guest.Password).Ruby, account.Ruby + 100);
+}
+
+TEST_F(EntryFamilies, NamesCountLettersAndIgnoreLetterCaseInEveryScript) {
+  auto client = Connect();
+  auto registration = [&](const std::string& username, const std::string& nickname) {
+    Ask<ATH::ATH6_Response>(*client, ATH::ATH6_Request());
+    ATH::ATH1_Request request;
+    request.Username = username;
+    request.Password = "river-stone";
+    request.Nickname = nickname;
+    request.Captcha = "K7RT4";
+    return Ask<ATH::ATH1_Response>(*client, request);
+  };
+  // Five letters are too few however many bytes they take: the client would
+  // never sign in with them.
+  EXPECT_EQ(registration("Đặng_", "").ErrorMsg, "A user name has 6 to 32 characters.");
+  ASSERT_EQ(registration("ĐặngVăn", "Ánh Dương").ErrorCode, 0);
+  // The client keeps and sends the name in lower case, Vietnamese capitals too.
+  EXPECT_EQ(SignIn(*client, "đặngvăn", "river-stone").ErrorCode, 0);
+  EXPECT_EQ(SignIn(*client, "ĐẶNGVĂN", "river-stone").ErrorCode, 0);
+  EXPECT_EQ(registration("đặngVĂN", "").ErrorMsg, "That user name is taken.");
+
+  // The nickname follows the rule of a later change of name.
+  EXPECT_EQ(registration("river_otter", "ÁNH DƯƠNG").ErrorMsg, "That name is taken.");
+  EXPECT_EQ(registration("river_otter", "ab").ErrorMsg, "A name has 3 to 16 characters.");
+  auto named = registration("river_otter", "  Otter  ");
+  ASSERT_EQ(named.ErrorCode, 0) << named.ErrorMsg.value_or("");
+  EXPECT_EQ(SignIn(*client, "river_otter", "river-stone").Nickname, "Otter") << "outer blanks go";
 }
 
 }  // namespace

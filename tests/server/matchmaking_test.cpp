@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/scratch_folder.h"
 #include "protocol/acc/acc_messages.h"
 #include "protocol/ath/ath_messages.h"
+#include "protocol/ivt/ivt_messages.h"
 #include "protocol/mah/mah_messages.h"
 #include "protocol/msg/msg_messages.h"
 #include "protocol/sbi/sbi_messages.h"
@@ -216,14 +218,19 @@ TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTh
   unknown.CharacterId = 12;
   Ask(ann, unknown, &refusal);
   EXPECT_EQ(refusal, "There is no such hero.");
-  ReadyWith(ann, 7, 2);
+  GameProtocol::SHP::SHP2_UpdateCharacterRequest no_skin;
+  no_skin.CharacterId = 7;
+  no_skin.CostumeId = 2;  // every hero has skins 0 and 1
+  Ask(ann, no_skin, &refusal);
+  EXPECT_EQ(refusal, "There is no such skin.");
+  ReadyWith(ann, 7, 1);
   auto ready = Next(ann, 154);
   ASSERT_TRUE(ready);
   MAH::MAH1_Ready_Push readied(*ready);
   EXPECT_EQ(readied.UserId, ann.account);
   EXPECT_TRUE(readied.Ready);
   EXPECT_EQ(readied.CharacterId, 7);
-  EXPECT_EQ(readied.SkinId, 2);
+  EXPECT_EQ(readied.SkinId, 1);
 
   auto game_ready = Next(ann, 208);
   auto start = Next(ann, 144);
@@ -237,6 +244,10 @@ TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTh
   EXPECT_EQ(game->seats[0].info.CharacterType, 7);
   EXPECT_EQ(game->seats[0].info.TeamId, 1);
   EXPECT_EQ(game->seats[1].info.Nickname, computers[0].Nickname);
+  // The client's own ready a second before the end may come after the hand-over.
+  MAH::MAH1_Ready_Request again;
+  again.Ready = true;
+  EXPECT_TRUE(MAH::MAH1_Ready_Response(Ask(ann, again)).Ready);
 
   // Once handed over, the player may queue again; the game server admits the seated player only.
   EXPECT_EQ(JoinGame("ann-alone", queued.GameId), 0);
@@ -493,3 +504,55 @@ TEST_F(MatchmakingTest, AMadeRoomIsJoinedByItsIdAndStartedByItsMaster) {
 }
 
 }  // namespace
+
+// What the pre-match room shows of the player's heroes: all twelve owned by
+// a new account, each named after its name picture, three described skills and six stats, and the gem pages
+// with what the chosen one adds.
+TEST_F(MatchmakingTest, ANewAccountOwnsEveryHeroAndSeesItsSkillsStatsAndGemPages) {
+  namespace SHP = GameProtocol::SHP;
+  namespace IVT = GameProtocol::IVT;
+  Player ann = SignedIn("ann-heroes");
+  SHP::SHP0_GetCharactersResponse heroes(Ask(ann, SHP::SHP0_GetCharactersRequest()));
+  ASSERT_TRUE(heroes.Characters);
+  ASSERT_EQ(heroes.Characters->size(), 12u);
+  std::vector<std::string> names;
+  for (const SHP::Character& hero : *heroes.Characters) {
+    EXPECT_EQ(hero.Active, 1) << *hero.CharacterName;
+    names.push_back(*hero.CharacterName);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Zido", "Ezreal", "Graves", "Jinx", "Dva", "Caitlyn", "Genji",
+                                             "Zuzez", "Junkrat", "Lucian", "Mei", "Panda"}));
+
+  SHP::SHP3_CharacterDetailRequest asked;
+  asked.CharacterId = 11;
+  SHP::SHP3_CharacterDetailResponse panda(Ask(ann, asked));
+  ASSERT_TRUE(panda.Skills);
+  ASSERT_EQ(panda.Skills->size(), 3u);
+  for (const SHP::Skill& skill : *panda.Skills) EXPECT_FALSE(skill.Guid.value_or("").empty());
+  EXPECT_GT(panda.HP, 0);
+  EXPECT_GT(panda.Attack, 0);
+  EXPECT_GT(panda.Push, 0);
+  std::string refusal;
+  asked.CharacterId = 12;
+  Ask(ann, asked, &refusal);
+  EXPECT_EQ(refusal, "There is no such hero.");
+
+  IVT::GetGemsSlotResponse pages(Ask(ann, IVT::GetGemsSlotRequest()));
+  ASSERT_TRUE(pages.GemsSlots);
+  const auto active = std::ranges::find_if(*pages.GemsSlots, &IVT::GemsSlot::Active);
+  ASSERT_NE(active, pages.GemsSlots->end()) << "at least one page is the player's";
+  EXPECT_EQ(active->SlotId, panda.SlotSelected);
+  IVT::GetGemsSlotDetailRequest page;
+  page.SlotId = active->SlotId;
+  IVT::GetGemsSlotDetailResponse bonus(Ask(ann, page));
+  EXPECT_GT(bonus.Hp + bonus.Damage + bonus.Defense + bonus.Speed, 0.f);
+  for (const IVT::GemsSlot& slot : *pages.GemsSlots) {
+    if (slot.Active) continue;
+    page.SlotId = slot.SlotId;
+    Ask(ann, page, &refusal);
+    EXPECT_EQ(refusal, "You have not bought that gem page.");
+  }
+  page.SlotId = 99;
+  Ask(ann, page, &refusal);
+  EXPECT_EQ(refusal, "There is no such gem page.");
+}

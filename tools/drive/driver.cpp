@@ -63,6 +63,16 @@ std::string Quoted(const std::string& target) {
   return !target.empty() && target[0] == '"' ? target + '"' : target;
 }
 
+// A node is named by its name, its path, or the end of its path; a name
+// that ends in '*' takes every node whose own name starts so.
+bool NameMatches(engine::Node& node, const std::string& name) {
+  if (!name.empty() && name.back() == '*') return node.Name().starts_with(name.substr(0, name.size() - 1));
+  std::string path = PathOf(node);
+  return node.Name() == name || path == name ||
+         (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+          path[path.size() - name.size() - 1] == '/');
+}
+
 std::string TextOf(engine::Node& node) {
   if (auto* label = node.GetComponent<engine::Label>()) return label->ShownText();
   for (const auto& child : node.Children())
@@ -98,6 +108,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
   };
   if (command == "wait") return Wait(Seconds(words, 1, -1));
   if (command == "until") return Until(word(1), Seconds(words, 2, 30));
+  if (command == "until-gone") return UntilGone(word(1), Seconds(words, 2, 30));
   if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
   if (command == "scene") return Scene(word(1));
   if (command == "tap") return Tap(word(1));
@@ -117,6 +128,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "touch") return Touch(words);
   if (command == "key") return Key(words);
   if (command == "look") return Look();
+  if (command == "count") return Count(word(1), word(2));
   if (command == "shot") return Shot(word(1));
   if (auto own = commands_.find(command); own != commands_.end()) return own->second(words);
   throw Failure("unknown command '" + command + "'");
@@ -146,15 +158,19 @@ engine::Node* Driver::Find(const std::string& target) {
     return nullptr;
   }
   if (target[0] != '#') throw Failure("a TARGET is \"text\" or #name: '" + target + "'");
-  std::string name = target.substr(1);
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    std::string path = PathOf(**it);
-    if ((*it)->Name() == name || path == name ||
-        (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-         path[path.size() - name.size() - 1] == '/'))
-      return *it;
-  }
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+    if (NameMatches(**it, target.substr(1))) return *it;
   return nullptr;
+}
+
+Json Driver::Count(const std::string& target, const std::string& expected) {
+  if (target.size() < 2 || target[0] != '#') throw Failure("count wants a #name: '" + target + "'");
+  int wanted = static_cast<int>(Number(expected));
+  int shown = 0;
+  for (engine::Node* node : host_.GetDisplay().DrawOrder())
+    if (NameMatches(*node, target.substr(1))) ++shown;
+  if (shown != wanted) throw Failure(fmt::format("{} shows {} time(s), not {}", target, shown, wanted));
+  return {{"ok", true}, {"count", shown}};
 }
 
 engine::Rect Driver::ScreenRect(engine::Node& node) {
@@ -184,6 +200,14 @@ Json Driver::Until(const std::string& target, double seconds) {
     Step();
   }
   throw Failure(Quoted(target) + " did not show within " + fmt::format("{}", seconds) + " s");
+}
+
+Json Driver::UntilGone(const std::string& target, double seconds) {
+  for (double t = 0; t <= seconds; t += kFrame) {
+    if (!Find(target)) return {{"ok", true}, {"seconds", t}};
+    Step();
+  }
+  throw Failure(Quoted(target) + " still shows after " + fmt::format("{}", seconds) + " s");
 }
 
 Json Driver::UntilScene(const std::string& name, double seconds) {

@@ -43,6 +43,8 @@ class Driver {
   // it gets the command's words and throws Failure.
   using Command = std::function<Json(const std::vector<std::string>& words)>;
   void AddCommand(std::string name, Command run) { commands_[std::move(name)] = std::move(run); }
+  // Lets the game run one frame.
+  void Step();
   // Shows a layout file alone on a canvas, in a scene named after the file.
   static void ShowLayout(engine::GameHost& host, const std::string& file);
   // Shows a layout file of the world (bodies, sprites, a camera) at the root
@@ -50,12 +52,13 @@ class Driver {
   static void ShowWorld(engine::GameHost& host, const std::string& file);
 
  private:
-  void Step();
   engine::Node* Find(const std::string& target);
   engine::Node& Reachable(const std::string& target);
   engine::Rect ScreenRect(engine::Node& node);
   Json Wait(double seconds);
   Json Until(const std::string& target, double seconds);
+  // Runs until the target no longer shows (an overlay that ends).
+  Json UntilGone(const std::string& target, double seconds);
   Json UntilScene(const std::string& name, double seconds);
   Json Scene(const std::string& name);
   Json Tap(const std::string& target);
@@ -66,6 +69,8 @@ class Driver {
   Json Touch(const std::vector<std::string>& words);
   Json Key(const std::vector<std::string>& words);
   Json Look();
+  // Fails unless the drawn widgets of that #name are exactly `expected` many.
+  Json Count(const std::string& target, const std::string& expected);
   Json Shot(const std::string& file);
 
   engine::GameHost& host_;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -20,6 +21,13 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
+// Where the server's three ports are looked for: above the usual services
+// and below the range the system hands out to its own sockets.
+constexpr int kFirstPort = 20000;
+constexpr int kLastPort = 32000;
+constexpr int kPortAttempts = 20;
+constexpr std::chrono::milliseconds kStopGrace{100};
+
 // The driver's clock in unscaled seconds: a paused game does not stop the server.
 std::chrono::milliseconds SimulatedNow() {
   return std::chrono::milliseconds(std::llround(engine::Clock::Current().RealTime() * 1000.0));
@@ -27,26 +35,36 @@ std::chrono::milliseconds SimulatedNow() {
 
 }  // namespace
 
-LocalServer::LocalServer(const std::filesystem::path& data_folder, const LocalServerSettings& settings) {
-  server::ServerOptions options;
-  options.bind_address = "127.0.0.1";
-  options.port = 0;  // the system chooses free ports
+LocalServer::LocalServer(const std::filesystem::path& data_folder, const LocalServerSettings& settings)
+    : options_(std::make_unique<server::ServerOptions>()) {
+  options_->bind_address = "127.0.0.1";
   if (data_folder.empty()) {
     temporary_ = MakeTemporaryFolder();
-    options.data_folder = temporary_;
+    options_->data_folder = temporary_;
   } else {
-    options.data_folder = data_folder;
+    options_->data_folder = data_folder;
   }
-  options.captcha_code = settings.captcha_code;
-  options.release_in_seconds = settings.release_in_seconds;
-  try {
-    server_ = std::make_unique<server::Server>(options, server::ServerClock(SimulatedNow));
-  } catch (const server::StartError& error) {
+  options_->captcha_code = settings.captcha_code;
+  options_->release_in_seconds = settings.release_in_seconds;
+  // Three ports in a row, so that a restart finds the same ones again: a few
+  // tries on free-looking ones, as the system cannot be asked for a run.
+  std::random_device entropy;
+  std::uniform_int_distribution<int> pick(kFirstPort, kLastPort);
+  std::string failure;
+  for (int attempt = 0; attempt < kPortAttempts && !server_; ++attempt) {
+    options_->port = static_cast<std::uint16_t>(pick(entropy));
+    try {
+      server_ = std::make_unique<server::Server>(*options_, server::ServerClock(SimulatedNow));
+    } catch (const server::StartError& error) {
+      failure = error.what();
+    }
+  }
+  if (!server_) {
     if (!temporary_.empty()) {
       std::error_code ignored;
       std::filesystem::remove_all(temporary_, ignored);
     }
-    throw std::runtime_error(fmt::format("the local server cannot start: {}", error.what()));
+    throw std::runtime_error(fmt::format("the local server cannot start: {}", failure));
   }
 }
 
@@ -59,8 +77,32 @@ LocalServer::~LocalServer() {
   }
 }
 
-void LocalServer::Step() { server_->Step(std::chrono::milliseconds(0)); }
+void LocalServer::Step() {
+  if (server_) server_->Step(std::chrono::milliseconds(0));
+}
 
-std::string LocalServer::MasterAddress() const { return fmt::format("127.0.0.1:{}", server_->MasterPort()); }
+void LocalServer::Stop() {
+  if (!server_) return;
+  // The game shares this thread and cannot answer the goodbyes meanwhile:
+  // a short grace sends them, and the game reads them at its next frames.
+  server_->Shutdown(kStopGrace);
+  server_.reset();
+}
+
+void LocalServer::Start() {
+  if (server_) throw std::runtime_error("the local server runs already");
+  try {
+    server_ = std::make_unique<server::Server>(*options_, server::ServerClock(SimulatedNow));
+  } catch (const server::StartError& error) {
+    throw std::runtime_error(fmt::format("the local server cannot start again: {}", error.what()));
+  }
+}
+
+server::Server& LocalServer::Get() {
+  if (!server_) throw std::logic_error("the local server is stopped");
+  return *server_;
+}
+
+std::string LocalServer::MasterAddress() const { return fmt::format("127.0.0.1:{}", options_->port); }
 
 }  // namespace drive

@@ -2,7 +2,9 @@
 // The local server inside the driver's process: it listens on free loopback
 // ports, keeps its data in a folder of its own (a temporary one unless one is
 // given), and is stepped between the driver's frames on the driver's
-// simulated clock, so that its timers follow the script's time.
+// simulated clock, so that its timers follow the script's time. A script may
+// stop it and start it again, on the same ports and data, to show what the
+// game does while its server is away.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,7 +13,8 @@
 
 namespace server {
 class Server;
-}
+struct ServerOptions;
+}  // namespace server
 
 namespace drive {
 
@@ -31,13 +34,22 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  // Serves what came and runs the timers that are due; never waits.
+  // Serves what came and runs the timers that are due; never waits. Nothing
+  // while stopped.
   void Step();
+  // A graceful stop: every connection is closed as the server's own close.
+  void Stop();
+  // Starts again after Stop, on the same ports and data; throws
+  // std::runtime_error when it cannot, or when it runs already.
+  void Start();
+  bool IsRunning() const { return server_ != nullptr; }
   // "127.0.0.1:PORT" of the master server.
   std::string MasterAddress() const;
-  server::Server& Get() { return *server_; }
+  // Throws std::logic_error while stopped.
+  server::Server& Get();
 
  private:
+  std::unique_ptr<server::ServerOptions> options_;  // the same at every start
   std::filesystem::path temporary_;
   std::unique_ptr<server::Server> server_;
 };

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/game_setup.h"
+#include "cuttable_peer.h"
 #include "driver.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
@@ -43,6 +44,38 @@ struct AnsweredProbe : engine::EchoProbe {
   int Time() const override { return ms; }
   int ms;
 };
+
+// cut-link: every live connection of the game ends as a lost network ends it.
+// server stop|kill|start: the local server closes every connection and stops
+// (the game hears the goodbye), vanishes without one (the game's links are
+// cut and the server is gone), or starts again on the same ports and data.
+void AddLinkCommands(Driver& driver, drive::LocalServer* server) {
+  driver.AddCommand("cut-link", [&driver](const std::vector<std::string>&) -> Json {
+    int cut = drive::CuttablePeer::CutAll();
+    driver.Step();
+    return {{"ok", true}, {"cut", cut}};
+  });
+  driver.AddCommand("server", [&driver, server](const std::vector<std::string>& words) -> Json {
+    if (words.size() != 2) throw drive::Failure("server stop|kill|start");
+    if (!server) throw drive::Failure("server: the driver runs no server of its own (use --local-server)");
+    const std::string& action = words[1];
+    if (action == "stop" || action == "kill") {
+      if (!server->IsRunning()) throw drive::Failure("server: it is stopped already");
+      if (action == "kill") drive::CuttablePeer::CutAll();
+      server->Stop();
+    } else if (action == "start") {
+      try {
+        server->Start();
+      } catch (const std::exception& failure) {
+        throw drive::Failure(failure.what());
+      }
+    } else {
+      throw drive::Failure("server: '" + action + "' is not stop, kill or start");
+    }
+    driver.Step();
+    return {{"ok", true}};
+  });
+}
 
 }  // namespace
 
@@ -128,6 +161,8 @@ int main(int argc, char** argv) {
   }
   try {
     app::SetUpGame();
+    // A script may cut the game's links (cut-link, server kill).
+    drive::CuttablePeer::Install();
     // A script's traffic stays on this machine: the signal meter probes loopback.
     framework::GetWifiSignal::SetProbeMaker(
         [echo_ms](const std::string&) -> std::shared_ptr<engine::EchoProbe> {
@@ -179,6 +214,7 @@ int main(int argc, char** argv) {
     });
     driver.AddCommand("in-room", [](const std::vector<std::string>&) { return drive::InRoom(); });
   }
+  AddLinkCommands(driver, own_server.get());
   bool failed = false;
   std::string line;
   while (std::getline(std::cin, line)) {
@@ -188,6 +224,7 @@ int main(int argc, char** argv) {
     if (!answer.value("ok", false)) failed = true;
     std::cout << answer.dump() << std::endl;
   }
+  drive::CuttablePeer::ReleaseCutLinks();
   if (engine::Log::ErrorCount() > 0) {
     fmt::print(stderr, "quillcrest-drive: {} error(s) were logged\n", engine::Log::ErrorCount());
     failed = true;

@@ -101,6 +101,7 @@ std::string MakeNewAccount(const std::string& server, const std::string& nicknam
   if (!Answered<GameProtocol::UDT::UDT0_Response>(asker, hello, error)) return error;
 
   std::string username, password;
+  std::int64_t user_id = 0;  // known once signed in
   auto guest = Answered<GameProtocol::ATH::ATH5_TryUser_Response>(
       asker, GameProtocol::ATH::ATH5_TryUser_Request(), error);
   if (guest && guest->ErrorCode == 0 && guest->Username && guest->Password) {
@@ -124,6 +125,7 @@ std::string MakeNewAccount(const std::string& server, const std::string& nicknam
     auto signed_in = Answered<GameProtocol::ATH::ATH0_Response>(asker, login, error);
     if (!signed_in) return error;
     if (signed_in->ErrorCode != 0) return "sign-in refused: " + signed_in->ErrorMsg.value_or("");
+    user_id = signed_in->UserId;
     GameProtocol::ATH::ATH8_ChangeProfile_Request name;
     name.NickName = nickname;
     auto named = Answered<GameProtocol::ATH::ATH8_ChangeProfile_Response>(asker, name, error);
@@ -136,6 +138,7 @@ std::string MakeNewAccount(const std::string& server, const std::string& nicknam
   User::SetPASSWORD(password);
   User::SetDISPLAY_NAME(nickname);
   User::SetAVATAR("0");
+  if (user_id != 0) User::SetUSER_ID(user_id);
   return {};
 }
 

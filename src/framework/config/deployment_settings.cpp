@@ -61,6 +61,7 @@ bool DeploymentSettings::Read(const std::filesystem::path& file) {
       {"address_list_default", &read.address_list_default_},
       {"resume_password", &read.resume_password_},
       {"name_server_host", &read.name_server_host_},
+      {"store_page", &read.store_page_},
   };
   for (const auto& text : texts) {
     auto found = json.find(text.key);

@@ -56,6 +56,9 @@ class DeploymentSettings {
   const std::string& ResumePassword() const { return resume_password_; }
   // The host of the name server, which only the region connect uses.
   const std::string& NameServerHost() const { return name_server_host_; }
+  // The address of the game's page in the platform's store, which the
+  // update prompt opens; empty where the game has none.
+  const std::string& StorePage() const { return store_page_; }
 
  private:
   std::string master_host_ = "127.0.0.1";
@@ -73,6 +76,7 @@ class DeploymentSettings {
   std::string address_list_default_;
   std::string resume_password_ = "907381";
   std::string name_server_host_ = "127.0.0.1";
+  std::string store_page_;
 };
 
 }  // namespace framework

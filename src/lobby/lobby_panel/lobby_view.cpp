@@ -161,6 +161,8 @@ void LobbyView::ActionAfterNetworkConnected() {
     uiLobbyView->GetGameMode();
   }
   if (auto* panel = MatchingPanelView::Instance()) panel->StartHistoryChat();
+  // What an open popup asked for while the link was down never comes.
+  if (auto* popups = PopupFeatureManager::Instance()) popups->RefreshAfterReconnect();
 }
 
 void LobbyView::SwitchNetWorkToMasterServer() {
@@ -355,6 +357,10 @@ void LobbyView::UpdateHeaderInfor() {
 
 void LobbyView::ShowMainLobby(bool isShow) {
   if (uiLobbyView) uiLobbyView->ShowMainLobby(isShow);
+}
+
+void LobbyView::ClearWorldChat() {
+  if (uiLobbyView) uiLobbyView->ClearChatFeed();
 }
 
 void LobbyView::OpenShop() {

@@ -88,6 +88,9 @@ class LobbyView : public framework::ScreenView, public ILobbyView {
   void UpdateEnergy();
   void UpdateHeaderInfor();
   void ShowMainLobby(bool isShow);
+  // The world-chat history is the whole feed: the lines shown before it go,
+  // so that a resume after a reconnection does not show them twice.
+  void ClearWorldChat();
   void OpenShop();
 
   UILobbyView* Ui() const;

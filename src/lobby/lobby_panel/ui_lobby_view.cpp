@@ -385,6 +385,11 @@ engine::Routine UILobbyView::PingLoop() {
   }
 }
 
+void UILobbyView::ClearChatFeed() {
+  for (auto& line : _queuePrfChats)
+    if (line) line->GetNode().SetActive(false);
+}
+
 void UILobbyView::AttachMessage(const GameProtocol::MSG::ChatDetail& mgs, std::uint8_t type) {
   if ((type == 0 || type == 3) && !_queuePrfChats.empty()) {
     engine::Handle<engine::Label> line = _queuePrfChats.front();

@@ -66,6 +66,8 @@ class UILobbyView : public engine::Component {
   void OnClickShowOffOptions();
   void ShowHeaderWhenClickStory(bool show);
   void AttachMessage(const GameProtocol::MSG::ChatDetail& mgs, std::uint8_t type);
+  // Hides every line of the world-chat feed.
+  void ClearChatFeed();
   void BtnAvatarClicked();
 
   // The name as the header shows it: upper case, cut to 7 characters and

@@ -102,8 +102,10 @@ engine::Routine MatchingPanelView::IERequestHistoryChat() {
       [](const wire::Table& data) {
         const GameProtocol::MSG::MSG1_Response answer(data);
         if (answer.ErrorCode != 0 || !answer.Chats) return;
-        if (auto* lobby = LobbyView::Instance())
+        if (auto* lobby = LobbyView::Instance()) {
+          lobby->ClearWorldChat();
           for (const auto& chat : *answer.Chats) lobby->AttachMessage(chat, answer.Type);
+        }
       },
       engine::Handle<engine::Object>(this));
   GetOnlineStatus();

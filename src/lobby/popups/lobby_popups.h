@@ -22,6 +22,15 @@ class IShowHidePopup {
   virtual void ShowPopup(bool isShow) = 0;
 };
 
+// A popup that shows what it asked the server for. Answers to requests made
+// while the link was down never come, so when the lobby has signed in again
+// on a new connection, an open one asks again; a closed one does nothing.
+class IReconnectRefresh {
+ public:
+  virtual ~IReconnectRefresh() = default;
+  virtual void RefreshAfterReconnect() = 0;
+};
+
 class IBuyItemConfirmPopup {
  public:
   virtual ~IBuyItemConfirmPopup() = default;

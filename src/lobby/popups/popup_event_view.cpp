@@ -112,6 +112,10 @@ void PopupEventView::ShowPopup(bool isShow) {
   });
 }
 
+void PopupEventView::RefreshAfterReconnect() {
+  if (shown_ && _controller) _controller->Request_GetListEventsLOB50();
+}
+
 void PopupEventView::ShowListCategory(const std::vector<Event>& events) {
   for (std::size_t i = 0; i < _btnCategories.size(); ++i) {
     engine::Button& tab = *_btnCategories[i];

@@ -27,7 +27,10 @@ namespace lobby {
 class EventTaskRow;
 class PopupEventController;
 
-class PopupEventView : public framework::BaseView, public IPopupEventView, public IShowHidePopup {
+class PopupEventView : public framework::BaseView,
+                       public IPopupEventView,
+                       public IShowHidePopup,
+                       public IReconnectRefresh {
  public:
   QC_COMPONENT(PopupEventView)
   static constexpr std::size_t kTabs = 10;
@@ -37,6 +40,8 @@ class PopupEventView : public framework::BaseView, public IPopupEventView, publi
 
   void ShowPopup(bool isShow) override;
   void Disable() override { ShowPopup(false); }
+  // Open: the event list is fetched again, and with it the first event.
+  void RefreshAfterReconnect() override;
   void OnClickCategory(std::int32_t id, int index);
 
   // IPopupEventView

@@ -33,12 +33,15 @@ PopupFeatureManager* PopupFeatureManager::Instance() { return Slot().Get(); }
 void PopupFeatureManager::Bind(engine::Binder& binder) {
   binder.Bind("transNormalPriority", transNormalPriority);
   binder.Bind("transHighPriority", transHighPriority);
-  for (Kind* kind : {&topup_,         &buy_item_confirm_, &change_avatar_, &change_name_,     &mail_,
-                     &help_,          &hot_event_,        &daily_,         &chat_lobby_,      &private_chat_,
-                     &invite_friend_, &accept_play_,      &chat_room_,     &matching_player_, &profile_,
-                     &lootbox_,       &first_purchase_,   &quest_,         &achivement_,      &event_,
-                     &season_rank_,   &welcome_})
-    binder.Field(kind->name, kind->layout);
+  for (Kind* kind : Kinds()) binder.Field(kind->name, kind->layout);
+}
+
+std::vector<PopupFeatureManager::Kind*> PopupFeatureManager::Kinds() {
+  return {&topup_,         &buy_item_confirm_, &change_avatar_, &change_name_,     &mail_,
+          &help_,          &hot_event_,        &daily_,         &chat_lobby_,      &private_chat_,
+          &invite_friend_, &accept_play_,      &chat_room_,     &matching_player_, &profile_,
+          &lootbox_,       &first_purchase_,   &quest_,         &achivement_,      &event_,
+          &season_rank_,   &welcome_};
 }
 
 void PopupFeatureManager::Awake() {
@@ -195,6 +198,11 @@ void PopupFeatureManager::FeatureShop_Show() {
 void PopupFeatureManager::DisableAllView() {
   for (auto& view : _listView)
     if (view) view->Disable();
+}
+
+void PopupFeatureManager::RefreshAfterReconnect() {
+  for (Kind* kind : Kinds())
+    if (auto* popup = Find<IReconnectRefresh>(kind->popup.Get())) popup->RefreshAfterReconnect();
 }
 
 }  // namespace lobby

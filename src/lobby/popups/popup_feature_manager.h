@@ -70,6 +70,9 @@ class PopupFeatureManager : public engine::Component {
   void FeatureShop_Show();
   // The disable operation of every listed popup view, in order of creation.
   void DisableAllView();
+  // The lobby signed in again on a new connection: each popup made so far
+  // that shows server data asks for it again when open (IReconnectRefresh).
+  void RefreshAfterReconnect();
   void ShowWelcome() {}
   void OnChangeNameSuccess() {}
 
@@ -92,6 +95,8 @@ class PopupFeatureManager : public engine::Component {
   // The kind's popup, made on first use under the priority's layer; nullptr
   // when it has no template (an opening then shows "Coming Soon !").
   engine::Node* PopupOf(Kind& kind, EPopupPriority priority, bool isShow);
+  // Every kind, in the order of the fields below.
+  std::vector<Kind*> Kinds();
   void List(engine::Node& popup);
   // Makes or finds the kind's popup, calls `call` on it, and lists its view
   // when it was made now (the full and unchecked forms).

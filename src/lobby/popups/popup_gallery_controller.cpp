@@ -1,12 +1,10 @@
 #include "lobby/popups/popup_gallery_controller.h"
 
 #include "framework/config/client_config.h"
-#include "framework/config/client_language.h"
 #include "framework/config/deployment_settings.h"
-#include "framework/config/hard_ware.h"
+#include "framework/config/handshake.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/server_config.h"
-#include "framework/config/soft_ware.h"
 #include "framework/config/user_info.h"
 #include "framework/core/balance_update.h"
 #include "framework/core/typed_request.h"
@@ -57,15 +55,15 @@ void PopupGalleryController::HandleNetworkReady(const std::any& message) {
 }
 
 void PopupGalleryController::Handshake() {
-  UDT0_Request request;
-  request.Version = framework::ClientConfig::SoftWare::VERSION();
-  request.Platform = framework::ClientConfig::HardWare::PLATFORM();
-  request.Language = framework::ClientConfig::Language::LANG();
-  request.DeviceID = framework::ClientConfig::HardWare::IMEI();
-  framework::SendRequest<UDT0_Response>(*this, request,
-                                        {.on_success = [](PopupGalleryController& self, const UDT0_Response&,
-                                                          const UDT0_Request&) { self.QuickPlay(); },
-                                         .server_text = framework::ServerText::Always});
+  // The server's settings, as the game's screens keep them: the rename price among them.
+  framework::SendRequest<UDT0_Response>(
+      *this, framework::HandshakeRequest(),
+      {.on_success =
+           [](PopupGalleryController& self, const UDT0_Response& answer, const UDT0_Request&) {
+             framework::StoreServerSettings(answer, false);
+             self.QuickPlay();
+           },
+       .server_text = framework::ServerText::Always});
 }
 
 void PopupGalleryController::QuickPlay() {

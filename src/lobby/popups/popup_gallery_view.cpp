@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "framework/config/client_language.h"
 #include "framework/config/runtime_cached_data.h"
+#include "framework/config/server_data_config.h"
 #include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
 #include "lobby/popups/popup_gallery_controller.h"
@@ -84,6 +85,13 @@ void PopupGalleryView::InitGameScriptInStart() {
   on("btnLongMail", [this] { LongMail(); });
   on("btnLongEvents", [this] { LongEvents(8); });
   on("btnLongTrades", [this] { LongEvents(7); });
+  on("btnChangeName", [registry] {
+    // Signed out, the price is the longest one; signed in, the server's.
+    if (framework::ServerDataConfig::RubyChangeNickname == 0)
+      framework::ServerDataConfig::RubyChangeNickname = kLongNumber;
+    registry()->PopupChangeName_ShowPopup(true, false, false, Priority::NORMAL);
+  });
+  on("btnChangeAvatar", [registry] { registry()->PopupChangeAvatar_ShowPopup(true, Priority::NORMAL); });
   on("btnEnglish", [] { framework::ClientConfig::Language::SetLANG("en"); });
   on("btnVietnamese", [] { framework::ClientConfig::Language::SetLANG("vn"); });
 }

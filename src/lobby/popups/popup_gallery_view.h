@@ -1,7 +1,8 @@
 #pragma once
 // A stage for the lobby's popups outside the lobby: a popup registry with the
 // real templates and a button for each popup, including those that no lobby
-// control opens (welcome, help, hot event). "Sign in" connects and plays a
+// control opens (welcome, help, hot event, the rename face of the nickname
+// popup and the avatar popup). "Sign in" connects and plays a
 // guest against the server, so the popups show the server's mail and events;
 // the long-text buttons fill the mail and events popups with the longest
 // titles and numbers, to see that they still read.

@@ -108,6 +108,12 @@ void PopupMailScript::ShowPopup(bool isShow) {
   ShrinkPopupOut(goBackground.Get(), *tranPopup);
 }
 
+void PopupMailScript::RefreshAfterReconnect() {
+  if (!shown_ || !_controller) return;
+  BtnTabCategoriesClicked(currentCategory == EMailCategory::PERSONAL ? kPersonalTab : kSystemTab);
+  ShowTabCounters();
+}
+
 void PopupMailScript::ShowTabCounters() {
   ShowUnreadNumber(*btnTabSystem, RuntimeCachedData::UnReadNumberAnnounceSystem);
   ShowUnreadNumber(*btnTabPersonal, RuntimeCachedData::UnReadNumberAnnouncePerson);

@@ -34,7 +34,10 @@ class MailDetailView;
 class MailItemView;
 class PopupMailController;
 
-class PopupMailScript : public framework::BaseView, public IPopupMailView, public IShowHidePopup {
+class PopupMailScript : public framework::BaseView,
+                        public IPopupMailView,
+                        public IShowHidePopup,
+                        public IReconnectRefresh {
  public:
   QC_COMPONENT(PopupMailScript)
   using EMailCategory = framework::GameConfig::EMailCategory;
@@ -50,6 +53,8 @@ class PopupMailScript : public framework::BaseView, public IPopupMailView, publi
 
   void ShowPopup(bool isShow) override;
   void Disable() override { ShowPopup(false); }
+  // Open: the tab on screen is fetched again.
+  void RefreshAfterReconnect() override;
   void BtnTabCategoriesClicked(int index);
   void Request_UpdateState(int index, GameProtocol::ANN::ActionUpdate action);
   void Request_ReceiveGift(int index) {

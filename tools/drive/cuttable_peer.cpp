@@ -1,0 +1,122 @@
+#include "cuttable_peer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/peer/peer_status.h"
+#include "network/client/enet_tarvic_peer.h"
+#include "network/client/peer_listener.h"
+#include "network/client/tarvic_client.h"
+
+namespace drive {
+namespace {
+
+// The live peers (main thread only) and the connections cut so far.
+std::vector<CuttablePeer*>& Live() {
+  static std::vector<CuttablePeer*> live;
+  return live;
+}
+
+std::vector<std::shared_ptr<Network::TarvicPeer>>& CutLinks() {
+  static std::vector<std::shared_ptr<Network::TarvicPeer>> links;
+  return links;
+}
+
+}  // namespace
+
+void CuttablePeer::Install() {
+  Network::TarvicClient::SetPeerFactory([](Network::PeerListener* listener) -> std::shared_ptr<TarvicPeer> {
+    return std::make_shared<CuttablePeer>(listener, Network::EnetTarvicPeer::Create(listener));
+  });
+}
+
+int CuttablePeer::CutAll() {
+  int cut = 0;
+  for (CuttablePeer* peer : Live()) {
+    if (peer->cut_) continue;
+    peer->Cut();
+    ++cut;
+  }
+  return cut;
+}
+
+void CuttablePeer::ReleaseCutLinks() { CutLinks().clear(); }
+
+CuttablePeer::CuttablePeer(Network::PeerListener* listener, std::shared_ptr<Network::TarvicPeer> inner)
+    : listener_(listener), inner_(std::move(inner)) {
+  Live().push_back(this);
+}
+
+CuttablePeer::~CuttablePeer() {
+  std::erase(Live(), this);
+  // A cut connection is never serviced again: the server hears no goodbye.
+  if (cut_) CutLinks().push_back(std::move(inner_));
+}
+
+void CuttablePeer::Cut() { cut_ = true; }
+
+bool CuttablePeer::ReportCut() {
+  if (reported_) return false;
+  reported_ = true;
+  listener_->OnStatusChanged(engine::PeerStatus::TimeoutDisconnect);
+  return true;
+}
+
+bool CuttablePeer::Connect(std::string_view address, const std::optional<std::string>& application_name) {
+  return !cut_ && inner_->Connect(address, application_name);
+}
+
+void CuttablePeer::Disconnect() {
+  if (!cut_) inner_->Disconnect();
+}
+
+void CuttablePeer::Service() {
+  if (cut_) {
+    ReportCut();
+    return;
+  }
+  inner_->Service();
+}
+
+bool CuttablePeer::DispatchIncomingCommands() {
+  if (cut_) return ReportCut();
+  return inner_->DispatchIncomingCommands();
+}
+
+bool CuttablePeer::SendOutgoingCommands() { return !cut_ && inner_->SendOutgoingCommands(); }
+
+void CuttablePeer::SendAcksOnly() {
+  if (!cut_) inner_->SendAcksOnly();
+}
+
+bool CuttablePeer::OpCustom(std::uint8_t code, const wire::Table* parameters, bool reliable,
+                            std::uint8_t channel, bool encrypt) {
+  return !cut_ && inner_->OpCustom(code, parameters, reliable, channel, encrypt);
+}
+
+bool CuttablePeer::EstablishEncryption() { return !cut_ && inner_->EstablishEncryption(); }
+bool CuttablePeer::IsEncryptionAvailable() const { return !cut_ && inner_->IsEncryptionAvailable(); }
+
+void CuttablePeer::SetDisconnectTimeout(int milliseconds) {
+  if (!cut_) inner_->SetDisconnectTimeout(milliseconds);
+}
+
+void CuttablePeer::SetPingInterval(int milliseconds) {
+  if (!cut_) inner_->SetPingInterval(milliseconds);
+}
+
+int CuttablePeer::RoundTripTime() const { return cut_ ? 0 : inner_->RoundTripTime(); }
+std::int64_t CuttablePeer::ConnectionTime() const { return cut_ ? 0 : inner_->ConnectionTime(); }
+std::int64_t CuttablePeer::LastSendTime() const { return cut_ ? 0 : inner_->LastSendTime(); }
+std::int32_t CuttablePeer::ServerTime() const { return cut_ ? 0 : inner_->ServerTime(); }
+std::string CuttablePeer::ServerAddress() const { return cut_ ? std::string() : inner_->ServerAddress(); }
+int CuttablePeer::RoundTripTimeVariance() const { return cut_ ? 0 : inner_->RoundTripTimeVariance(); }
+int CuttablePeer::ResentReliableCommands() const { return cut_ ? 0 : inner_->ResentReliableCommands(); }
+
+void CuttablePeer::SetSendingOnlyAcks(bool only) {
+  if (!cut_) inner_->SetSendingOnlyAcks(only);
+}
+
+bool CuttablePeer::IsSendingOnlyAcks() const { return !cut_ && inner_->IsSendingOnlyAcks(); }
+
+}  // namespace drive
