@@ -113,7 +113,7 @@ void UIMainGame::WireChat() {
     copy.SetName(fmt::format("phrase{}", i));
     copy.SetActive(true);
     const std::string phrase = _listQuickChat[i];
-    if (auto* label = copy.GetComponentInChildren<engine::Label>())
+    if (auto* label = copy.GetComponentInChildren<engine::Label>(true))
       label->SetText(fmt::format("@MATCH_CHAT_PHRASE_{}", i + 1));
     if (auto* button = copy.GetComponent<engine::Button>())
       button->AddListener([typed, phrase] { typed(phrase); });

@@ -200,7 +200,9 @@ TEST(KillNotice, UnknownPlayersAndFallsShowNoName) {
 TEST_F(MatchHud, QuickChatSendsSpritesAndPhrases) {
   engine::Node& sprites = *hud->GetNode().FindDescendant("sprites");
   sprites.Children().at(4)->GetComponent<engine::Button>()->Click();
-  hud->GetNode().FindDescendant("phrase3")->GetComponent<engine::Button>()->Click();
+  engine::Node& phrase = *hud->GetNode().FindDescendant("phrase3");
+  EXPECT_EQ(phrase.GetComponentInChildren<engine::Label>(true)->ShownText(), "Low Enemy Blood");
+  phrase.GetComponent<engine::Button>()->Click();
   EXPECT_EQ(sent, (std::vector<std::string>{"<sprite=4>", "Low Enemy Blood"}));
 }
 
