@@ -1,9 +1,14 @@
 // Matchmaking on the master server: the queue of a mode (SBI4), a room of
-// one's own and joining it (SBI3, SBI2), its start by its master (SBI6), the
+// one's own, announced in the world chat with its id so that others can
+// join it from the line, and joining it (SBI3, SBI2), its start by its
+// master (SBI6), the
 // room as it stands (SBI5) and leaving it (SBI8, answered with success even
 // outside a room, so that the client can always close its popup).
+#include <fmt/format.h>
+
 #include <cstdint>
 
+#include "protocol/msg/msg_messages.h"
 #include "protocol/sbi/sbi_messages.h"
 #include "server/families/families.h"
 #include "server/matchmaking.h"
@@ -28,6 +33,7 @@ using GameProtocol::SBI::SBI8_Request;
 using GameProtocol::SBI::SBI8_Response;
 
 constexpr std::int16_t kRefused = -1;
+constexpr std::uint8_t kWorldChat = 0;
 
 template <class Response>
 void Entering(RequestContext& context, const Matchmaking::Refusal& refusal,
@@ -55,6 +61,17 @@ void CreateRoom(RequestContext& context) {
                                                   request.Blind, request.MaxPlayer, request.JoinMode,
                                                   request.Password.value_or(""), entered);
   Entering<SBI3_CreateRoomMaster_Response>(context, refusal, entered);
+  if (refusal) return;
+  const Matchmaking::Room* room = context.server.Matching().RoomOf(*context.session.account_id);
+  GameProtocol::MSG::MSG0_Push line;
+  line.Type = kWorldChat;
+  line.UserId = *context.session.account_id;
+  line.Nickname = Matchmaking::NicknameOf(context.database, line.UserId);
+  line.Avatar = std::string("0");
+  line.Message =
+      fmt::format("Room \"{}\" is open: {} players, stake {}.", room->name, room->seats.size(), room->blind);
+  line.RoomId = entered.game_id;
+  for (Session* session : context.server.SignedInSessions(Role::Master)) context.server.Push(*session, line);
 }
 
 void JoinRoom(RequestContext& context) {

@@ -1,6 +1,11 @@
 #include "lobby/register_lobby.h"
 
 #include "engine/scene/component_registry.h"
+#include "lobby/invite/accept_play_view.h"
+#include "lobby/invite/invite_friend_item.h"
+#include "lobby/invite/invite_friend_view.h"
+#include "lobby/invite/popup_create_room_script.h"
+#include "lobby/invite/popup_invite.h"
 #include "lobby/lobby_panel/character_lobby_show.h"
 #include "lobby/lobby_panel/event_banner_lobby.h"
 #include "lobby/lobby_panel/header_lobby_panel.h"
@@ -59,6 +64,11 @@ void RegisterLobby(engine::LayoutLoader& /*loader*/, engine::ComponentRegistry& 
   registry.Add<UICButton>();
   registry.Add<PlayerInRoom>();
   registry.Add<RoomGalleryView>();
+  registry.Add<InviteFriendView>();
+  registry.Add<InviteFriendItem>();
+  registry.Add<PopupInvite>();
+  registry.Add<AcceptPlayView>();
+  registry.Add<PopupCreateRoomScript>();
 }
 
 }  // namespace lobby

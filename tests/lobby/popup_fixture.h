@@ -85,7 +85,9 @@ class PopupFixture : public testing_support::ShellFixture {
         <node name="transNormalPriority" anchor="stretch"/>
         <node name="transHighPriority" anchor="stretch"/>
         <component type="PopupFeatureManager" prfPopupMail="ui/popup_mail.xml" prfHelp="ui/popup_help.xml"
-                   prfHotEvent="ui/popup_hot_event.xml" _prfEvent="ui/popup_event.xml"/>
+                   prfHotEvent="ui/popup_hot_event.xml" _prfEvent="ui/popup_event.xml"
+                   prfInviteFriend="ui/popup_invite_friend.xml" prfAcceptFriend="ui/popup_accept_play.xml"
+                   prfCreateRoom="ui/popup_create_room.xml"/>
       </node>)");
     engine::LayoutLoader::Global().Instantiate(file.string(), Screen());
     Frames(1);

@@ -477,6 +477,11 @@ TEST_F(MatchmakingTest, AMadeRoomIsJoinedByItsIdAndStartedByItsMaster) {
   EXPECT_EQ(refusal, "You do not have enough ruby for that stake.");
   SBI::SBI3_CreateRoomMaster_Response made = create("  Arena  ", 0);
   EXPECT_EQ(made.Address, server_.GameAddress());
+  // Others learn of it from the world chat, whose line carries the room's id.
+  auto announced = Next(bob, 120);
+  ASSERT_TRUE(announced);
+  EXPECT_EQ(GameProtocol::MSG::MSG0_Push(*announced).RoomId, made.GameId);
+  EXPECT_EQ(GameProtocol::MSG::MSG0_Push(*announced).Type, 0);
   SBI::SBI5_Response room = RoomOf(ann);
   EXPECT_EQ(room.RoomName, "Arena");
   EXPECT_EQ(room.MasterPlayer, "ann-made");

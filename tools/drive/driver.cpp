@@ -1,5 +1,8 @@
 #include "driver.h"
 
+#include <algorithm>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -112,6 +115,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
   if (command == "scene") return Scene(word(1));
   if (command == "tap") return Tap(word(1));
+  if (command == "tap-in-row") return TapInRow(word(1), word(2));
   // A tap on what may or may not be there (a notice that some servers send
   // and others do not): a target that cannot be tapped is passed over.
   if (command == "tap-if-shown") {
@@ -135,17 +139,31 @@ Json Driver::Run(const std::vector<std::string>& words) {
 }
 
 void Driver::Step() {
+  if (real_time_) {
+    auto now = std::chrono::steady_clock::now();
+    if (next_frame_ > now) std::this_thread::sleep_until(next_frame_);
+    // A long pause between commands is not made up for by rushing.
+    next_frame_ =
+        std::max(next_frame_, now) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(kFrame));
+  }
   host_.Frame(kFrame);
   if (after_frame_) after_frame_();
 }
 
-engine::Node* Driver::Find(const std::string& target) {
+engine::Node* Driver::Find(const std::string& target, const engine::Node* within) {
   const auto& drawn = host_.GetDisplay().DrawOrder();
   if (target.empty()) throw Failure("missing TARGET");
+  auto inside = [within](const engine::Node* node) {
+    for (const engine::Node* n = node; within && n; n = n->Parent())
+      if (n == within) return true;
+    return !within;
+  };
   if (target[0] == '"') {
     std::string text = target.substr(1);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-      if (auto* label = (*it)->GetComponent<engine::Label>(); label && label->ShownText() == text) {
+      if (auto* label = (*it)->GetComponent<engine::Label>();
+          label && inside(*it) && label->ShownText() == text) {
         // The pressable thing that holds the text: a button, or else the
         // nearest node that catches the pointer (a toggle, a list row).
         for (engine::Node* n = *it; n; n = n->Parent())
@@ -159,7 +177,7 @@ engine::Node* Driver::Find(const std::string& target) {
   }
   if (target[0] != '#') throw Failure("a TARGET is \"text\" or #name: '" + target + "'");
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-    if (NameMatches(**it, target.substr(1))) return *it;
+    if (inside(*it) && NameMatches(**it, target.substr(1))) return *it;
   return nullptr;
 }
 
@@ -225,8 +243,30 @@ Json Driver::Scene(const std::string& name) {
   return UntilScene(name, 10);
 }
 
-Json Driver::Tap(const std::string& target) {
-  engine::Node& node = Reachable(target);
+Json Driver::Tap(const std::string& target) { return TapNode(Reachable(target)); }
+
+// The nearest TARGET around the ROW text: a row's own button in a list of
+// rows that each have one.
+Json Driver::TapInRow(const std::string& row, const std::string& target) {
+  if (row.empty() || row[0] != '"') throw Failure("a ROW is \"text\": '" + row + "'");
+  // The label itself: what holds it may be the whole list.
+  engine::Node* start = nullptr;
+  const auto& drawn = host_.GetDisplay().DrawOrder();
+  for (auto it = drawn.rbegin(); it != drawn.rend() && !start; ++it)
+    if (auto* label = (*it)->GetComponent<engine::Label>(); label && label->ShownText() == row.substr(1))
+      start = *it;
+  if (!start) throw Failure("no visible " + Quoted(row));
+  for (engine::Node* around = start; around; around = around->Parent()) {
+    engine::Node* found = Find(target, around);
+    if (!found) continue;
+    std::string why;
+    if (!host_.Events().Reachable(*found, &why)) throw Failure(Quoted(target) + " is " + why);
+    return TapNode(*found);
+  }
+  throw Failure("no visible " + Quoted(target) + " around " + Quoted(row));
+}
+
+Json Driver::TapNode(engine::Node& node) {
   engine::Rect rect = ScreenRect(node);
   engine::Vec2 center = rect.Center();
   host_.Events().PointerDown(0, center);

@@ -1,9 +1,12 @@
 #pragma once
 // The driver: runs one script command against a running game host and
 // answers with one JSON object. Input takes the road a finger's does, hit
-// testing included. Time is simulated: frames of 1/60 s.
+// testing included. Time is simulated: frames of 1/60 s, played as fast as
+// they go, or no faster than the wall clock against a server that keeps its
+// own time.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -39,6 +42,11 @@ class Driver {
   Json Answer(const std::string& line);
   // Runs after every frame the driver plays (a server stepped on the same clock).
   void SetAfterFrame(std::function<void()> call) { after_frame_ = std::move(call); }
+  // Each frame lasts at least its 1/60 s of real time (a server of its own
+  // clock: its timers and the script's waits then agree).
+  void SetRealTime(bool real_time) { real_time_ = real_time; }
+  // One frame while the script has no command for it.
+  void Idle() { Step(); }
   // A command of the executable's own (one that needs the game's features);
   // it gets the command's words and throws Failure.
   using Command = std::function<Json(const std::vector<std::string>& words)>;
@@ -52,7 +60,8 @@ class Driver {
   static void ShowWorld(engine::GameHost& host, const std::string& file);
 
  private:
-  engine::Node* Find(const std::string& target);
+  // The topmost drawn match, among the descendants of `within` when given.
+  engine::Node* Find(const std::string& target, const engine::Node* within = nullptr);
   engine::Node& Reachable(const std::string& target);
   engine::Rect ScreenRect(engine::Node& node);
   Json Wait(double seconds);
@@ -62,6 +71,8 @@ class Driver {
   Json UntilScene(const std::string& name, double seconds);
   Json Scene(const std::string& name);
   Json Tap(const std::string& target);
+  Json TapInRow(const std::string& row, const std::string& target);
+  Json TapNode(engine::Node& node);
   Json Type(const std::string& target, const std::string& text);
   Json Clear(const std::string& target);
   Json Drag(const std::string& target, float dx, float dy);
@@ -75,6 +86,8 @@ class Driver {
 
   engine::GameHost& host_;
   std::function<void()> after_frame_;
+  bool real_time_ = false;
+  std::chrono::steady_clock::time_point next_frame_{};
   std::map<std::string, Command> commands_;
 };
 

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -30,6 +31,7 @@
 #include "local_server.h"
 #include "match_room.h"
 #include "new_account.h"
+#include "script_input.h"
 
 using drive::Driver;
 using drive::Json;
@@ -215,9 +217,15 @@ int main(int argc, char** argv) {
     driver.AddCommand("in-room", [](const std::vector<std::string>&) { return drive::InRoom(); });
   }
   AddLinkCommands(driver, own_server.get());
+  // A server of its own process keeps the wall clock's time.
+  const bool real_time = !own_server && !server.empty();
+  driver.SetRealTime(real_time);
   bool failed = false;
   std::string line;
-  while (std::getline(std::cin, line)) {
+  drive::ScriptInput input;
+  std::function<void()> idle;
+  if (real_time) idle = [&driver] { driver.Idle(); };
+  while (input.Next(line, idle)) {
     std::vector<std::string> words = Driver::Tokenize(line);
     if (words.empty() || words[0][0] == '#') continue;
     Json answer = driver.Answer(line);

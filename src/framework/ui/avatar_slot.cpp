@@ -49,7 +49,10 @@ void AvatarSlot::Show(const std::string& avatar) {
   auto [end, error] = std::from_chars(avatar.data(), avatar.data() + avatar.size(), number);
   if (error == std::errc() && end == avatar.data() + avatar.size() && !avatar.empty()) {
     std::string picture = NumberedPicture(number);
-    if (!picture.empty() && engine::SpriteCache::Exists(picture)) image_->SetSprite(picture);
+    if (!picture.empty() && engine::SpriteCache::Exists(picture))
+      image_->SetSprite(picture);
+    else  // the avatars of the game's data tables
+      Vantor::Utilities::ImageUtilities::LoadAvatar(image_, avatar, {});
     return;
   }
   if (!IsAddress(avatar)) return;

@@ -1,6 +1,7 @@
 #pragma once
 // An avatar picture that may be shown on a reused row. An avatar is a number
-// 0-255 (a picture of the game, "avatars/avatar_N") or an http or https
+// 0-255 (a picture of the game, "avatars/avatar_N", or else the game data's
+// avatar of that number) or an http or https
 // address, fetched by the remote-images service (ImageUtilities); anything
 // else shows no picture. Each Show forgets what an earlier one still waits
 // for, so a late download never lands on a row that now shows someone else.

@@ -31,6 +31,7 @@
 #include "framework/ui/setting_lobby.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "lobby/coming_soon.h"
+#include "lobby/invite/popup_invite.h"
 #include "lobby/lobby_panel/character_lobby_show.h"
 #include "lobby/lobby_panel/lobby_view.h"
 #include "lobby/lobby_panel/open_lobby_screen.h"
@@ -38,6 +39,7 @@
 #include "network/client/network.h"
 #include "network/client/push_manager.h"
 #include "network/room/tarvic_network.h"
+#include "protocol/mah/mah_messages.h"
 #include "protocol/mol/mol_messages.h"
 #include "protocol/msg/msg_messages.h"
 #include "protocol/sbi/sbi_messages.h"
@@ -109,6 +111,7 @@ void UILobbyView::Bind(engine::Binder& binder) {
   binder.Bind("goMainLobby", goMainLobby).Bind("_animShowOptions", _animShowOptions, true);
   binder.Bind("_prfWorldChatText", _prfWorldChatText).Bind("_scrollChatWorld", _scrollChatWorld);
   binder.Bind("_lobbyCharacters", _lobbyCharacters, true).Bind("SettingLobby", _settingPanel, true);
+  binder.Bind("PopupInvite", popupInvite, true);
   _listBtnCategorys.assign(kMenus, {});
   _listBtnHeader.assign(kHeaderButtons, {});
   for (int i = 0; i < kMenus; ++i) binder.Bind(fmt::format("category_{}", i), _listBtnCategorys[i], true);
@@ -420,7 +423,7 @@ void UILobbyView::OnPush(std::uint8_t opCode, const wire::Table& data) {
     ClientConfig::UserInfo::SetCURRENT_POWER(GameProtocol::MOL::MOL5_Power_Push(data).CurPower);
     UpdateEnergy();
   }
-  // 151, the invitation into a team, waits for the invitation dialog.
+  if (opCode == 151 && popupInvite) popupInvite->Show(GameProtocol::MAH::MAH3_Invite_Push(data), true);
 }
 
 }  // namespace lobby

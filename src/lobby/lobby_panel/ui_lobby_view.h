@@ -36,6 +36,8 @@ class CharacterLobbyShow;
 
 namespace lobby {
 
+class PopupInvite;
+
 class UILobbyView : public engine::Component {
  public:
   QC_COMPONENT(UILobbyView)
@@ -103,6 +105,7 @@ class UILobbyView : public engine::Component {
   engine::Handle<engine::ScrollView> _scrollChatWorld;
   engine::Handle<::CharacterLobbyShow> _lobbyCharacters;
   engine::Handle<framework::SettingLobby> _settingPanel;
+  engine::Handle<PopupInvite> popupInvite;  // the incoming team invitation
 
   engine::RoutineId coroutinePing;
   engine::RoutineId _routineTimeLootbox;

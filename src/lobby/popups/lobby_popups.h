@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace GameProtocol::SHP {
 struct ShopItem;
@@ -71,6 +72,14 @@ class IAcceptPlayPopup {
   virtual ~IAcceptPlayPopup() = default;
   virtual void ShowPopup(std::int64_t userID, std::int32_t minute, std::int32_t second,
                          const std::string& mgs) = 0;
+};
+
+// A challenge room of one's own, offered with these stakes and player counts.
+class ICreateRoomPopup {
+ public:
+  virtual ~ICreateRoomPopup() = default;
+  virtual void ShowPopup(bool isShow, const std::vector<std::int32_t>& blinds,
+                         const std::vector<std::int32_t>& maxPlayers) = 0;
 };
 
 class IProfilePopup {

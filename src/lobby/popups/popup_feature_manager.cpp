@@ -41,7 +41,7 @@ std::vector<PopupFeatureManager::Kind*> PopupFeatureManager::Kinds() {
           &help_,          &hot_event_,        &daily_,         &chat_lobby_,      &private_chat_,
           &invite_friend_, &accept_play_,      &chat_room_,     &matching_player_, &profile_,
           &lootbox_,       &first_purchase_,   &quest_,         &achivement_,      &event_,
-          &season_rank_,   &welcome_};
+          &season_rank_,   &welcome_,          &create_room_};
 }
 
 void PopupFeatureManager::Awake() {
@@ -159,6 +159,12 @@ void PopupFeatureManager::ShowPopupAcceptPlay(std::int64_t userID, std::int32_t 
 void PopupFeatureManager::ShowPopupChatRoom(bool isShow, EPopupPriority priority) {
   Show<IShowHidePopup>(chat_room_, priority, isShow,
                        [&](IShowHidePopup& target) { target.ShowPopup(isShow); });
+}
+void PopupFeatureManager::PopupCreateRoom_ShowPopup(bool isShow, const std::vector<std::int32_t>& blinds,
+                                                    const std::vector<std::int32_t>& maxPlayers,
+                                                    EPopupPriority priority) {
+  Show<ICreateRoomPopup>(create_room_, priority, isShow,
+                         [&](ICreateRoomPopup& target) { target.ShowPopup(isShow, blinds, maxPlayers); });
 }
 void PopupFeatureManager::ShowPopupMachingPlayer(bool isShow, EPopupPriority priority) {
   Show<IShowHidePopup>(matching_player_, priority, isShow,

@@ -55,6 +55,9 @@ class PopupFeatureManager : public engine::Component {
   void ShowPopupAcceptPlay(std::int64_t userID, std::int32_t minute, std::int32_t second,
                            const std::string& mgs, EPopupPriority priority);
   void ShowPopupChatRoom(bool isShow, EPopupPriority priority);
+  // No lobby control opens it: whoever does passes the stakes and counts to offer.
+  void PopupCreateRoom_ShowPopup(bool isShow, const std::vector<std::int32_t>& blinds,
+                                 const std::vector<std::int32_t>& maxPlayers, EPopupPriority priority);
   void ShowPopupMachingPlayer(bool isShow, EPopupPriority priority);
   void ShowPopupProfile(bool isShow, std::int64_t userID, EPopupPriority priority);
   void ShowPopup_LootBox(bool isShow, std::uint8_t lv, EPopupPriority priority);
@@ -111,7 +114,8 @@ class PopupFeatureManager : public engine::Component {
       profile_{"prfProfile", {}, Form::Unchecked}, lootbox_{"prfPopupLootBox", {}, Form::Unchecked},
       first_purchase_{"_prfFirstPurchase", {}, Form::Unchecked}, quest_{"_prfQuest", {}, Form::Unchecked},
       achivement_{"_prfAchivement", {}, Form::Unchecked}, event_{"_prfEvent", {}, Form::Unchecked},
-      season_rank_{"_prfSeasonRank", {}, Form::Unchecked}, welcome_{"prfWelcome"};
+      season_rank_{"_prfSeasonRank", {}, Form::Unchecked}, welcome_{"prfWelcome"},
+      create_room_{"prfCreateRoom"};
 
   engine::Handle<engine::Node> transNormalPriority;
   engine::Handle<engine::Node> transHighPriority;

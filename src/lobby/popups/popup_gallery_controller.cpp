@@ -61,9 +61,18 @@ void PopupGalleryController::Handshake() {
       {.on_success =
            [](PopupGalleryController& self, const UDT0_Response& answer, const UDT0_Request&) {
              framework::StoreServerSettings(answer, false);
-             self.QuickPlay();
+             self.SignInStoredOrGuest();
            },
        .server_text = framework::ServerText::Always});
+}
+
+void PopupGalleryController::SignInStoredOrGuest() {
+  // A player this profile signed in before (a script's own account) plays
+  // as itself, so that another player sees its name.
+  const std::string username = framework::ClientConfig::UserInfo::UNAME();
+  const std::string password = framework::ClientConfig::UserInfo::PASSWORD();
+  if (!username.empty() && !password.empty()) return Login(username, password);
+  QuickPlay();
 }
 
 void PopupGalleryController::QuickPlay() {

@@ -1,6 +1,7 @@
 #pragma once
-// The popup gallery's sign-in: once the connection is ready, a guest account
-// (quick play, or a fixed gallery account on a server without it) signs in,
+// The popup gallery's sign-in: once the connection is ready, the account the
+// profile holds signs in, or else a guest account (quick play, or a fixed
+// gallery account on a server without it),
 // and the lobby's unread counters and welcome line are fetched, as the lobby
 // would on its start.
 #include <string>
@@ -23,6 +24,8 @@ class PopupGalleryController : public framework::ScreenController {
 
  private:
   void Handshake();
+  // The account this profile signed in with, or else a guest of this device.
+  void SignInStoredOrGuest();
   void QuickPlay();
   void Register();
   void Login(const std::string& username, const std::string& password);

@@ -10,6 +10,8 @@
 #include "framework/config/client_language.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/server_data_config.h"
+#include "lobby/invite/invite_friend_view.h"
+#include "lobby/invite/popup_invite.h"
 #include "lobby/popups/popup_event_view.h"
 #include "lobby/popups/popup_feature_manager.h"
 #include "lobby/popups/popup_gallery_controller.h"
@@ -17,6 +19,7 @@
 #include "lobby/popups/popup_welcome_script.h"
 #include "protocol/ann/ann_messages.h"
 #include "protocol/lob/lob_messages.h"
+#include "protocol/mah/mah_messages.h"
 
 namespace lobby {
 namespace {
@@ -92,6 +95,15 @@ void PopupGalleryView::InitGameScriptInStart() {
     registry()->PopupChangeName_ShowPopup(true, false, false, Priority::NORMAL);
   });
   on("btnChangeAvatar", [registry] { registry()->PopupChangeAvatar_ShowPopup(true, Priority::NORMAL); });
+  on("btnInviteFriends", [registry] { registry()->ShowPopupInviteFriend(true, Priority::NORMAL); });
+  on("btnLongInvites", [this] { LongInvites(); });
+  on("btnLongInviteList", [this] { LongInviteList(); });
+  on("btnAcceptPlay", [registry] {
+    registry()->ShowPopupAcceptPlay(
+        1, 5, 30, "Nguyễn Hoàng Phương Thảo mời bạn cùng chơi xếp hạng hai người ngay bây giờ!",
+        Priority::NORMAL);
+  });
+  on("btnCreateRoom", [this] { CreateRoom(); });
   on("btnEnglish", [] { framework::ClientConfig::Language::SetLANG("en"); });
   on("btnVietnamese", [] { framework::ClientConfig::Language::SetLANG("vn"); });
 }
@@ -105,6 +117,56 @@ void PopupGalleryView::OpenWelcome() {
                 .Instantiate("ui/popup_welcome.xml", *layer_)
                 .GetComponent<PopupWelcomeScript>();
   popup->ShowPopup(true);
+}
+
+void PopupGalleryView::LongInvites() {
+  // Three at once: the first shows, the others wait their turn.
+  auto* dialog = GetNode().GetComponentInChildren<PopupInvite>(true);
+  auto invite = [](std::int64_t id, const char* nickname, const char* message, bool friends,
+                   std::int32_t seconds) {
+    GameProtocol::MAH::MAH3_Invite_Push push;
+    push.UserId = id;
+    push.Nickname = nickname;
+    push.Rankname = "Kim Cương Huyền Thoại IV";
+    push.Message = message;
+    push.Avatar = "7";
+    push.Level = 99;
+    push.IsFriend = friends;
+    push.HideInviteDialogTime = seconds;
+    push.RefuseInviteTime = 30;
+    return push;
+  };
+  dialog->Show(
+      invite(1, "WWWWWWWWWWWWWWWWWWWWWWWW",
+             "WWWWWWWWWWWWWWWWWWWWWWWW mời bạn vào đội để cùng chơi xếp hạng hai người. Vào ngay nhé!", false,
+             15),
+      true);
+  dialog->Show(
+      invite(2, "Nguyễn Hoàng Phương Thảo", "Let us climb the ranked ladder together, two of us.", true, 15),
+      true);
+  dialog->Show(invite(3, "<b>Bold</b>", "No timer on this one.", false, 0), true);
+}
+
+void PopupGalleryView::LongInviteList() {
+  PopupFeatureManager::Instance()->ShowPopupInviteFriend(true, Priority::NORMAL);
+  CallAfter(kFillAfterSeconds, [this] {
+    std::vector<GameProtocol::MAH::InvitePlayer> players;
+    for (const char* name : {"WWWWWWWWWWWWWWWWWWWWWWWW", "Nguyễn Hoàng Phương Thảo", "Bramble",
+                             "<i>Pebble</i>", "Juniper", "Thistle"}) {
+      GameProtocol::MAH::InvitePlayer& player = players.emplace_back();
+      player.UserId = static_cast<std::int64_t>(players.size());
+      player.Nickname = name;
+      player.Avatar = std::to_string(players.size() % 12);
+      player.Level = 99;
+      player.Invited = players.size() % 3 == 0;
+    }
+    Each<InviteFriendView>(*layer_, [&](InviteFriendView& view) { view.ShowInviteFriend(players); });
+  });
+}
+
+void PopupGalleryView::CreateRoom() {
+  PopupFeatureManager::Instance()->PopupCreateRoom_ShowPopup(true, {0, 100, 10'000, kLongNumber}, {2, 3, 4},
+                                                             Priority::NORMAL);
 }
 
 void PopupGalleryView::LongMail() {

@@ -2,7 +2,7 @@
 // A stage for the lobby's popups outside the lobby: a popup registry with the
 // real templates and a button for each popup, including those that no lobby
 // control opens (welcome, help, hot event, the rename face of the nickname
-// popup and the avatar popup). "Sign in" connects and plays a
+// popup and the avatar popup, accept-play, create-room). "Sign in" connects and plays a
 // guest against the server, so the popups show the server's mail and events;
 // the long-text buttons fill the mail and events popups with the longest
 // titles and numbers, to see that they still read.
@@ -40,6 +40,9 @@ class PopupGalleryView : public framework::ScreenView {
   void OpenWelcome();
   void LongMail();
   void LongEvents(std::uint8_t type);
+  void LongInvites();
+  void LongInviteList();
+  void CreateRoom();
 
   engine::Handle<engine::Label> status_;
   engine::Handle<engine::Node> layer_;

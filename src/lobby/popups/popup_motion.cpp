@@ -5,24 +5,27 @@
 #include "engine/scene/node.h"
 
 namespace lobby {
-namespace {
 
-constexpr float kGrowSeconds = 0.2f;
-
-}  // namespace
-
-void GrowPopupIn(engine::Node* background, engine::Node& panel) {
+void GrowPopupIn(engine::Node* background, engine::Node& panel, float seconds) {
   if (background) background->SetActive(true);
   panel.SetActive(true);
   engine::Tweens::Kill(panel);
   panel.SetScale(0);
-  engine::Tween::Scale(panel, 1.0f, kGrowSeconds).Ease(engine::Ease::OutBack);
+  engine::Tween::Scale(panel, 1.0f, seconds).Ease(engine::Ease::OutBack);
 }
 
 void ShrinkPopupOut(engine::Node* background, engine::Node& panel) {
   engine::Tweens::Kill(panel);
   panel.SetScale(0);
   if (background) background->SetActive(false);
+}
+
+void ShrinkPopupOutOver(engine::Node* background, engine::Node& panel, float seconds) {
+  engine::Tweens::Kill(panel);
+  engine::Handle<engine::Node> shade(background);
+  engine::Tween::Scale(panel, 0.0f, seconds).Ease(engine::Ease::InBack).OnComplete([shade] {
+    if (shade) shade->SetActive(false);
+  });
 }
 
 }  // namespace lobby

@@ -1,0 +1,102 @@
+// Journeys of several players on one server: the local server in a process of
+// its own on free loopback ports, and one driver process a player, each
+// playing in real time against it. A script (journeys/players/*.players)
+// names its players and their options in its first lines,
+//
+//   # player A: --scene PopupGallery --new-account --nickname Alder
+//
+// and then gives each command to one of them: `A tap "Sign in"`. A command
+// that fails, a driver that logged an error, or a server that did, fails
+// the journey. Shots go to QC_SHOTS/players/<script>/<player>/.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/scratch_folder.h"
+#include "lobby/driver_process.h"
+#include "server/server_process.h"
+
+namespace {
+
+using lobby_testing::DriverProcess;
+
+std::vector<std::string> Words(const std::string& options) {
+  std::istringstream in(options);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Tail(const std::filesystem::path& file) {
+  std::string text = testing_support::ScratchFolder::Read(file);
+  return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
+}
+
+std::vector<std::filesystem::path> Scripts() {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(QC_JOURNEYS "/players"))
+    if (entry.path().extension() == ".players") found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+class PlayersJourney : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(PlayersJourney, EveryCommandPasses) {
+  const std::filesystem::path script = GetParam();
+  const std::string name = script.stem().string();
+  testing_support::ScratchFolder folder;
+  const std::uint16_t port = server_testing::FreeLoopbackPort();
+  const std::filesystem::path server_log = folder / "server.log";
+  server_testing::SpawnedServer server(port, folder / "data", server_log);
+  ASSERT_TRUE(server.Started());
+  const std::string address = fmt::format("127.0.0.1:{}", port);
+
+  std::ifstream in(script);
+  ASSERT_TRUE(in) << script;
+  const std::regex player_line(R"(^# player (\w+): (.*)$)");
+  std::map<std::string, std::unique_ptr<DriverProcess>> players;
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    std::smatch match;
+    if (std::regex_match(line, match, player_line)) {
+      std::vector<std::string> options = Words(match[2]);
+      options.insert(options.end(),
+                     {"--server", address, "--profile", (folder / "profiles" / match[1].str()).string()});
+      auto shots = std::filesystem::path(QC_SHOTS) / "players" / name / match[1].str();
+      players[match[1]] = std::make_unique<DriverProcess>(options, shots);
+      ASSERT_TRUE(players[match[1]]->Running()) << match[1];
+      continue;
+    }
+    if (line.empty() || line[0] == '#') continue;
+    const auto space = line.find(' ');
+    const auto player = players.find(line.substr(0, space));
+    ASSERT_NE(player, players.end()) << name << ":" << number << ": no such player in '" << line << "'";
+    const std::string answer = player->second->Run(line.substr(space + 1));
+    ASSERT_NE(answer.find("\"ok\":true"), std::string::npos)
+        << name << ":" << number << ": " << line << "\n  answered " << answer << "\n  log of "
+        << player->first << ":\n"
+        << Tail(player->second->Log()) << "\n  server:\n"
+        << Tail(server_log);
+  }
+  for (auto& [id, driver] : players)
+    EXPECT_EQ(driver->Finish(), 0) << id << " logged errors:\n" << Tail(driver->Log());
+  const std::string server_text = testing_support::ScratchFolder::Read(server_log);
+  for (const char* fault : {"[error]", "[exception]"})
+    EXPECT_EQ(server_text.find(fault), std::string::npos) << Tail(server_log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayersJourney, ::testing::ValuesIn(Scripts()),
+                         [](const auto& info) { return info.param.stem().string(); });
+
+}  // namespace
