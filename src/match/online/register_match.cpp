@@ -1,8 +1,15 @@
 #include "match/online/register_match.h"
 
 #include "engine/scene/component_registry.h"
+#include "match/hud/achivement_player_item.h"
+#include "match/hud/end_game_achievement_view.h"
+#include "match/hud/info_flag_player.h"
 #include "match/hud/input_player_ctrl.h"
+#include "match/hud/kill_noty_animation.h"
+#include "match/hud/match_hud_gallery.h"
 #include "match/hud/pad_gallery.h"
+#include "match/hud/show_damage_controller.h"
+#include "match/hud/ui_main_game.h"
 #include "match/online/main_game_view.h"
 #include "match/world/base_pools.h"
 #include "match/world/collision_events.h"
@@ -21,6 +28,13 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Add<MainGameView>();
   registry.Add<InputPlayerCtrl>();
   registry.Add<PadGallery>();
+  registry.Add<UIMainGame>();
+  registry.Add<InfoFlagPlayer>();
+  registry.Add<KillNotyAnimation>();
+  registry.Add<ShowDamageController>();
+  registry.Add<EndGameAchievementView>();
+  registry.Add<AchivementPlayerItem>();
+  registry.Add<MatchHudGallery>();
 }
 
 }  // namespace Ravok::Controller

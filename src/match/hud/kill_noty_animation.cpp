@@ -1,0 +1,93 @@
+#include "match/hud/kill_noty_animation.h"
+
+#include "engine/scene/binder.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/data/config_loader.h"
+
+namespace Ravok::Controller {
+namespace {
+
+constexpr std::uint8_t kShot = 0, kPushed = 1, kFell = 2;
+
+void ShowAvatar(engine::Image& image, const std::string& sprite) {
+  image.GetNode().SetActive(!sprite.empty());
+  if (!sprite.empty()) image.SetSprite(sprite);
+}
+
+}  // namespace
+
+void KillNotyAnimation::Bind(engine::Binder& binder) {
+  binder.Bind("notice", _notice).Bind("txtKiller", _txtKiller).Bind("txtBeKiller", _txtBeKiller);
+  binder.Bind("avatarKiller", _avatarKiller)
+      .Bind("avatarBeKiller", _avatarBeKiller)
+      .Bind("killIcon", _killIconType);
+  binder.Field("iconKill", _iconKill).Field("iconPushDie", _iconPushDie).Field("iconFallDie", _iconFallDie);
+}
+
+KillNotyAnimation::Face KillNotyAnimation::Describe(const GameProtocol::GAM::GAM27_Push& push,
+                                                    const std::map<std::int32_t, KillInfo>& players) {
+  Face face;
+  auto named = [&](std::int32_t actor, std::string& name, std::string& avatar) {
+    if (auto found = players.find(actor); found != players.end()) {
+      name = found->second.Name;
+      avatar = found->second.Avatar;
+    }
+  };
+  switch (push.Type) {
+    case kShot: face.icon = Face::Icon::Kill; break;
+    case kPushed: face.icon = Face::Icon::Push; break;
+    case kFell: face.icon = Face::Icon::Fall; break;
+    default: break;
+  }
+  if (push.Type != kFell) named(push.KillerID, face.killer, face.killer_avatar);
+  named(push.BeKilledID, face.victim, face.victim_avatar);
+  return face;
+}
+
+void KillNotyAnimation::SetKillInfo(const std::vector<GameProtocol::GAM::PlayerGameInfo>& players) {
+  auto* config = ConfigLoader::Instance();
+  for (const auto& player : players) {
+    if (_playerInfo.contains(player.ActorNbr)) continue;
+    std::string avatar;
+    if (config) avatar = config->GetAvatarCharacter(static_cast<EnumDefine::CHARACTER>(player.CharacterType));
+    _playerInfo.emplace(player.ActorNbr, KillInfo{player.Nickname.value_or(""), avatar});
+  }
+}
+
+void KillNotyAnimation::EnQueueNoty(const GameProtocol::GAM::GAM27_Push& push) { _queueNoty.push_back(push); }
+
+void KillNotyAnimation::Update() {
+  if (!showing_) CheckAndShowNoty();
+}
+
+void KillNotyAnimation::CheckAndShowNoty() {
+  if (_queueNoty.empty()) return;
+  const GameProtocol::GAM::GAM27_Push push = _queueNoty.front();
+  _queueNoty.pop_front();
+  Show(Describe(push, _playerInfo));
+}
+
+void KillNotyAnimation::Show(const Face& face) {
+  switch (face.icon) {
+    case Face::Icon::Kill: _killIconType->SetSprite(_iconKill); break;
+    case Face::Icon::Push: _killIconType->SetSprite(_iconPushDie); break;
+    case Face::Icon::Fall: _killIconType->SetSprite(_iconFallDie); break;
+    case Face::Icon::Unchanged: break;
+  }
+  _txtKiller->SetLiteral(true);
+  _txtBeKiller->SetLiteral(true);
+  _txtKiller->SetText(face.killer);
+  _txtBeKiller->SetText(face.victim);
+  ShowAvatar(*_avatarKiller, face.killer_avatar);
+  ShowAvatar(*_avatarBeKiller, face.victim_avatar);
+  _notice->SetActive(true);
+  showing_ = true;
+  CallAfter(kShowSeconds, [this] {
+    _notice->SetActive(false);
+    showing_ = false;
+  });
+}
+
+}  // namespace Ravok::Controller
