@@ -54,10 +54,9 @@ std::string Matchmaking::NicknameOf(Database& database, std::int64_t account) {
   return name.Bind(1, account).Step() ? name.Text(0) : std::string("Player");
 }
 
-Matchmaking::Member Matchmaking::Human(std::int64_t account) {
-  Member member{account, NicknameOf(database_, account)};
-  // The seat shows the hero the player plays until it picks another.
-  Database::Statement current(database_, "SELECT character, cosmetic FROM accounts WHERE id = ?1");
+Matchmaking::Member Matchmaking::Human(Database& database, std::int64_t account) {
+  Member member{account, NicknameOf(database, account)};
+  Database::Statement current(database, "SELECT character, cosmetic FROM accounts WHERE id = ?1");
   if (current.Bind(1, account).Step() &&
       HeroCatalogue::HasSkin(static_cast<std::int32_t>(current.Integer(0)),
                              static_cast<std::int32_t>(current.Integer(1)))) {
@@ -172,7 +171,7 @@ Matchmaking::Refusal Matchmaking::Queue(std::int64_t account, std::uint8_t join_
     seats = FreeSeats(*room, party.size(), party.size() > 1);
   }
   for (std::size_t i = 0; i < party.size(); ++i) {
-    Seat(*room, (*seats)[i], Human(party[i]));
+    Seat(*room, (*seats)[i], Human(database_, party[i]));
   }
   if (!room->master) room->master = account;
   // The team-mate sent nothing: this opens its matching popup.
@@ -207,7 +206,7 @@ Matchmaking::Refusal Matchmaking::Create(std::int64_t account, const std::string
   room.blind = blind;
   room.password = password;
   room.master = account;
-  Seat(room, 0, Human(account));
+  Seat(room, 0, Human(database_, account));
   entered = Entered{room.id, join_mode};
   return std::nullopt;
 }
@@ -222,7 +221,7 @@ Matchmaking::Refusal Matchmaking::Join(std::int64_t account, std::int32_t room_i
   if (room.password != password) return "That is not the room's password.";
   std::optional<std::vector<std::size_t>> seat = FreeSeats(room, 1, false);
   if (room.state != Room::State::Gathering || !seat) return "That room is full.";
-  Seat(room, seat->front(), Human(account));
+  Seat(room, seat->front(), Human(database_, account));
   entered = Entered{room.id, room.join_mode};
   return std::nullopt;
 }
@@ -282,8 +281,15 @@ void Matchmaking::Leave(std::int64_t account) {
 
 void Matchmaking::Disconnected(std::int64_t account) {
   teams_.CloseAllOf(account);
-  // The switch to the game server closes the master link; that keeps the team.
-  if (handed_over_.erase(account) > 0) return;
+  // The switch to the game server closes the master link. The team has
+  // played its match and ends with it: the lobby the players come back to
+  // shows no team, and a team nobody can see could neither queue for a
+  // normal match nor be cancelled. Its members are off the master already,
+  // so nobody is told.
+  if (handed_over_.erase(account) > 0) {
+    teams_.Dissolve(account);
+    return;
+  }
   Leave(account);
   DissolveTeam(account);
 }

@@ -105,6 +105,9 @@ class Matchmaking {
   void Tick();
 
   static std::string NicknameOf(Database& database, std::int64_t account);
+  // A player as a seat or a team shows it: its nickname and the hero and
+  // skin it plays until it picks another.
+  static Member Human(Database& database, std::int64_t account);
   static GameProtocol::SBI::Player PlayerOf(const Room& room, std::size_t seat);
 
  private:
@@ -113,7 +116,6 @@ class Matchmaking {
   std::optional<std::vector<std::size_t>> FreeSeats(const Room& room, std::size_t count, bool one_side) const;
   void Seat(Room& room, std::size_t seat, Member member);
   void Vacate(Room& room, std::int64_t account);
-  Member Human(std::int64_t account);
   Member Computer(const Room& room, std::size_t seat);
   void FillWithComputers(Room& room);
   void Prepare(Room& room);

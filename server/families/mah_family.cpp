@@ -133,6 +133,10 @@ void Answer(RequestContext& context) {
     member.Nickname = Matchmaking::NicknameOf(context.database, account);
     member.Avatar = std::string("0");
     member.Level = 1;
+    // The play panel shows the mate with the hero it plays.
+    const Matchmaking::Member seat = Matchmaking::Human(context.database, account);
+    member.CharacterId = seat.hero;
+    member.SkinId = seat.skin;
     members.push_back(std::move(member));
   }
   push.MasterId = team.master;

@@ -20,6 +20,7 @@
 #include "server/room_registry.h"
 #include "server/server.h"
 #include "server/server_client.h"
+#include "server/teams.h"
 
 namespace {
 
@@ -413,6 +414,14 @@ TEST_F(MatchmakingTest, AnInviteIsRefusedBlockedOrAcceptedAndTheTeamPlaysRankedI
   ASSERT_TRUE(game);
   EXPECT_EQ(game->seats[0].info.TeamId, game->seats[1].info.TeamId);
   EXPECT_NE(game->seats[0].info.TeamId, game->seats[2].info.TeamId);
+
+  // The team ends with its match: once a member's master link closes for
+  // the switch, the lobbies they come back to show no team, and none is left.
+  EXPECT_TRUE(server_.Parties().Of(bob.account));
+  cid.client->peer().Disconnect();
+  Pass(1s);
+  EXPECT_FALSE(server_.Parties().Of(bob.account))
+      << "a team nobody sees could neither queue nor be cancelled";
 }
 
 TEST_F(MatchmakingTest, LeavingTheQueueOrAFullRoomLeavesEveryoneAbleToQueueAgain) {

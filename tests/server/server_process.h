@@ -10,9 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -46,8 +51,11 @@ class SpawnedServer {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                      0600);
+    std::error_code no_file;
+    const auto logged_before = std::filesystem::file_size(errors, no_file);
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
+    if (pid_ > 0) WaitUntilListening(pid_, errors, no_file ? 0 : logged_before);
   }
   ~SpawnedServer() { Kill(SIGTERM); }
   SpawnedServer(const SpawnedServer&) = delete;
@@ -69,6 +77,27 @@ class SpawnedServer {
   }
 
  private:
+  // A client that connects before the server listens loses its first
+  // attempts, which a game on the simulated clock may count as a failure
+  // long before a loaded machine has started the process: wait (in real
+  // time, 10 s at most) for the line that says it listens, or for the end of
+  // a process that could not start (left for Wait to collect).
+  static void WaitUntilListening(pid_t pid, const std::filesystem::path& errors,
+                                 std::uintmax_t logged_before) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < give_up) {
+      siginfo_t ended{};
+      if (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+          ended.si_pid == pid)
+        return;
+      std::ifstream log(errors);
+      log.seekg(static_cast<std::streamoff>(logged_before));
+      std::string since((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+      if (since.find("master on") != std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   pid_t pid_ = -1;
 };
 

@@ -11,15 +11,17 @@
 namespace drive {
 namespace {
 
-// The live peers (main thread only) and the connections cut so far.
+// The live peers (main thread only) and the connections cut so far. Both
+// outlive every static: the network client's peer is destroyed at exit,
+// after a static list of ours would be.
 std::vector<CuttablePeer*>& Live() {
-  static std::vector<CuttablePeer*> live;
-  return live;
+  static auto* live = new std::vector<CuttablePeer*>;
+  return *live;
 }
 
 std::vector<std::shared_ptr<Network::TarvicPeer>>& CutLinks() {
-  static std::vector<std::shared_ptr<Network::TarvicPeer>> links;
-  return links;
+  static auto* links = new std::vector<std::shared_ptr<Network::TarvicPeer>>;
+  return *links;
 }
 
 }  // namespace

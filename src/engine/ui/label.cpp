@@ -65,12 +65,16 @@ void Label::Changed() {
 }
 
 std::string Label::Escape(std::string_view text) {
-  // Every "<" of the text becomes <lt>, so nothing in it can open or close a tag.
+  // Every "<" of the text becomes <lt>, so nothing in it can open or close a
+  // tag, and every "@" <at>, so a text that begins with one is never taken
+  // for a term key ("@ROOM_READY" as a nickname).
   std::string out;
   out.reserve(text.size() + 8);
   for (char c : text) {
     if (c == '<')
       out += "<lt>";
+    else if (c == '@')
+      out += "<at>";
     else
       out += c;
   }

@@ -53,6 +53,8 @@ std::vector<Run> ParseRuns(std::string_view text, bool rich, int base_pixels) {
         bool handled = true;
         if (tag == "lt") {
           pending.push_back('<');
+        } else if (tag == "at") {
+          pending.push_back('@');
         } else if (literal) {
           if (tag == "/noparse")
             literal = false;

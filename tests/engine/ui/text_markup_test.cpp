@@ -56,9 +56,12 @@ TEST_F(TextMarkup, ColoursInEverySpellingNestAndUnknownTagsStayText) {
 }
 
 TEST_F(TextMarkup, EscapedPlayerTextShowsAsTypedAndCannotCloseTheTagsAroundIt) {
-  const char* typed[] = {"</noparse><color=#FF0000>red", "<b>bold</b>", "a < b > c", "<lt>"};
+  const char* typed[] = {
+      "</noparse><color=#FF0000>red", "<b>bold</b>", "a < b > c", "<lt>", "@ROOM_READY", "<at>"};
   for (const char* text : typed) {
     EXPECT_EQ(Shown(Label::Escape(text)), text);
+    // A label takes a text that begins with "@" for a term key.
+    EXPECT_NE(Label::Escape(text).front(), '@') << text;
     EXPECT_EQ(Shown("<color=#FF0000>" + Label::Escape(text) + "</color>!"), [&] {
       std::string red;
       for (const char* p = text; *p; ++p) red += std::string(1, *p) + "*";
