@@ -5,6 +5,10 @@
 //
 //   # player A: --scene PopupGallery --new-account --nickname Alder
 //
+// and may give the server options of its own in a line of its header,
+//
+//   # server: --fill-seconds 30 --prepare-seconds 4
+//
 // and then gives each command to one of them: `A tap "Sign in"`. A command
 // that fails, a driver that logged an error, or a server that did, fails
 // the journey. Shots go to QC_SHOTS/players/<script>/<player>/.
@@ -41,6 +45,17 @@ std::string Tail(const std::filesystem::path& file) {
   return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
 }
 
+// The options of the script's `# server:` line, if it has one.
+std::vector<std::string> ServerOptions(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  const std::regex server_line(R"(^# server: (.*)$)");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, server_line)) return Words(match[1]);
+  }
+  return {};
+}
+
 std::vector<std::filesystem::path> Scripts() {
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::directory_iterator(QC_JOURNEYS "/players"))
@@ -57,7 +72,7 @@ TEST_P(PlayersJourney, EveryCommandPasses) {
   testing_support::ScratchFolder folder;
   const std::uint16_t port = server_testing::FreeLoopbackPort();
   const std::filesystem::path server_log = folder / "server.log";
-  server_testing::SpawnedServer server(port, folder / "data", server_log);
+  server_testing::SpawnedServer server(port, folder / "data", server_log, ServerOptions(script));
   ASSERT_TRUE(server.Started());
   const std::string address = fmt::format("127.0.0.1:{}", port);
 

@@ -114,6 +114,7 @@ Json Driver::Run(const std::vector<std::string>& words) {
   if (command == "until") return Until(word(1), Seconds(words, 2, 30));
   if (command == "until-gone") return UntilGone(word(1), Seconds(words, 2, 30));
   if (command == "until-scene") return UntilScene(word(1), Seconds(words, 2, 30));
+  if (command == "until-loaded") return UntilLoaded(word(1), Seconds(words, 2, 30));
   if (command == "until-server") return UntilServer(word(1), Seconds(words, 2, 30));
   if (command == "scene") return Scene(word(1));
   if (command == "tap") return Tap(word(1));
@@ -229,6 +230,16 @@ Json Driver::UntilScene(const std::string& name, double seconds) {
     Step();
   }
   throw Failure("scene " + name + " did not load within " + fmt::format("{}", seconds) + " s");
+}
+
+Json Driver::UntilLoaded(const std::string& name, double seconds) {
+  for (double t = 0; t <= seconds; t += kFrame) {
+    const auto& scenes = host_.GetRuntime().Scenes();
+    if (std::any_of(scenes.begin(), scenes.end(), [&](const auto& each) { return each->Name() == name; }))
+      return {{"ok", true}, {"seconds", t}};
+    Step();
+  }
+  throw Failure("no scene " + name + " was loaded within " + fmt::format("{}", seconds) + " s");
 }
 
 Json Driver::UntilGone(const std::string& target, double seconds) {

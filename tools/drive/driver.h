@@ -67,6 +67,9 @@ class Driver {
   Json Wait(double seconds);
   Json Until(const std::string& target, double seconds);
   Json UntilScene(const std::string& name, double seconds);
+  // Until a scene of that name is loaded, the active one or one added to it
+  // (a match's map is added to the match scene).
+  Json UntilLoaded(const std::string& name, double seconds);
   // Until nothing of the target shows: gone, hidden or scaled to nothing
   // (an overlay that ends, a popup scaled away).
   Json UntilGone(const std::string& target, double seconds);
