@@ -67,6 +67,12 @@ std::vector<std::filesystem::path> Scripts() {
 class PlayersJourney : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(PlayersJourney, EveryCommandPasses) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Several games in real time against one server: under the sanitizers'
+  // slowdown a reply can miss a script's real-time wait, so these scripts
+  // run in the optimised build only.
+  GTEST_SKIP() << "real-time scripts of several players run in the optimised build";
+#endif
   const std::filesystem::path script = GetParam();
   const std::string name = script.stem().string();
   testing_support::ScratchFolder folder;
