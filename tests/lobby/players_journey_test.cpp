@@ -45,6 +45,15 @@ std::string Tail(const std::filesystem::path& file) {
   return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
 }
 
+// The text of the script's `# NAME:` line, if it has one.
+std::string HeaderValue(const std::filesystem::path& script, const std::string& name) {
+  std::ifstream in(script);
+  const std::string start = "# " + name + ": ";
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(start, 0) == 0) return line.substr(start.size());
+  return {};
+}
+
 // The options of the script's `# server:` line, if it has one.
 std::vector<std::string> ServerOptions(const std::filesystem::path& script) {
   std::ifstream in(script);
@@ -67,6 +76,7 @@ std::vector<std::filesystem::path> Scripts() {
 class PlayersJourney : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(PlayersJourney, EveryCommandPasses) {
+  if (const std::string reason = HeaderValue(GetParam(), "skip"); !reason.empty()) GTEST_SKIP() << reason;
 #if defined(__SANITIZE_ADDRESS__)
   // Several games in real time against one server: under the sanitizers'
   // slowdown a reply can miss a script's real-time wait, so these scripts
