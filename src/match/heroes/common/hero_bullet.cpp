@@ -1,0 +1,46 @@
+#include "match/heroes/common/hero_bullet.h"
+
+#include "engine/physics/contact.h"
+#include "framework/data/string_define.h"
+#include "match/world/collision_events.h"
+
+namespace Ravok::Controller {
+
+void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
+                      int layer, BULLET type) {
+  BaseBullets::OnNormalFire(position, direction, record, layer);
+  BulletType = type;
+  const BulletRow& row = Row();
+  if (row.flash == FlashKind::None || !row.flash_key || !Pool()) return;
+  engine::Node* flash = Pool()->GetObject(*row.flash_key);
+  if (!flash) return;  // still filling: no flash for this shot
+  if (row.flash == FlashKind::Turned)
+    SpawnFlashEffect(*flash, position, direction);
+  else
+    SpawnFlashEffect(*flash, position, direction, true);
+}
+
+void HeroBullet::OnUpdate() {
+  if (Row().motion == BulletMotion::Straight) NormalBulletMotion();
+}
+
+void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
+  BaseBullets::OnTriggerEnter(contact);
+  const ContactRule& rule = Row().contact;
+  if (!rule.only_tag.empty() && contact.OtherTag() != rule.only_tag) return;
+  if (rule.stun_seconds > 0 && contact.OtherTag() == StringDefine::TAG::ENEMY)
+    if (auto* relay = contact.OtherComponent<CollisionEvents>())
+      relay->StunOffline(rule.stun_type, rule.stun_seconds);
+  if (!rule.impact || !Pool()) return;
+  engine::Node* impact = Pool()->GetObject(*rule.impact);
+  if (!impact) return;
+  SpawnImpactEffect(*impact);
+  if (rule.end == ContactEnd::ImpactAndEnd) ShutDown();
+}
+
+void HeroBullet::OnDestroyed() {
+  if (_collision) _collision->ClearListener();
+  PooledBullets::OnDestroyed();
+}
+
+}  // namespace Ravok::Controller

@@ -1,0 +1,82 @@
+#pragma once
+// The one bullet of the twelve heroes: what a hero's bullet does is data, a
+// row per bullet type (normal, skill A, skill B) saying how it moves, what
+// flash it shows when fired and what a contact does. A hero's bullet class
+// only names its rows.
+//
+// A contact (a trigger the bullet enters) first deals the offline damage of
+// the base, then follows the row's rule: a body of another tag than the
+// rule's is passed by; offline, a body tagged exactly "Enemy" may be
+// stunned; then the impact is taken from the pool and shown where the bullet
+// is, and the bullet ends (or, piercing, flies on). When the pool has no
+// impact to give, the bullet flies on until its range ends.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "framework/data/enum_define.h"
+#include "match/world/pooled_bullets.h"
+
+namespace Ravok::Controller {
+
+enum class BulletMotion : uint8_t {
+  None,      // stays where it was fired
+  Straight,  // along its heading at its speed, to its end point
+};
+
+enum class FlashKind : uint8_t {
+  None,
+  Turned,    // the flash is turned to the shot
+  Rotating,  // the flash's own particles start turned to the shot
+};
+
+enum class ContactEnd : uint8_t {
+  ImpactAndEnd,  // the impact shows and the bullet ends
+  Pierce,        // the impact shows and the bullet flies on
+};
+
+struct ContactRule {
+  std::optional<EnumDefine::ObjectName> impact;  // none: a contact leaves the bullet be
+  ContactEnd end = ContactEnd::ImpactAndEnd;
+  std::string_view only_tag;  // when set, bodies of other tags are passed by
+  // Offline, a body tagged exactly "Enemy" with a hit relay is stunned for
+  // `stun_seconds` (0: no stun), showing the status of `stun_type`.
+  uint8_t stun_type = 0;
+  float stun_seconds = 0;
+};
+
+struct BulletRow {
+  BulletMotion motion = BulletMotion::Straight;
+  FlashKind flash = FlashKind::None;
+  std::optional<EnumDefine::ObjectName> flash_key;
+  ContactRule contact;
+};
+
+// Indexed by BaseBullets::BULLET: NONE, NORMAL, SKILL_A, SKILL_B.
+using BulletRows = std::array<BulletRow, 4>;
+
+class HeroBullet : public PooledBullets {
+ public:
+  // `rows` must outlive the bullet (a hero keeps its rows as a constant).
+  HeroBullet(engine::Node& object, BasePools& pool, const BulletRows& rows)
+      : PooledBullets(object, pool), rows_(&rows) {}
+
+  // The base firing step, then the type and the flash of its row.
+  void Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer,
+            BULLET type);
+
+  void OnUpdate() override;
+  void OnTriggerEnter(const engine::Contact& contact) override;
+
+ protected:
+  // Unbinds the relay, so a recycled object reports to nobody until its
+  // next bullet binds it, then hands the object back to the pool.
+  void OnDestroyed() override;
+  const BulletRow& Row() const { return (*rows_)[static_cast<size_t>(BulletType)]; }
+
+ private:
+  const BulletRows* rows_;
+};
+
+}  // namespace Ravok::Controller
