@@ -36,6 +36,7 @@
 #include "framework/ui/setting_ingame.h"
 #include "framework/ui/setting_lobby.h"
 #include "lobby/register_lobby.h"
+#include "match/heroes/register_heroes.h"
 #include "match/online/register_match.h"
 #include "progression/register_progression.h"
 #include "social/register_social.h"
@@ -88,6 +89,7 @@ void SetUpGame() {
   lobby::RegisterLobby(loader, registry);
   social::RegisterSocial(registry);
   Ravok::Controller::RegisterMatchComponents(registry);
+  Ravok::Controller::RegisterHeroes(registry);
   progression::RegisterProgression(registry);
   WireNetwork();
   // The configuration's messages go through the dialog service.
