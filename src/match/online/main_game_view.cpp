@@ -37,6 +37,8 @@ void MainGameView::InitGameScriptInAwake() {
   Slot().Claim(*this);
 }
 
+void MainGameView::ShowDamage(engine::Vec2 /*position*/, bool /*is_ally*/, float /*change*/) {}
+
 std::shared_ptr<framework::IController> MainGameView::CreateController() {
   controller_ = std::make_shared<MainGameController>(*this);
   return controller_;

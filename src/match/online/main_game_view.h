@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/scene/math.h"
 #include "framework/core/instance_slot.h"
 #include "framework/core/screen_view.h"
 #include "match/rules/map_choice.h"
@@ -32,6 +33,10 @@ class MainGameView : public framework::ScreenView {
   const match::MapChoice& Map() const { return map_; }
   bool MapLoaded() const { return map_loaded_; }
   bool JoinRequested() const { return join_requested_; }
+
+  // A hero's change of HP as a floating number at `position` (world units):
+  // negative for damage, positive for a heal.
+  void ShowDamage(engine::Vec2 position, bool is_ally, float change);
 
   void OpenReconnecting() override;
   void HideReconnecting() override;
