@@ -264,7 +264,10 @@ engine::RoutineId BaseCharacters::StartRoutine(engine::Routine routine) {
 
 engine::RoutineId BaseCharacters::CallAfter(double seconds, std::function<void()> call) {
   if (!routines_) return {};
-  return routines_->CallAfter(seconds, std::move(call));
+  std::weak_ptr<bool> alive = alive_;
+  return routines_->CallAfter(seconds, [alive, call = std::move(call)] {
+    if (alive.lock()) call();
+  });
 }
 
 void BaseCharacters::StopRoutine(engine::RoutineId id) {

@@ -144,7 +144,8 @@ class BaseCharacters : public BaseCtrl {
   // The hero's voice, over its sound table (clip paths by kind).
   void InitSoundResource(const SoundDictionary& sounds);
 
-  // Runs timed work of this hero: it ends with the hero's body (the scene).
+  // Runs timed work of this hero: it ends with the hero's body (the scene),
+  // and a delayed call is dropped once the hero is gone.
   engine::RoutineId StartRoutine(engine::Routine routine);
   engine::RoutineId CallAfter(double seconds, std::function<void()> call);
   void StopRoutine(engine::RoutineId id);
@@ -205,6 +206,9 @@ class BaseCharacters : public BaseCtrl {
   float _widthHPBar = kHealthBarWidth;
   int16_t _cacheHP = 0;
   bool _offlineMode = false;
+  // Lives as long as this hero: actions and timers handed to the pad, the
+  // relays and the routine host test it before they touch the hero.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
  private:
   engine::Handle<CharacterRoutines> routines_;
