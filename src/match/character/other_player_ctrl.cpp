@@ -1,6 +1,7 @@
 #include "match/character/other_player_ctrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/physics_layers.h"
@@ -51,7 +52,7 @@ OtherPlayerCtrl::OtherPlayerCtrl(engine::Node& object) : BaseCharacters(object) 
 }
 
 int64_t OtherPlayerCtrl::LocalMilliseconds() {
-  return static_cast<int64_t>(engine::Clock::Current().RealTime() * 1000);
+  return std::llround(engine::Clock::Current().RealTime() * 1000);
 }
 
 void OtherPlayerCtrl::SetupCharacter(const GameProtocol::GAM::PlayerGameInfo& info, uint8_t own_team) {
@@ -118,36 +119,21 @@ void OtherPlayerCtrl::UpdateEntity(const CharactersRequest& snapshot) {
 
 void OtherPlayerCtrl::DoAction(ACTION action) {
   switch (action) {
-    case ACTION::SHOOT:
-      DoActionShoot();
-      break;
-    case ACTION::JUMP:
-      PlayJumpPuff();
-      break;
-    case ACTION::SKILL1:
-      DoActionSkillA();
-      break;
-    case ACTION::SKILL2:
-      DoActionSkillB();
-      break;
+    case ACTION::SHOOT: DoActionShoot(); break;
+    case ACTION::JUMP: PlayJumpPuff(); break;
+    case ACTION::SKILL1: DoActionSkillA(); break;
+    case ACTION::SKILL2: DoActionSkillB(); break;
     case ACTION::FALLING:
       if (BoundingBox) BoundingBox->SetTrigger(true);  // nothing here turns it back
       break;
-    case ACTION::PREPARE_SKILL1:
-      DoActionPrepareSkillA();
-      break;
-    case ACTION::PREPARE_SKILL2:
-      DoActionPrepareSkillB();
-      break;
-    case ACTION::PREPARE_JUMP:
-      DoActionPrepareJump();
-      break;
+    case ACTION::PREPARE_SKILL1: DoActionPrepareSkillA(); break;
+    case ACTION::PREPARE_SKILL2: DoActionPrepareSkillB(); break;
+    case ACTION::PREPARE_JUMP: DoActionPrepareJump(); break;
     case ACTION::PET_SKILL:
       if (MyPet) MyPet->OnPetSkill();
       if (_pet == EnumDefine::PET::BOOK) StartProtection();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -157,17 +143,16 @@ void OtherPlayerCtrl::DoState(STATE state) {
     case STATE::IDLE:
       UpdateRotation({_direction.x, 0});
       if (MyAnim && OnGround() && !_skillAiming)
-        MyAnim->PlayNewStableAnimation(_isAiming ? StringDefine::Animation::TRACK1_IDLE : StringDefine::Animation::IDLE,
-                                       true);
+        MyAnim->PlayNewStableAnimation(
+            _isAiming ? StringDefine::Animation::TRACK1_IDLE : StringDefine::Animation::IDLE, true);
       break;
     case STATE::MOVE:
       UpdateRotation({_isAiming ? _direction.x : _velocity.x, 0});
       if (MyAnim && OnGround())
-        MyAnim->PlayNewStableAnimation(_isAiming ? StringDefine::Animation::TRACK1_RUN : StringDefine::Animation::RUN,
-                                       true);
+        MyAnim->PlayNewStableAnimation(
+            _isAiming ? StringDefine::Animation::TRACK1_RUN : StringDefine::Animation::RUN, true);
       break;
-    default:
-      break;
+    default: break;
   }
   OnUpdateAnimationJupm(_velocity);
 }
@@ -206,7 +191,9 @@ void OtherPlayerCtrl::OnUpdate() {
   if (!HasSceneObject()) return;
   SetAimDirection(_direction);
   const engine::Clock& clock = engine::Clock::Current();
-  double render_ms = static_cast<double>(LocalMilliseconds()) - static_cast<double>(clock.UnscaledDeltaTime()) * 1000.0;
+  // A frame behind, in whole milliseconds as the arrivals are stamped.
+  double render_ms = std::round(static_cast<double>(LocalMilliseconds()) -
+                                static_cast<double>(clock.UnscaledDeltaTime()) * 1000.0);
   engine::Vec2 at = Transform().WorldPosition();
   engine::Vec2 moved = Interpolate(_queuePosition, at, render_ms);
   if (!(moved == at)) Transform().SetWorldPosition(moved);
@@ -222,7 +209,8 @@ engine::Vec2 OtherPlayerCtrl::Interpolate(std::deque<QueueAction>& queue, engine
   if (queue.size() < 2) return at;
   double span = static_cast<double>(queue[1].TimeStamp - queue[0].TimeStamp);
   // Two arrivals in one millisecond: the later one is due at once.
-  auto fraction = static_cast<float>(span > 0 ? (render_ms - static_cast<double>(queue[0].TimeStamp)) / span : 1.0);
+  auto fraction =
+      static_cast<float>(span > 0 ? (render_ms - static_cast<double>(queue[0].TimeStamp)) / span : 1.0);
   return engine::Lerp(at, queue[1].Position, fraction);
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+// A fighting scene with one hero body as the heroes' templates build it (a
+// small rig with the bones and animations a hero plays), the shared pool's
+// jump puff, death burst, jump-lock warning and armour, and the physics
+// layers by name. `Record` is a player's set-up as the server sends it.
+#include <string>
+#include <vector>
+
+#include "engine/anim/particle_system.h"
+#include "engine/anim/rig_loader.h"
+#include "engine/anim/skeleton_renderer.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "match/character/base_characters.h"
+#include "match/match_fixture.h"
+#include "match/world/general_pools.h"
+#include "protocol/gam/gam_records.h"
+
+namespace testing_support {
+
+class ReplicaFixture : public MatchFixture {
+ protected:
+  ReplicaFixture() {
+    folder_.Write("rigs/little.xml", R"(<rig>
+      <bone name="root"/>
+      <bone name="body" parent="root" pos="0 50"/>
+      <bone name="gun_tip" parent="body" pos="40 0"/>
+      <bone name="gun_target" parent="root" pos="200 50"/>
+      <slot name="body" bone="body"/>
+      <animation name="idle" duration="1"><bone name="body"><rotate time="0" value="0"/></bone></animation>
+      <animation name="run" duration="0.5"><bone name="body"><rotate time="0" value="5"/></bone></animation>
+      <animation name="t1_idle" duration="1"><bone name="body"><rotate time="0" value="1"/></bone></animation>
+      <animation name="t1_run" duration="0.5"><bone name="body"><rotate time="0" value="6"/></bone></animation>
+      <animation name="t2_hit" duration="0.25"><bone name="body"><translate time="0" value="3 0"/></bone></animation>
+      <animation name="jump_start" duration="0.25"><bone name="body"><translate time="0" value="0 3"/></bone></animation>
+      <animation name="jump_up" duration="0.3"><bone name="body"><translate time="0" value="0 4"/></bone></animation>
+      <animation name="jump_down" duration="0.3"><bone name="body"><translate time="0" value="0 -4"/></bone></animation>
+    </rig>)");
+    // Hero 0's template for these tests, under a name of its own: the
+    // loader keeps a file once read, for every later test.
+    folder_.Write("prefabs/replica_hero.xml", R"(
+      <body name="Hero" gravity="3" collider="box" size="0.8 1.5" offset="0 0.75" freeze-rotation="true">
+        <node name="GroundCheck"/>
+        <skeleton name="SkeletonRender" rig="rigs/little" animation="idle">
+          <node name="Pivot"><node name="Target" pos="0 2"/></node>
+          <node name="WallCheck"/>
+        </skeleton>
+        <node name="CountDownControl" active="false"><node name="Slider"/></node>
+        <node name="Healthy"><sprite name="HealthBar" size="1.76 0.41"/></node>
+        <world-text name="Name" text="" size="3 0.5"/>
+      </body>)");
+    Ravok::Controller::ConfigLoader::Instance()
+        ->CharacterConfig.CharacterData[Ravok::Controller::EnumDefine::CHARACTER::ZIDO]
+        .Skin[Ravok::Controller::EnumDefine::CHARACTER_SKIN::DEFAULT]
+        .Character = "prefabs/replica_hero";
+    engine::RigLoader::Clear();
+    auto& layers = engine::PhysicsLayers::Global();
+    for (auto [number, name] : kLayers) layers.SetName(number, name);
+
+    engine::Node& templates = AddNode("Templates");
+    std::vector<Ravok::Controller::BasePools::ObjectInPool> entries;
+    using Key = Ravok::Controller::EnumDefine::ObjectName;
+    for (auto [name, key] : {std::pair{"Puff", Key::JUMP_EFFECT},
+                             {"Death", Key::PLAYER_DEAD_EFFECT},
+                             {"Warning", Key::WARNING_LOCK_JUMP},
+                             {"Armour", Key::ARMOR_PROTECTED}}) {
+      engine::Node& made = templates.AddChild(name);
+      made.AddComponent<Ravok::Controller::BaseObject>().ObjectName = key;
+      if (key == Key::PLAYER_DEAD_EFFECT)
+        made.AddComponent<engine::ParticleSystem>().GetSettings().duration = 0.5f;
+      entries.push_back({"", 2, &made});
+    }
+    templates.SetActive(false);
+    engine::Node& node = AddNode("GeneralPools");
+    node.SetActive(false);
+    general_ = &node.AddComponent<Ravok::Controller::GeneralPools>();
+    general_->_listObject = entries;
+    node.SetActive(true);
+  }
+  ~ReplicaFixture() override {
+    engine::RigLoader::Clear();
+    for (auto [number, name] : kLayers) engine::PhysicsLayers::Global().SetName(number, "");
+  }
+
+  // A hero as the world builds it for a peer (or the local player), from
+  // the template of hero 0 in skin 0.
+  template <typename T = Ravok::Controller::BaseCharacters>
+  T* Hero(int32_t actor, bool local = false) {
+    auto* made = local ? world_->GetMyPlayer(actor, 0, 0) : world_->GetOtherPlayer(actor, 0, 0);
+    return dynamic_cast<T*>(made);
+  }
+  static GameProtocol::GAM::PlayerGameInfo Record(uint8_t team, float x = 0, float y = 0) {
+    GameProtocol::GAM::PlayerGameInfo info;
+    info.Nickname = std::string("Bramble");
+    info.Position = {x, y, 0};
+    info.HP = 300;
+    info.TeamId = team;
+    info.GunProperties.NormalBullet = Ravok::Controller::PropertiesBullet(20, 8, 0, 0.3F);
+    info.GunProperties.SkillABullet = Ravok::Controller::PropertiesBullet(15, 6, 0, 5);
+    info.GunProperties.SkillBBullet = Ravok::Controller::PropertiesBullet(25, 10, 0, 6);
+    return info;
+  }
+
+  static constexpr std::pair<int, const char*> kLayers[] = {
+      {9, "Player"}, {10, "Enemy"}, {11, "Bullet Player"}, {12, "Bullet Enemy"}};
+  Ravok::Controller::GeneralPools* general_ = nullptr;
+};
+
+}  // namespace testing_support
