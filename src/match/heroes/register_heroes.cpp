@@ -1,10 +1,28 @@
 #include "match/heroes/register_heroes.h"
 
 #include "engine/scene/component_registry.h"
+#include "match/character/other_player_ctrl.h"
+#include "match/heroes/zido/zido_controller.h"
+#include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
+#include "match/heroes/zido/zido_replayer.h"
+#include "match/world/gun_factory.h"
+#include "match/world/hero_factory.h"
 
 namespace Ravok::Controller {
 
-void RegisterHeroes(engine::ComponentRegistry& registry) { registry.Add<ZidoPools>(); }
+void RegisterHeroes(engine::ComponentRegistry& registry) {
+  registry.Add<ZidoPools>();
+
+  // A peer whose hero has no replayer of its own is the plain replica.
+  HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::ZIDO,
+                        {.local = [](engine::Node& body) { return MakeEntity<ZidoController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<ZidoReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::ZIDO, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<ZidoGun>(record, bullet_layer);
+  });
+}
 
 }  // namespace Ravok::Controller

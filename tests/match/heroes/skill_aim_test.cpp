@@ -24,8 +24,8 @@ using ACTION = BaseCharacters::ACTION;
 
 class StandIn : public SkillAimHost {
  public:
-  engine::Vec2 Facing() const override { return right ? engine::Vec2{1, 0} : engine::Vec2{-1, 0}; }
-  engine::Node* AimPivot() const override { return pivot; }
+  engine::Vec2 HeroFacing() const override { return right ? engine::Vec2{1, 0} : engine::Vec2{-1, 0}; }
+  engine::Node* HeroAimPivot() const override { return pivot; }
   float SkillRange(SKILL skill) const override { return skill == SKILL::SKILL_A ? 5 : 10; }
   BasePools* MarkPool() const override { return pool.Get(); }
   void LimitButtons(SKILL skill) override { heard.push_back(skill == SKILL::SKILL_A ? "only A" : "only B"); }

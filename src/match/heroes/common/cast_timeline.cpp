@@ -5,22 +5,18 @@
 #include "engine/scene/routine.h"
 
 namespace Ravok::Controller {
-namespace {
-
-engine::Routine Play(std::vector<CastTimeline::Step> steps, CastTimeline::Owner owner) {
+engine::Routine CastTimeline::Play(std::vector<Step> steps, Owner owner) {
   double elapsed = 0;
-  for (const CastTimeline::Step& step : steps) {
+  for (const Step& step : steps) {
     if (step.at > elapsed) {
       co_await engine::Seconds(step.at - elapsed);
       elapsed = step.at;
     }
-    if (!CastTimeline::Alive(owner)) co_return;
+    if (!Alive(owner)) co_return;
     if (step.act) step.act();
     if (step.hand_back && !(owner.locked && owner.locked())) step.hand_back();
   }
 }
-
-}  // namespace
 
 bool CastTimeline::Alive(const Owner& owner) {
   return !owner.life.expired() && static_cast<bool>(owner.object);

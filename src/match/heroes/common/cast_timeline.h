@@ -36,6 +36,9 @@ class CastTimeline {
   // Runs the steps on `host`; steps at 0 run inside this call. Returns the
   // routine, which StopRoutine on the host ends early.
   static engine::RoutineId Run(engine::Component& host, std::vector<Step> steps, Owner owner);
+  // The steps as a routine, for a host of the caller's choosing (a hero's
+  // own routine host); they must be in time order.
+  static engine::Routine Play(std::vector<Step> steps, Owner owner);
 
   // Whether the owner still lives (its entity and its object).
   static bool Alive(const Owner& owner);

@@ -19,13 +19,13 @@ engine::Node* SkillAim::TakeMark(EnumDefine::SKILL skill) {
 
 void SkillAim::Press(EnumDefine::SKILL skill) {
   const SkillAimRow& row = Row(skill);
-  engine::Vec2 facing = host_->Facing();
+  engine::Vec2 facing = host_->HeroFacing();
   host_->SetSkillDirection(facing);
   if (row.resets_shot_clock) host_->ResetShotClock();
   DisableMark();
   if (engine::Node* mark = TakeMark(skill)) {
     RangeArrow::Size(*mark, host_->SkillRange(skill));
-    if (engine::Node* pivot = host_->AimPivot()) RangeArrow::Point(*mark, pivot->WorldPosition(), facing);
+    if (engine::Node* pivot = host_->HeroAimPivot()) RangeArrow::Point(*mark, pivot->WorldPosition(), facing);
   }
   if (row.limits_buttons) host_->LimitButtons(skill);
   if (row.prepare != BaseCharacters::ACTION::NONE) host_->SetAction(row.prepare);
@@ -40,7 +40,7 @@ void SkillAim::Drag(EnumDefine::SKILL skill, engine::Vec2 direction) {
   host_->SetSkillDirection(direction);
   if (row.sets_aiming) host_->SetAiming();
   engine::Node* mark = mark_ ? mark_.Get() : TakeMark(skill);  // a drag without a press: unscaled
-  engine::Node* pivot = host_->AimPivot();
+  engine::Node* pivot = host_->HeroAimPivot();
   if (!pivot) return;
   if (row.turns_pivot) engine::SetWorldUp(*pivot, direction);
   if (mark) RangeArrow::Point(*mark, pivot->WorldPosition(), direction);

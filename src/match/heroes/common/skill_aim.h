@@ -43,8 +43,8 @@ struct SkillAimRow {
 class SkillAimHost {
  public:
   virtual ~SkillAimHost() = default;
-  virtual engine::Vec2 Facing() const = 0;     // the hero's right axis
-  virtual engine::Node* AimPivot() const = 0;  // none while the hero has no skeleton
+  virtual engine::Vec2 HeroFacing() const = 0;     // the hero's right axis
+  virtual engine::Node* HeroAimPivot() const = 0;  // none while the hero has no skeleton
   virtual float SkillRange(EnumDefine::SKILL skill) const = 0;
   virtual BasePools* MarkPool() const = 0;  // the hero's pool; none before the scene has one
   virtual void LimitButtons(EnumDefine::SKILL skill) = 0;
