@@ -593,7 +593,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
       Vec2 position = node.WorldPosition();
       float angle = WorldAngle(node);
       if (position == rigid->synced_position_ && angle == rigid->synced_angle_) continue;
-      RecordSweep(*rigid);
+      // A teleport is not a path: a pooled bullet put at its gun from where
+      // it waited must not meet what lies between.
+      if (!rigid->teleport_) RecordSweep(*rigid);
       // Box2D sees a teleport: it must wake the body, or a body asleep on a
       // ledge hangs in the air once walked past it.
       rigid->body_->SetTransform(ToB2(position), angle * kRadians);

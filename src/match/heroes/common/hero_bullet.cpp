@@ -9,6 +9,8 @@ namespace Ravok::Controller {
 void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
                       int layer, BULLET type) {
   BaseBullets::OnNormalFire(position, direction, record, layer);
+  // Put there, not moved there: from its pool it would sweep through the map.
+  if (_rigid2D) _rigid2D->Teleport(position);
   BulletType = type;
   const BulletRow& row = Row();
   if (row.flash == FlashKind::None || !row.flash_key || !Pool()) return;
