@@ -109,12 +109,9 @@ void BaseCharacters::DrawHealthBar(float fraction) {
 }
 
 int BaseCharacters::EmoticonCount() {
-  static const int count = [] {
-    int found = 0;
-    while (engine::SpriteCache::Exists("ui/icons/" + std::to_string(found))) ++found;
-    return found;
-  }();
-  return count;
+  int found = 0;
+  while (engine::SpriteCache::Exists("ui/icons/" + std::to_string(found))) ++found;
+  return found;
 }
 
 std::string BaseCharacters::BubbleMarkup(std::string_view text, int sheet_size) {

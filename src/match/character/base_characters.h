@@ -156,7 +156,7 @@ class BaseCharacters : public BaseCtrl {
   // A chat line as bubble markup: emoticons 0..sheet_size-1 stay pictures,
   // everything else is escaped so it shows as typed.
   static std::string BubbleMarkup(std::string_view text, int sheet_size);
-  // How many emoticons the sheet has (ui/icons/0, 1, ...), counted once.
+  // How many emoticons the sheet has (ui/icons/0, 1, ...).
   static int EmoticonCount();
 
   // --- Read access for the world, the HUD, the driver and the tests.
