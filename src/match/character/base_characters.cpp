@@ -13,6 +13,7 @@
 #include "engine/scene/world_pose.h"
 #include "engine/services/log.h"
 #include "match/character/character_routines.h"
+#include "match/character/hero_look.h"
 #include "match/online/main_game_view.h"
 #include "match/world/general_pools.h"
 #include "match/world/gun_factory.h"
@@ -37,6 +38,8 @@ float ParticleSeconds(engine::Node& effect) {
 }  // namespace
 
 BaseCharacters::BaseCharacters(engine::Node& object) : BaseCtrl(object) {
+  // The skeleton takes its hero and skin before the wrapper binds to it.
+  if (auto* look = object.GetComponent<HeroLook>()) look->Apply();
   MyRigid2D = object.GetComponent<engine::RigidBody>();
   BoundingBox = object.GetComponent<engine::BoxCollider>();
   CheckGround = object.Find("GroundCheck");
@@ -75,7 +78,15 @@ void BaseCharacters::SetupCharacter(const GameProtocol::GAM::PlayerGameInfo& inf
   }
   _totalHP = info.HP;
   _cacheHP = info.HP;
+  PaintHealthBar(IsAlly ? "ally" : "foe");
   DrawHealthBar(1);
+}
+
+void BaseCharacters::PaintHealthBar(std::string_view fill) {
+  engine::Node* colour =
+      HasSceneObject() ? SceneObject().Find("Healthy/Fills/" + std::string(fill)) : nullptr;
+  auto* picture = colour ? colour->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (picture && HealthyBar) HealthyBar->SetSprite(picture->SpriteName());
 }
 
 void BaseCharacters::UpdateCharacters(const GameProtocol::GAM::PlayerUpdate& status) {
@@ -98,12 +109,9 @@ void BaseCharacters::DrawHealthBar(float fraction) {
 }
 
 int BaseCharacters::EmoticonCount() {
-  static const int count = [] {
-    int found = 0;
-    while (engine::SpriteCache::Exists("ui/icons/" + std::to_string(found))) ++found;
-    return found;
-  }();
-  return count;
+  int found = 0;
+  while (engine::SpriteCache::Exists("ui/icons/" + std::to_string(found))) ++found;
+  return found;
 }
 
 std::string BaseCharacters::BubbleMarkup(std::string_view text, int sheet_size) {

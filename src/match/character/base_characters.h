@@ -117,7 +117,8 @@ class BaseCharacters : public BaseCtrl {
   // A peer's snapshot of this hero, already checked by the entity world.
   virtual void UpdateEntity(const CharactersRequest& /*snapshot*/) {}
   // The server's description of this player; `own_team` is the local
-  // player's team. Places the hero, names it and fills its HP bar.
+  // player's team. Places the hero, names it and fills its HP bar, in the
+  // ally's or the foe's colour by IsAlly (which the player classes set first).
   virtual void SetupCharacter(const GameProtocol::GAM::PlayerGameInfo& info, uint8_t own_team);
   // One record of the server's status list: the HP bar, and a damage number
   // when the HP changed.
@@ -155,7 +156,7 @@ class BaseCharacters : public BaseCtrl {
   // A chat line as bubble markup: emoticons 0..sheet_size-1 stay pictures,
   // everything else is escaped so it shows as typed.
   static std::string BubbleMarkup(std::string_view text, int sheet_size);
-  // How many emoticons the sheet has (ui/icons/0, 1, ...), counted once.
+  // How many emoticons the sheet has (ui/icons/0, 1, ...).
   static int EmoticonCount();
 
   // --- Read access for the world, the HUD, the driver and the tests.
@@ -186,6 +187,9 @@ class BaseCharacters : public BaseCtrl {
  protected:
   // Draws the HP bar at a fraction 0..1 of its full width.
   void DrawHealthBar(float fraction);
+  // Gives the HP bar the colour of "Healthy/Fills/<fill>" ("own", "ally" or
+  // "foe"); a template without it keeps its colour.
+  void PaintHealthBar(std::string_view fill);
   // Points the aim pivot's up axis along `direction` (world space).
   void SetAimDirection(engine::Vec2 direction);
 

@@ -112,6 +112,7 @@ void MyPlayerCtrl::SetupCharacter(const GameProtocol::GAM::PlayerGameInfo& info,
   _offlineMode = info.IsOfflineMode;
   _currentHP = info.HP;
   BaseCharacters::SetupCharacter(info, own_team);
+  PaintHealthBar("own");
   _isAiming = false;
   _def = info.Def;
   _decrDamage = info.DecrDamage;
