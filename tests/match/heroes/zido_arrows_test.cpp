@@ -255,7 +255,7 @@ class CastSteps : public testing_support::MatchFixture {
   bool locked_ = false;
 
   void Cast() {
-    auto note = [this](std::string what) { return [this, what] { done_.push_back(what); }; };
+    auto note = [this](const std::string& what) { return [this, what] { done_.push_back(what); }; };
     CastTimeline::Run(*component_,
                       {{.at = 0.5, .act = note("mark gone"), .hand_back = note("controls back")},
                        {.at = 0, .act = note("arrow")}},

@@ -62,7 +62,7 @@ class HeroGun : public BaseGuns {
   }
   // Timed steps on the hero's pool, for as long as the scene lasts; none
   // run when there is no pool.
-  void After(std::vector<CastTimeline::Step> steps) const {
+  void After(std::vector<CastTimeline::Step>&& steps) const {
     Pool* pool = Pool::Instance();
     if (!pool) return;
     CastTimeline::Run(*pool, std::move(steps), {.life = life_, .object = pool->NodeHandle(), .locked = {}});
