@@ -173,6 +173,23 @@ TEST_F(ZidoArrows, AChargeStillWaitingEndsWithTheScene) {
   EXPECT_EQ(ZidoPools::Instance(), nullptr);
 }
 
+TEST_F(ZidoArrows, AnArrowPutAtTheBowMeetsNothingBetweenItsPoolAndTheBow) {
+  pool_->GetNode().SetWorldPosition({0, 20});  // where the match keeps its pools
+  engine::Node& lid = AddNode("lid");          // the map's ceiling lies between
+  lid.SetTag("HardPlatform");
+  lid.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Static);
+  lid.AddComponent<engine::BoxCollider>().SetSize({40, 1});
+  lid.SetWorldPosition({0, 10});
+  Step(0.02);
+  PropertiesBullet record(10, 20, 0, 0);
+  auto arrow = ZidoGun::Shoot(Key::BULLET_NORMAL, {0, 0}, {1, 0}, record, 11, BaseBullets::BULLET::NORMAL);
+  ASSERT_NE(arrow, nullptr);
+  for (int i = 0; i < 5; ++i) Step(0.02);
+  EXPECT_FALSE(arrow->IsDestroyed());
+  EXPECT_TRUE(Out(Key::IMPACT_NORMAL).empty());
+  EXPECT_NEAR(arrow->SceneObject().WorldPosition().x, 1, 0.05);
+}
+
 TEST_F(ZidoArrows, AShotThePoolCannotServeIsSkipped) {
   ZidoGun gun(gun_record_, 11);
   pool_->GetNode().Destroy();
