@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton_view.h"
 #include "engine/input/input.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_layers.h"
@@ -551,8 +552,11 @@ void MyPlayerCtrl::DoJump() {
   GeneralPools* pool = GeneralPools::Instance();
   if (engine::Node* puff = pool ? pool->GetObject(EnumDefine::ObjectName::JUMP_EFFECT) : nullptr) {
     puff->SetWorldPosition(Transform().WorldPosition());
+    // The puff plays its state from the start, by an animator or as a skeleton.
     if (auto* animator = puff->GetComponent<engine::Animator>())
       animator->Play(StringDefine::Animation::JUMP_EFFECT);
+    else if (auto* skeleton = puff->GetComponentInChildren<engine::SkeletonView>(true))
+      skeleton->GetSkeleton().SetAnimation(0, StringDefine::Animation::JUMP_EFFECT, false);
     pool->ReturnAfter(kJumpPuffSeconds, *puff);
   }
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::JUMP);
