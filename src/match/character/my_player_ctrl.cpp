@@ -350,7 +350,7 @@ void MyPlayerCtrl::StartLock(STATE state, float seconds) {
 
 void MyPlayerCtrl::UpdateCharacters(const GameProtocol::GAM::PlayerUpdate& status) {
   BaseCharacters::UpdateCharacters(status);
-  if (status.RemainHp <= 0 && !_isDead) {
+  if (status.RemainHp <= 0) {
     EnableController(false);
     // Death ends a stun or bind.
     MyState = STATE::DEAD;
@@ -559,7 +559,6 @@ void MyPlayerCtrl::DoJump() {
       skeleton->GetSkeleton().SetAnimation(0, StringDefine::Animation::JUMP_EFFECT, false);
     pool->ReturnAfter(kJumpPuffSeconds, *puff);
   }
-  if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::JUMP);
 }
 
 void MyPlayerCtrl::DoShoot() {
