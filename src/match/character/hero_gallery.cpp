@@ -18,7 +18,9 @@ void HeroGallery::Bind(engine::Binder& binder) {
       .Field("jumps", jumps_)
       .Field("speed", speed_)
       .Field("jump", jump_)
-      .Field("name", name_);
+      .Field("name", name_)
+      .Field("pet", pet_)
+      .Field("pet-cooldown", pet_cooldown_);
 }
 
 void HeroGallery::Start() {
@@ -54,6 +56,8 @@ void HeroGallery::Start() {
   info.MoveSpeed = speed_;
   info.JumpForce = jump_;
   info.JumpCount = jumps_;
+  info.Pet.PetId = static_cast<int16_t>(pet_);
+  info.Pet.TimeCoutDown = pet_cooldown_;
   // The tutorial hero's gun: speed, range, force and interval of the shot and the skills.
   info.GunProperties.NormalBullet = PropertiesBullet(10, 10, 150, 0.3f);
   info.GunProperties.SkillABullet = PropertiesBullet(13, 10, 200, 5);

@@ -7,7 +7,7 @@
 //
 // On a node above a node "Spawn" (where the hero's feet start) and the main
 // camera. Attributes: `hero` and `skin` (ids), `hp`, `speed`, `jump`,
-// `jumps`, `name`.
+// `jumps`, `name`, and `pet` (0 for none) with its cooldown `pet-cooldown`.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,8 +34,8 @@ class HeroGallery : public engine::Component {
 
  private:
   engine::Handle<engine::Node> spawn_;
-  int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2;
-  float speed_ = 5, jump_ = 15;
+  int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0;
+  float speed_ = 5, jump_ = 15, pet_cooldown_ = 6;
   std::string name_ = "Thảo";
   MyPlayerCtrl* hero_ = nullptr;
   std::shared_ptr<CameraFollower> camera_;
