@@ -430,7 +430,8 @@ void MyPlayerCtrl::OnUpdate() {
       _timeEndFire = 0;
     }
   }
-  if (engine::Input::KeyDown("J") && !_isDead) {
+  // Keys typed into the chat are the chat's.
+  if (engine::Input::KeyDown("J") && !engine::Input::TextEntry() && !_isDead) {
     // The developer's stun key: two seconds of stun, run out like a server stun.
     StartLock(STATE::STUN, kDeveloperStunSeconds);
     if (MyAnim) MyAnim->SetTimeScale(0);
