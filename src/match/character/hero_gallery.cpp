@@ -6,6 +6,7 @@
 #include "match/character/my_player_ctrl.h"
 #include "match/world/camera_follower.h"
 #include "match/world/entities_mgr.h"
+#include "match/world/general_pools.h"
 #include "match/world/hero_factory.h"
 
 namespace Ravok::Controller {
@@ -20,7 +21,8 @@ void HeroGallery::Bind(engine::Binder& binder) {
       .Field("jump", jump_)
       .Field("name", name_)
       .Field("pet", pet_)
-      .Field("pet-cooldown", pet_cooldown_);
+      .Field("pet-cooldown", pet_cooldown_)
+      .Field("chat", chat_);
 }
 
 void HeroGallery::Start() {
@@ -65,6 +67,14 @@ void HeroGallery::Start() {
   hero_->SetupCharacter(info, 1);
   if (auto* camera = engine::Camera::Main())
     camera_ = world->GetCameraFollow(camera->GetNode(), hero_->SceneObject());
+}
+
+void HeroGallery::Update() {
+  // The line waits for the pool's bubbles.
+  GeneralPools* pool = GeneralPools::Instance();
+  if (chat_.empty() || !hero_ || !pool || !pool->SpawnPoolDone()) return;
+  hero_->QuickChat(chat_);
+  chat_.clear();
 }
 
 }  // namespace Ravok::Controller
