@@ -6,6 +6,7 @@
 #include "match/character/my_player_ctrl.h"
 #include "match/world/camera_follower.h"
 #include "match/world/entities_mgr.h"
+#include "match/world/general_pools.h"
 #include "match/world/hero_factory.h"
 
 namespace Ravok::Controller {
@@ -18,7 +19,10 @@ void HeroGallery::Bind(engine::Binder& binder) {
       .Field("jumps", jumps_)
       .Field("speed", speed_)
       .Field("jump", jump_)
-      .Field("name", name_);
+      .Field("name", name_)
+      .Field("pet", pet_)
+      .Field("pet-cooldown", pet_cooldown_)
+      .Field("chat", chat_);
 }
 
 void HeroGallery::Start() {
@@ -54,6 +58,8 @@ void HeroGallery::Start() {
   info.MoveSpeed = speed_;
   info.JumpForce = jump_;
   info.JumpCount = jumps_;
+  info.Pet.PetId = static_cast<int16_t>(pet_);
+  info.Pet.TimeCoutDown = pet_cooldown_;
   // The tutorial hero's gun: speed, range, force and interval of the shot and the skills.
   info.GunProperties.NormalBullet = PropertiesBullet(10, 10, 150, 0.3f);
   info.GunProperties.SkillABullet = PropertiesBullet(13, 10, 200, 5);
@@ -61,6 +67,14 @@ void HeroGallery::Start() {
   hero_->SetupCharacter(info, 1);
   if (auto* camera = engine::Camera::Main())
     camera_ = world->GetCameraFollow(camera->GetNode(), hero_->SceneObject());
+}
+
+void HeroGallery::Update() {
+  // The line waits for the pool's bubbles.
+  GeneralPools* pool = GeneralPools::Instance();
+  if (chat_.empty() || !hero_ || !pool || !pool->SpawnPoolDone()) return;
+  hero_->QuickChat(chat_);
+  chat_.clear();
 }
 
 }  // namespace Ravok::Controller

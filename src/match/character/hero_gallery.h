@@ -7,7 +7,8 @@
 //
 // On a node above a node "Spawn" (where the hero's feet start) and the main
 // camera. Attributes: `hero` and `skin` (ids), `hp`, `speed`, `jump`,
-// `jumps`, `name`.
+// `jumps`, `name`, `pet` (0 for none) with its cooldown `pet-cooldown`, and
+// `chat`, a line the hero says once the pool is ready (none when empty).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,12 +32,13 @@ class HeroGallery : public engine::Component {
  protected:
   void Bind(engine::Binder& binder) override;
   void Start() override;
+  void Update() override;
 
  private:
   engine::Handle<engine::Node> spawn_;
-  int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2;
-  float speed_ = 5, jump_ = 15;
-  std::string name_ = "Thảo";
+  int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0;
+  float speed_ = 5, jump_ = 15, pet_cooldown_ = 6;
+  std::string name_ = "Thảo", chat_;
   MyPlayerCtrl* hero_ = nullptr;
   std::shared_ptr<CameraFollower> camera_;
   std::shared_ptr<int> sent_ = std::make_shared<int>(0);

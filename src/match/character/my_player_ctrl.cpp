@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton_view.h"
 #include "engine/input/input.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_layers.h"
@@ -349,7 +350,7 @@ void MyPlayerCtrl::StartLock(STATE state, float seconds) {
 
 void MyPlayerCtrl::UpdateCharacters(const GameProtocol::GAM::PlayerUpdate& status) {
   BaseCharacters::UpdateCharacters(status);
-  if (status.RemainHp <= 0 && !_isDead) {
+  if (status.RemainHp <= 0) {
     EnableController(false);
     // Death ends a stun or bind.
     MyState = STATE::DEAD;
@@ -429,7 +430,8 @@ void MyPlayerCtrl::OnUpdate() {
       _timeEndFire = 0;
     }
   }
-  if (engine::Input::KeyDown("J") && !_isDead) {
+  // Keys typed into the chat are the chat's.
+  if (engine::Input::KeyDown("J") && !engine::Input::TextEntry() && !_isDead) {
     // The developer's stun key: two seconds of stun, run out like a server stun.
     StartLock(STATE::STUN, kDeveloperStunSeconds);
     if (MyAnim) MyAnim->SetTimeScale(0);
@@ -551,11 +553,13 @@ void MyPlayerCtrl::DoJump() {
   GeneralPools* pool = GeneralPools::Instance();
   if (engine::Node* puff = pool ? pool->GetObject(EnumDefine::ObjectName::JUMP_EFFECT) : nullptr) {
     puff->SetWorldPosition(Transform().WorldPosition());
+    // The puff plays its state from the start, by an animator or as a skeleton.
     if (auto* animator = puff->GetComponent<engine::Animator>())
       animator->Play(StringDefine::Animation::JUMP_EFFECT);
+    else if (auto* skeleton = puff->GetComponentInChildren<engine::SkeletonView>(true))
+      skeleton->GetSkeleton().SetAnimation(0, StringDefine::Animation::JUMP_EFFECT, false);
     pool->ReturnAfter(kJumpPuffSeconds, *puff);
   }
-  if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::JUMP);
 }
 
 void MyPlayerCtrl::DoShoot() {

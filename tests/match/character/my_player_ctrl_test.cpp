@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
@@ -225,6 +226,26 @@ TEST_F(LocalPlayer, AStunRunsOutByItsCountdownWhateverTheInput) {
   hero_->UpdateCharacters(Status(300, 5, 1));
   EXPECT_EQ(hero_->MyState, STATE::STUN);
   EXPECT_NEAR(hero_->StunLeft(), 1, 1e-3f);
+}
+
+TEST_F(LocalPlayer, TheDeveloperKeyStunsForTwoSecondsButNotWhileTypingInTheChat) {
+  auto tap_j = [this] {
+    engine::Input::PressKey("J");
+    Frames(1);
+    engine::Input::BeginFrame();  // the press has been seen
+    engine::Input::ReleaseKey("J");
+  };
+  engine::Input::SetTextEntry(true);
+  tap_j();
+  engine::Input::SetTextEntry(false);
+  Frames(1);
+  EXPECT_NE(hero_->MyState, STATE::STUN);
+
+  tap_j();
+  EXPECT_EQ(hero_->MyState, STATE::STUN);
+  EXPECT_NEAR(hero_->StunLeft(), 2, 0.05f);
+  Seconds(2.1);
+  EXPECT_EQ(hero_->MyState, STATE::NONE);
 }
 
 TEST_F(LocalPlayer, ABoundPlayerWhoShootsStaysBoundUntilTheCountdownEnds) {
