@@ -93,7 +93,9 @@ void OtherPlayerCtrl::MakePet(const GameProtocol::GAM::PlayerGameInfo& info) {
     if (hero.get() == this) self = hero;
   if (!self) return;  // not one of the world's heroes
   if (!path.ends_with(".xml")) path += ".xml";
-  engine::Node& pet = engine::LayoutLoader::Global().Instantiate(path, SceneObject().GetScene()->Root());
+  engine::Scene* scene = SceneObject().GetScene();
+  engine::Node& pet = engine::LayoutLoader::Global().Instantiate(path, scene ? scene->Root() : SceneObject());
+  pet.SetWorldPosition(Transform().WorldPosition());  // it sets off from its owner
   _pet = id;
   MyPet = world->GetPet(pet, self);
 }

@@ -103,8 +103,14 @@ TEST_F(ReplicaTest, SetUpAsAnAllyOrAnOpponentWithoutGravityAndWithItsSpawnArmour
   for (int i = 0; i < 200; ++i) Step(0.02);  // 4 s
   EXPECT_EQ(Out(Key::ARMOR_PROTECTED), 0U);
 
+  EXPECT_EQ(replica_->Pet(), nullptr);
+
   auto* ally = Hero<OtherPlayerCtrl>(8);
-  ally->SetupCharacter(Record(1), 1);
+  auto with_unknown_pet = Record(1);
+  with_unknown_pet.Pet.PetId = 9;  // no such pet: the hero goes without
+  ally->SetupCharacter(with_unknown_pet, 1);
+  EXPECT_EQ(ally->Pet(), nullptr);
+  EXPECT_EQ(static_cast<int>(ally->PetId()), 0);
   EXPECT_TRUE(ally->Ally());
   engine::Node& friendly = ally->SceneObject();
   EXPECT_EQ(friendly.Layer(), 9);
