@@ -45,6 +45,20 @@ std::vector<engine::Vec2> RingPoints(float fill) {
   return points;
 }
 
+// "Unlock 4.9" in the current language; the English wording when the term
+// is missing or its blank is broken.
+std::string UnlockText(double seconds) {
+  constexpr std::string_view kKey = "MATCH_FLAG_UNLOCK";
+  const std::string wording = StringDefine::GetTernTranslate(kKey);
+  if (wording.find("{0}") != std::string::npos) {
+    try {
+      return fmt::format(fmt::runtime(wording), seconds);
+    } catch (const fmt::format_error&) {
+    }
+  }
+  return fmt::format("Unlock {}", seconds);
+}
+
 // The first text under the display, depth first.
 engine::Label* FirstText(engine::Node& under) { return under.GetComponentInChildren<engine::Label>(true); }
 
@@ -104,13 +118,7 @@ void FlagCtrl::OnUpdate() {
     } else if (_txtName) {
       // One decimal, halves to even.
       const double shown = std::nearbyint(_timeUnlock * 10) / 10;
-      std::string text;
-      try {
-        text = fmt::format(fmt::runtime(StringDefine::GetTernTranslate("MATCH_FLAG_UNLOCK")), shown);
-      } catch (const fmt::format_error&) {
-        text = fmt::format("Unlock {}", shown);
-      }
-      _txtName->SetText(text);
+      _txtName->SetText(UnlockText(shown));
     }
   }
 }
