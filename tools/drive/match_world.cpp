@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <memory>
 
+#include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
 #include "match/character/base_characters.h"
 #include "match/flag/flag_ctrl.h"
@@ -18,7 +20,35 @@ using Ravok::Controller::BaseBullets;
 using Ravok::Controller::EntitiesMgr;
 using Ravok::Controller::MainGameView;
 
+constexpr std::uint32_t kGroundMask = 8448;  // hard and soft platforms
+constexpr float kLevelReach = 2;
+
 double Rounded(float value) { return std::round(value * 100) / 100; }
+
+// Ground under every point from 2 units left of the feet to 2 right, and
+// none just above them: the hero stands on level ground.
+bool LevelGround(engine::Vec2 feet) {
+  if (!engine::PhysicsWorld::Exists()) return false;
+  auto& physics = engine::PhysicsWorld::Current();
+  for (float dx = -kLevelReach; dx <= kLevelReach + 0.01f; dx += 0.5f) {
+    if (!physics.OverlapPoint({feet.x + dx, feet.y - 0.05f}, kGroundMask)) return false;
+    if (physics.OverlapPoint({feet.x + dx, feet.y + 0.1f}, kGroundMask)) return false;
+  }
+  return true;
+}
+
+// The local hero's feet and whether it stands on level ground, or null.
+Json LocalHero(const EntitiesMgr& world, const MainGameView* view) {
+  if (!view) return nullptr;
+  for (const auto& [actor, seen] : view->PlayersSeen()) {
+    if (!seen.local) continue;
+    const auto* hero = world.FindPlayer(actor);
+    if (!hero || !hero->HasSceneObject()) return nullptr;
+    const engine::Vec2 feet = hero->Transform().WorldPosition();
+    return {{"actor", actor}, {"x", Rounded(feet.x)}, {"y", Rounded(feet.y)}, {"level", LevelGround(feet)}};
+  }
+  return nullptr;
+}
 
 Json Snapshot() {
   EntitiesMgr* world = EntitiesMgr::Instance();
@@ -64,8 +94,11 @@ Json Snapshot() {
               {"border", shown->BorderShown()}};
     }
   }
-  return {{"ok", true},     {"heroes", heroes}, {"bullets", bullets},
-          {"items", items}, {"flag", flag},     {"entities", world->EntityCount() + world->Players().size()}};
+  Json answer = {{"ok", true}, {"local", LocalHero(*world, view)}, {"heroes", heroes}, {"bullets", bullets}};
+  answer["items"] = items;
+  answer["flag"] = flag;
+  answer["entities"] = world->EntityCount() + world->Players().size();
+  return answer;
 }
 
 double SecondsAt(const std::vector<std::string>& words, size_t index) {
@@ -103,8 +136,18 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
   } else if (what == "unlocked") {
     seconds = SecondsAt(words, 2);
     holds = [](const Json& seen) { return !seen["flag"].is_null() && !seen["flag"]["locked"].get<bool>(); };
+  } else if (what == "standing") {
+    seconds = SecondsAt(words, 2);
+    auto last = std::make_shared<Json>();
+    holds = [last](const Json& seen) {
+      const bool still = last->is_object() &&
+                         std::abs((*last)["x"].get<double>() - seen["local"]["x"].get<double>()) < 0.01 &&
+                         std::abs((*last)["y"].get<double>() - seen["local"]["y"].get<double>()) < 0.01;
+      *last = seen["local"];
+      return seen["local"].is_object() && still && seen["local"]["level"].get<bool>();
+    };
   } else {
-    throw Failure("world: unknown condition '" + what + "' (heroes, items, flag, unlocked)");
+    throw Failure("world: unknown condition '" + what + "' (heroes, items, flag, unlocked, standing)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;

@@ -9,8 +9,11 @@
 //   world items N [SECONDS]     ... until at least N map items lie on the map
 //   world flag [SECONDS]        ... until a flag stands
 //   world unlocked [SECONDS]    ... until the flag can be captured
+//   world standing [SECONDS]    ... until the local hero stands still on
+//                               level ground reaching 2 units to each side
 //
-// Outside a match it fails; a wait that runs out fails with what it saw.
+// The answer's "local" is the local hero's feet and whether the ground is
+// level there ("level"). Outside a match it fails; a wait that runs out fails with what it saw.
 #include <functional>
 #include <string>
 #include <vector>
