@@ -23,7 +23,7 @@ using Ravok::Controller::MainGameView;
 constexpr std::uint32_t kGroundMask = 8448;  // hard and soft platforms
 constexpr float kLevelReach = 2;
 
-double Rounded(float value) { return std::round(value * 100) / 100; }
+double Rounded(float value) { return std::round(static_cast<double>(value) * 100) / 100; }
 
 // Ground under every point from 2 units left of the feet to 2 right, and
 // none just above them: the hero stands on level ground.
