@@ -34,7 +34,10 @@ void DirectionFlagCtrl::OnDestroyed() {
 }
 
 void DirectionFlagCtrl::OnUpdate() {
-  if (!_mainPlayer || !HasSceneObject()) return;
+  if (!HasSceneObject()) return;
+  // Idle without a player: nothing to point from, so nothing shows.
+  if (_direction) _direction->SetActive(static_cast<bool>(_mainPlayer));
+  if (!_mainPlayer) return;
   const engine::Vec2 from = _mainPlayer->WorldPosition();
   SceneObject().SetLocalPosition(from + kRideOffset);
   const engine::Vec2 to = _flagPosition - from;

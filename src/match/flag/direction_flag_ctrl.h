@@ -4,7 +4,7 @@
 // each flag gets a new entity on it, and removing the entity only hides the
 // object for the next flag. The pointer rides with the player's body and
 // turns its arrow to the flag; within kNearDistance it keeps its last
-// direction. Without a player it does nothing.
+// direction. Without a player it does nothing and its arrow is hidden.
 #include "engine/scene/handle.h"
 #include "engine/scene/math.h"
 #include "match/world/base_ctrl.h"
