@@ -83,7 +83,6 @@ framework::InstanceSlot<MainGameView>& MainGameView::Slot() {
 
 void MainGameView::Bind(engine::Binder& binder) {
   binder.Bind("btnQuit", btn_quit_, true).Bind("btnSettings", btn_settings_, true);
-  binder.Bind("SettingIngame", settings_, true);
 }
 
 void MainGameView::InitGameScriptInAwake() {
@@ -112,6 +111,8 @@ void MainGameView::InitGameScriptInStart() {
   _dictionItem.clear();
   map_ = match::MapOfMode(engine::Preferences::Player().GetInt("MapID", 1));
   if (btn_quit_) btn_quit_->AddListener([this] { RequestQuitToLobby(); });
+  // The settings panel lies over the HUD, outside this view's node.
+  if (engine::Scene* scene = GetNode().GetScene()) settings_ = scene->Root().FindDescendant("SettingIngame");
   if (btn_settings_ && settings_) btn_settings_->AddListener([this] { settings_->SetActive(true); });
   WireHud();
   StartRoutine(LoadMap());
