@@ -592,10 +592,7 @@ void Match::StepProps() {
     if (box) continue;
     for (Fighter& fighter : fighters_) {
       if (!fighter.alive) continue;
-      engine::Rect body = HeroBox(fighter.feet);
-      if (body.Intersect(prop.box).width <= 0 &&
-          !SegmentHitsBox(fighter.feet, fighter.feet + engine::Vec2{0, 1.5f}, prop.box))
-        continue;
+      if (!Overlaps(HeroBox(fighter.feet), prop.box)) continue;
       prop.live = false;
       prop.back_at = now_ + rules_.pickup_respawn;
       SendPropToAll(prop, 1);
