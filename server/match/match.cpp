@@ -129,13 +129,13 @@ Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules r
 
 Match::~Match() = default;
 
-Match::Fighter* Match::FindMutable(std::int32_t actor) {
+const Match::Fighter* Match::Find(std::int32_t actor) const {
   if (actor < 1 || actor > static_cast<std::int32_t>(fighters_.size())) return nullptr;
   return &fighters_[static_cast<std::size_t>(actor - 1)];
 }
 
-const Match::Fighter* Match::Find(std::int32_t actor) const {
-  return const_cast<Match*>(this)->FindMutable(actor);
+Match::Fighter* Match::FindMutable(std::int32_t actor) {
+  return const_cast<Fighter*>(std::as_const(*this).Find(actor));
 }
 
 std::int32_t Match::ActorOf(std::int64_t account) const {
@@ -160,14 +160,14 @@ engine::Vec2 Match::SpawnFor(const Fighter& fighter) {
   if (auto found = map_.spawns.find(map_.death_match ? 0 : fighter.team); found != map_.spawns.end())
     points = &found->second;
   if (!points || points->empty()) points = &map_.spawns.begin()->second;
-  if (map_.death_match) {
-    // Everyone against everyone: the free point farthest from the others.
+  if (map_.death_match && started_) {
+    // Everyone against everyone: back at the point farthest from the living.
     engine::Vec2 best = points->front();
     float best_distance = -1;
     for (engine::Vec2 point : *points) {
       float nearest = 1e9f;
       for (const Fighter& other : fighters_) {
-        if (other.actor == fighter.actor || (!other.alive && other.actor != 0)) continue;
+        if (other.actor == fighter.actor || !other.alive) continue;
         nearest = std::min(nearest, std::hypot(other.feet.x - point.x, other.feet.y - point.y));
       }
       if (nearest > best_distance) {
@@ -177,10 +177,11 @@ engine::Vec2 Match::SpawnFor(const Fighter& fighter) {
     }
     return best;
   }
-  // A team's seats take its points in turn, each seat starting at its own.
-  std::size_t seat = 0;
+  // A team's seats take its points in turn, each seat starting at its own
+  // (in a death match every seat is a team of one, sharing all the points).
+  std::size_t seat = map_.death_match ? static_cast<std::size_t>(fighter.actor - 1) : 0;
   for (const Fighter& other : fighters_) {
-    if (other.actor == fighter.actor) break;
+    if (map_.death_match || other.actor == fighter.actor) break;
     seat += other.team == fighter.team ? 1 : 0;
   }
   std::size_t& turn = spawn_turns_[static_cast<std::size_t>(fighter.actor - 1)];

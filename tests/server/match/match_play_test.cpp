@@ -1,8 +1,8 @@
 // A whole match through the game server's real handlers, on a simulated
 // clock: two archers join, one shoots the other down, the fallen one comes
 // back at its spawn point, a link is cut and the player rejoins, a chat line
-// goes round, the flag is taken three times, the end push comes and the
-// rewards are in the accounts.
+// goes round, the flag is taken three times, the end push comes, the
+// rewards are in the accounts and a friend request is sent from the end.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/scratch_folder.h"
 #include "network/wire/dictionary.h"
 #include "protocol/ath/ath_messages.h"
+#include "protocol/fri/fri_messages.h"
 #include "protocol/gam/gam_messages.h"
 #include "protocol/match/match_records.h"
 #include "protocol/msg/msg_messages.h"
@@ -221,6 +222,18 @@ TEST_F(MatchPlayTest, TwoPlayersPlayAMatchToItsEndAndKeepTheirRewards) {
   Play(1);
   EXPECT_EQ(room.Inside(), 2u);
   EXPECT_EQ(Heard(ann_, 137).size(), 1u) << "told once";
+
+  // The end screen's add-friend: a text on success too, a refusal for oneself.
+  GameProtocol::FRI::FRI0_AddFriend_Request befriend;
+  befriend.PlayerId = bob_.account;
+  auto asked = ann_.client->Ask(befriend.OpCode, befriend.ToDictionary());
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(*asked->parameters.Find(3), Value(std::int16_t{0}));
+  EXPECT_EQ(*asked->parameters.Find(4), Value("Friend request sent to bob-match."));
+  befriend.PlayerId = ann_.account;
+  asked = ann_.client->Ask(befriend.OpCode, befriend.ToDictionary());
+  ASSERT_TRUE(asked);
+  EXPECT_NE(*asked->parameters.Find(3), Value(std::int16_t{0}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "protocol/gam/gam_messages.h"
 #include "server/match/damage_rule.h"
@@ -371,6 +372,30 @@ TEST_F(MatchTest, AReturningClientHearsTheWholeMatchAsItIsNow) {
   EXPECT_LT(RecordsOf(kAnn).back().RemainHp, 320) << "what is left comes in the status list";
   EXPECT_FALSE(HeardBy(kAnn, 91).empty());
   EXPECT_TRUE(HeardBy(kAnn, 90).empty()) << "the same flag as before";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeathMatchTest, EveryoneIsATeamOfOneAndStartsApart) {
+  RecordingOutbox outbox;
+  std::vector<server::match::Entrant> entrants{
+      {101, "Ann", 0, 0, 1, 0}, {102, "Bob", 1, 0, 1, 0}, {-7, "Cog", 2, 0, 2, 0}, {-8, "Dot", 3, 0, 2, 0}};
+  Match match(server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/DeathMap.tmj"), entrants,
+              MatchRules{}, 3, outbox);
+  match.Arrive(1);
+  ASSERT_EQ(outbox.heard.size(), 3u) << "players, items and states; no flag in a death match";
+  GameProtocol::GameServerOperations::JoinResponse list(outbox.heard[0].table);
+  ASSERT_EQ(list.PlayerGameInfoes->size(), 4u);
+  std::set<std::uint8_t> teams;
+  std::set<std::pair<float, float>> places;
+  for (const auto& info : *list.PlayerGameInfoes) {
+    teams.insert(info.TeamId);
+    places.insert({info.Position.X, info.Position.Y});
+  }
+  EXPECT_EQ(teams.size(), 4u);
+  EXPECT_EQ(places.size(), 4u);
 }
 
 }  // namespace
