@@ -22,7 +22,6 @@ namespace server::match {
 namespace {
 
 using GameProtocol::GAM::GAM20_Push;
-using GameProtocol::GAM::GAM22_Push;
 using GameProtocol::GAM::GAM24_Push;
 using GameProtocol::GAM::GAM25_Push;
 using GameProtocol::GAM::GAM26_Push;
