@@ -152,8 +152,8 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
   float walk = 0;
   if (awake) {
     action = Fight();
-    walk = Navigate(around, target_.has_value());
-    if (casting_ >= 0 && !leap_) walk = 0;  // a held skill keeps the hero where it is
+    // A held skill keeps the hero where it is, unless it is already in the air.
+    if (casting_ < 0 || leap_) walk = Navigate(around, target_.has_value());
   }
   BotBody::Deed deed = body_.Step(walk);
   if (leap_) {
@@ -309,10 +309,12 @@ std::optional<BotPilot::Goal> BotPilot::ChooseGoal(const Surroundings& around) {
       return Goal{*surface, nearest->feet.x, true};
   }
   const auto& surfaces = graph_->Surfaces();
-  if (surfaces.empty()) return std::nullopt;
+  const auto& passages = graph_->Passages();
+  if (passages.empty()) return std::nullopt;
   if (wander_surface_ < 0 || wander_surface_ >= static_cast<int>(surfaces.size()) ||
       clock_ >= wander_until_) {
-    wander_surface_ = random_.Index(static_cast<int>(surfaces.size()));
+    // Somewhere a leap lands, so never the top of the map's frame.
+    wander_surface_ = passages[random_.Index(static_cast<int>(passages.size()))].to;
     wander_until_ = clock_ + random_.Range(5.0f, 10.0f);
   }
   const Surface& wander = surfaces[wander_surface_];
@@ -370,10 +372,19 @@ float BotPilot::Navigate(const Surroundings& around, bool fighting) {
   }
   if (*here != goal->surface) return 0;
   float x = goal->x;
-  if (goal->stand_when_fighting && target_) {
+  bool duel = fighting && goal->stand_when_fighting;  // not on the flag, which it holds
+  if (duel && clock_ < sidestep_until_) {
+    x = feet.x + sidestep_ * speed;  // a short dodge, still clear of the ledges
+  } else if (goal->stand_when_fighting && target_) {
     float gap = target_->feet.x - feet.x;
-    if (std::abs(gap) <= temper_.keep_distance) return 0;
-    x = target_->feet.x - std::copysign(temper_.keep_distance * 0.8f, gap);
+    if (std::abs(gap) <= temper_.keep_distance)
+      x = feet.x;
+    else
+      x = target_->feet.x - std::copysign(temper_.keep_distance * 0.8f, gap);
+  }
+  if (duel && clock_ >= sidestep_until_ && random_.Unit() < temper_.hop_rate * BotBody::kStep) {
+    sidestep_ = random_.Unit() < 0.5f ? -1.0f : 1.0f;
+    sidestep_until_ = clock_ + random_.Range(0.25f, 0.6f);
   }
   x = std::clamp(x, surface.left, surface.right);
   return std::abs(x - feet.x) < kArrived ? 0 : step_toward(x);

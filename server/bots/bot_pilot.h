@@ -106,6 +106,8 @@ class BotPilot {
   std::optional<Passage> next_leap_;
   double replan_at_ = 0;
   float flag_offset_ = 0;  // where on the flag it likes to stand, a share of the radius
+  float sidestep_ = 0;     // -1 or 1 while dodging
+  double sidestep_until_ = 0;
   int wander_surface_ = -1;
   double wander_until_ = 0;
 
