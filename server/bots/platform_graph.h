@@ -6,13 +6,12 @@
 // on another surface. A route is the cheapest chain of walks and leaps, in
 // seconds, from where the hero stands to a surface and a point on it.
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/scene/math.h"
-#include "server/bots/bot_body.h"
+#include "server/bots/leap_control.h"
 #include "server/match/map_geometry.h"
 
 namespace server::bots {
@@ -31,30 +30,6 @@ struct Surface {
   float top = 0;
   int platform = 0;  // index in the map's platforms
   bool soft = false;
-};
-
-// What the pad does during a leap, as a function of the time since take-off.
-struct Leap {
-  enum class Kind : std::uint8_t { Jump, Drop, WalkOff } kind = Kind::Jump;
-  std::int8_t direction = 0;                               // -1 left, 0 none, 1 right
-  float run_from = 0;                                      // seconds: the move stick is held from ...
-  float run_for = std::numeric_limits<float>::infinity();  // ... for this long
-  float second_jump = -1;  // seconds after take-off of the air jump, below 0 for none
-};
-
-// Works the pad through one leap, the same way when a leap is tried out and
-// when a bot takes it.
-class LeapControl {
- public:
-  explicit LeapControl(const Leap& leap) : leap_(leap) {}
-  // The presses of take-off; false when the body cannot start this leap.
-  bool Start(BotBody& body) const;
-  // The presses due at `seconds` after take-off, and the walking speed then.
-  float Walk(BotBody& body, float seconds, float speed);
-
- private:
-  Leap leap_;
-  bool second_done_ = false;
 };
 
 struct Passage {
