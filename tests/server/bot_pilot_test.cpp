@@ -61,18 +61,30 @@ bool Drive(BotPilot& bot, const MapGeometry& map, const Surroundings& around, do
 }
 
 TEST(BotPilotTest, ReachesTheFlagFromEverySpawnWithoutFalling) {
-  for (const char* name : {"Map1v1", "Map2v2", "Map1v3"}) {
-    MapGeometry map = Map(name);
-    ASSERT_FALSE(map.flags.empty()) << name;
-    for (const auto& [team, spawns] : map.spawns) {
-      for (engine::Vec2 spawn : spawns) {
-        for (engine::Vec2 flag : map.flags) {
-          BotPilot bot(map, Hero(1, static_cast<std::uint8_t>(team), spawn), 7);
-          Surroundings around{{}, flag, 1.5f};
-          bool reached = Drive(bot, map, around, 30, [&] { return (bot.Feet() - flag).Length() <= 1.5f; });
-          EXPECT_TRUE(reached) << fmt::format(
-              "{}: from ({}, {}) to the flag at ({}, {}), stopped at ({:.2f}, {:.2f})", name, spawn.x,
-              spawn.y, flag.x, flag.y, bot.Feet().x, bot.Feet().y);
+  // The slowest and quickest heroes, and the quickest boosted for speed and jump.
+  struct Motion {
+    float speed, jump;
+    std::uint64_t seed;
+  };
+  for (Motion motion : {Motion{4, 15, 7}, Motion{8, 15, 8}, Motion{11.2f, 18.75f, 9}}) {
+    for (const char* name : {"Map1v1", "Map2v2", "Map1v3"}) {
+      MapGeometry map = Map(name);
+      ASSERT_FALSE(map.flags.empty()) << name;
+      for (const auto& [team, spawns] : map.spawns) {
+        for (engine::Vec2 spawn : spawns) {
+          for (engine::Vec2 flag : map.flags) {
+            auto hero = Hero(1, static_cast<std::uint8_t>(team), spawn);
+            hero.MoveSpeed = motion.speed;
+            hero.JumpForce = motion.jump;
+            BotPilot bot(map, hero, motion.seed);
+            Surroundings around{{}, flag, 1.5f};
+            bool reached = Drive(bot, map, around, 30, [&] { return (bot.Feet() - flag).Length() <= 1.5f; });
+            EXPECT_TRUE(reached) << fmt::format(
+                "{} at speed {} and jump {}: from ({}, {}) to the flag at ({}, {}), stopped at ({:.2f}, "
+                "{:.2f})",
+                name, motion.speed, motion.jump, spawn.x, spawn.y, flag.x, flag.y, bot.Feet().x,
+                bot.Feet().y);
+          }
         }
       }
     }
