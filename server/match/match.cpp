@@ -9,14 +9,10 @@
 #include "match/rules/snapshot_check.h"
 #include "protocol/gam/gam_messages.h"
 #include "protocol/msg/msg_messages.h"
+#include "server/bots/bot_pilot.h"
 #include "server/match/damage_rule.h"
 #include "server/match/shot_trace.h"
 
-#if __has_include("server/bots/bot_pilot.h")
-#include "server/bots/bot_pilot.h"
-#else
-#include "server/match/bot_pilot_stand_in.h"
-#endif
 
 namespace server::match {
 namespace {
