@@ -13,7 +13,6 @@
 #include "server/match/damage_rule.h"
 #include "server/match/shot_trace.h"
 
-
 namespace server::match {
 namespace {
 
@@ -50,6 +49,22 @@ constexpr double kRateSlack = 0.8;
 
 Vector ToWire(engine::Vec2 v) { return Vector{v.x, v.y, 0}; }
 engine::Vec2 FromWire(const Vector& v) { return {v.X, v.Y}; }
+
+bool IsBox(std::uint8_t type) { return type == kBarrel || type == kExplosiveBox; }
+
+// A prop as the clients place it: a pickup by its centre, a box (whose
+// collider stands on its node) by the middle of its bottom.
+ItemData ItemOf(const Match::Prop& prop, std::uint8_t state) {
+  ItemData item;
+  item.ItemId = prop.id;
+  engine::Vec2 centre = prop.box.Center();
+  item.Position = IsBox(prop.type) ? Vector{centre.x, prop.box.y, 0} : ToWire(centre);
+  item.Size = Vector{prop.box.width, prop.box.height, 0};
+  item.State = state;
+  item.ItemType = prop.type;
+  item.Hp = std::clamp(prop.hp, 0.0f, 1.0f);
+  return item;
+}
 
 wire::Value SnapshotValue(const CharactersRequest& snapshot) {
   return wire::Value(wire::Custom{CharactersRequest::RegisterType, CharactersRequest::Serialize(snapshot)});
@@ -513,7 +528,7 @@ void Match::StepBullets() {
       }
     }
     for (Prop& prop : props_) {
-      if (!prop.live || (prop.type != kBarrel && prop.type != kExplosiveBox)) continue;
+      if (!prop.live || !IsBox(prop.type)) continue;
       if (auto at = SegmentHitsBox(bullet.position, to, prop.box); at && *at < first) {
         first = *at;
         hit_fighter = nullptr;
@@ -576,7 +591,7 @@ void Match::StepFighters() {
 
 void Match::StepProps() {
   for (Prop& prop : props_) {
-    bool box = prop.type == kBarrel || prop.type == kExplosiveBox;
+    bool box = IsBox(prop.type);
     if (!prop.live) {
       if (now_ < prop.back_at) continue;
       prop.live = true;
@@ -745,17 +760,8 @@ void Match::SendFlagProgress(std::int32_t actor, std::uint8_t state) {
 
 void Match::SendProps(std::int32_t to, const std::vector<const Prop*>& props, bool with_gone) {
   std::vector<ItemData> items;
-  for (const Prop* prop : props) {
-    if (!prop->live && !with_gone) continue;
-    ItemData item;
-    item.ItemId = prop->id;
-    item.Position = ToWire(prop->box.Center());
-    item.Size = Vector{prop->box.width, prop->box.height, 0};
-    item.State = prop->live ? 0 : 1;
-    item.ItemType = prop->type;
-    item.Hp = std::clamp(prop->hp, 0.0f, 1.0f);
-    items.push_back(item);
-  }
+  for (const Prop* prop : props)
+    if (prop->live || with_gone) items.push_back(ItemOf(*prop, prop->live ? 0 : 1));
   if (items.empty()) return;
   GAM24_Push push;
   push.ItemDatas = std::move(items);
@@ -763,15 +769,8 @@ void Match::SendProps(std::int32_t to, const std::vector<const Prop*>& props, bo
 }
 
 void Match::SendPropToAll(const Prop& prop, std::uint8_t state) {
-  ItemData item;
-  item.ItemId = prop.id;
-  item.Position = ToWire(prop.box.Center());
-  item.Size = Vector{prop.box.width, prop.box.height, 0};
-  item.State = state;
-  item.ItemType = prop.type;
-  item.Hp = std::clamp(prop.hp, 0.0f, 1.0f);
   GAM24_Push push;
-  push.ItemDatas = std::vector<ItemData>{item};
+  push.ItemDatas = std::vector<ItemData>{ItemOf(prop, state)};
   EventToAll(wire::EventData{kItemsEvent, push.ToDictionary()});
 }
 
