@@ -43,8 +43,11 @@ constexpr float kGround = -5;
 
 class MatchTest : public ::testing::Test {
  protected:
-  MatchTest() {
-    std::vector<server::match::Entrant> entrants{{101, "Ann", 0, 0, 1, 0}, {102, "Bob", 0, 1, 2, 0}};
+  MatchTest() { Restart(0); }
+
+  // A new match in which Ann brings `ann_pet`; both stand ready past the spawn protection.
+  void Restart(std::int16_t ann_pet) {
+    std::vector<server::match::Entrant> entrants{{101, "Ann", 0, 0, 1, ann_pet}, {102, "Bob", 0, 1, 2, 0}};
     match_ = std::make_unique<Match>(
         server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/Map1v1.tmj"), entrants,
         MatchRules{}, 7, outbox_);
@@ -212,6 +215,48 @@ TEST_F(MatchTest, AFallAfterAHitIsCreditedToThePusherAndAPlainFallToNobody) {
   EXPECT_EQ(fell.BeKilledID, kAnn);
   EXPECT_EQ(fell.KillerID, 0);
   EXPECT_EQ(fell.Type, 2);
+}
+
+TEST_F(MatchTest, PetsFreezeHealProtectAndBringBackTheirOwner) {
+  constexpr std::uint8_t kPet = 10;
+  // SNOWBALL freezes the nearest opponent, once a cooldown.
+  Restart(1);
+  Act(kAnn, kPet, {1, 0, 0});
+  match_->Advance(0.1);
+  Act(kAnn, kPet, {1, 0, 0});
+  match_->Advance(0.1);
+  std::vector<PlayerUpdate> bob = RecordsOf(kBob);
+  ASSERT_EQ(bob.size(), 1u);
+  EXPECT_EQ(bob[0].CharacterStatus, 5);
+  EXPECT_EQ(bob[0].StatusByCharType, 0);
+  // ANGEL heals its owner, never above the full bar.
+  Restart(2);
+  Act(kBob, 1, {-1, 0, 0});
+  match_->Advance(0.5);
+  Act(kAnn, kPet, {1, 0, 0});
+  match_->Advance(0.1);
+  EXPECT_EQ(RecordsOf(kAnn).back().RemainHp, 320);
+  // BOOK protects: Bob's shot does nothing.
+  Restart(3);
+  Act(kAnn, kPet, {1, 0, 0});
+  Act(kBob, 1, {-1, 0, 0});
+  match_->Advance(0.5);
+  EXPECT_TRUE(RecordsOf(kAnn).empty());
+  // PHOENIX works only for the dead, and brings them back at once.
+  Restart(4);
+  Act(kAnn, kPet, {1, 0, 0});
+  Stand(kAnn, -18, -11);
+  match_->Advance(0.1);
+  ASSERT_FALSE(match_->Find(kAnn)->alive);
+  CharactersRequest dead = At(-18, -15, 3);
+  dead.Action = kPet;
+  match_->Snapshot(kAnn, dead);
+  EXPECT_TRUE(match_->Find(kAnn)->alive);
+  ASSERT_EQ(HeardBy(kBob, 92).size(), 1u);
+  EXPECT_EQ(GameProtocol::GameServerOperations::JoinResponse(HeardBy(kBob, 92)[0].table)
+                .PlayerGameInfoes->at(0)
+                .ActorNbr,
+            kAnn);
 }
 
 TEST_F(MatchTest, BrokenSnapshotsAreDroppedAndTheMatchGoesOn) {
@@ -382,8 +427,8 @@ TEST(DeathMatchTest, EveryoneIsATeamOfOneAndStartsApart) {
   RecordingOutbox outbox;
   std::vector<server::match::Entrant> entrants{
       {101, "Ann", 0, 0, 1, 0}, {102, "Bob", 1, 0, 1, 0}, {-7, "Cog", 2, 0, 2, 0}, {-8, "Dot", 3, 0, 2, 0}};
-  Match match(server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/DeathMap.tmj"), entrants,
-              MatchRules{}, 3, outbox);
+  Match match(server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/DeathMap.tmj"),
+              entrants, MatchRules{}, 3, outbox);
   match.Arrive(1);
   ASSERT_EQ(outbox.heard.size(), 3u) << "players, items and states; no flag in a death match";
   GameProtocol::GameServerOperations::JoinResponse list(outbox.heard[0].table);
