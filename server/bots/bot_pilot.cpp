@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace server::bots {
 namespace {
@@ -75,6 +76,7 @@ void BotPilot::Place(engine::Vec2 feet) {
   route_from_ = -1;
   replan_at_ = 0;
   casting_ = -1;
+  deferred_ = 0;
   target_.reset();
   phoenix_at_.reset();
 }
@@ -101,6 +103,7 @@ void BotPilot::Lock(double seconds) {
   if (dead_ || !std::isfinite(seconds) || seconds <= 0) return;
   locked_until_ = std::max(locked_until_, clock_ + std::min(seconds, kLongestLock));
   casting_ = -1;  // a stun cancels a held skill
+  deferred_ = 0;
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -109,6 +112,7 @@ void BotPilot::Lock(double seconds) {
 void BotPilot::Kill() {
   if (dead_) return;
   dead_ = true;
+  deferred_ = 0;
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -151,7 +155,8 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
   std::uint8_t action = 0;
   float walk = 0;
   if (awake) {
-    action = Fight();
+    // An action that met a jump goes out now; what the fight would choose waits a step.
+    action = deferred_ != 0 ? std::exchange(deferred_, 0) : Fight();
     // A held skill keeps the hero where it is, unless it is already in the air.
     if (casting_ < 0 || leap_) walk = Navigate(around, target_.has_value());
   }
@@ -169,8 +174,8 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
     }
   }
   if (deed != BotBody::Deed::None) {
-    // One action a snapshot: a shot that meets a jump waits for the next step.
-    if (action == kShoot) last_shot_ = -1e9;
+    // One action a snapshot: a shot or skill that meets a jump waits for the next step.
+    if (action != 0) deferred_ = action;
     action = static_cast<std::uint8_t>(deed);
   }
   if (walk != 0) {
@@ -253,7 +258,7 @@ std::uint8_t BotPilot::Fight() {
   aim_ = *toward;
   facing_ = aim_.x >= 0 ? 1.0f : -1.0f;
   aiming_until_ = clock_ + kAimHold;
-  bool standing = body_.OnGround() && !leap_;
+  bool standing = body_.OnGround() && !leap_ && !body_.WindingUp();
   for (int which = 0; which < 2 && standing; ++which) {
     const auto& skill = which == 0 ? gun.SkillABullet : gun.SkillBBullet;
     float reach = skill.Distance > 0 ? skill.Distance : kDefaultRange;
