@@ -476,7 +476,7 @@ CharactersRequest BotPilot::Snapshot(std::uint8_t action, float walk) const {
   }
   snapshot.Action = action;
   snapshot.Aiming = clock_ < aiming_until_;
-  snapshot.SkillAiming = casting_ >= 0 || action == static_cast<std::uint8_t>(BotBody::Deed::WindUp);
+  snapshot.SkillAiming = casting_ >= 0 || body_.WindingUp();  // the jump wind-up holds a pose too
   snapshot.Position = Wire(body_.Feet());
   snapshot.Velocity = {input_speed_, body_.Velocity().y, 0};
   engine::Vec2 direction = snapshot.Aiming ? aim_ : engine::Vec2{facing_, 0};
