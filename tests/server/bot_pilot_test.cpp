@@ -168,6 +168,28 @@ TEST(BotPilotTest, ALockedBotSendsNoMovesAndGoesOnAfterwards) {
   EXPECT_TRUE(moved_again);
 }
 
+TEST(BotPilotTest, APushOverTheVoidIsSavedByTheAirJump) {
+  MapGeometry map = Map("Map1v1");
+  // Thrown from the edge of each outer ground over the gap beside it.
+  struct Throw {
+    engine::Vec2 from, push;
+  };
+  for (Throw each : {Throw{{-13, -5}, {15, 6}}, Throw{{13, -5}, {-15, 6}}, Throw{{-10, -5}, {-15, 6}}}) {
+    BotPilot bot(map, Hero(1, 1, each.from), 4);
+    Surroundings around{{}, each.from, 1.5f};  // it wants to stay where it was
+    Drive(bot, map, around, 1, [] { return false; });
+    bot.Push(each.push);
+    bool over_void = false;
+    Drive(bot, map, around, 4, [&] {
+      float x = bot.Feet().x;
+      over_void = over_void || (x > -12.1f && x < -10.9f) || (x > 10.9f && x < 12.1f);
+      return false;
+    });
+    EXPECT_TRUE(over_void) << "the push did not carry it over the gap";
+    EXPECT_FLOAT_EQ(bot.Feet().y, -5) << "from x " << each.from.x << ", now at x " << bot.Feet().x;
+  }
+}
+
 TEST(BotPilotTest, SnapshotsArePacedAsAClientsAndARestingBotSendsNothing) {
   MapGeometry map = Map("Map1v1");
   engine::Vec2 flag{0, -5};  // on the ground in the middle
