@@ -13,10 +13,12 @@ using Ravok::Controller::CharactersRequest;
 constexpr std::uint8_t kStateNone = 0, kStateIdle = 1, kStateMove = 2, kStateStun = 5;
 constexpr std::uint8_t kShoot = 1, kSkillA = 3, kPrepareSkillA = 6, kPetSkill = 10;
 
-constexpr float kChest = 0.9f;        // height of the aim pivot over the feet
-constexpr float kGunLength = 0.6f;    // from the pivot to the gun tip
-constexpr float kDefaultRange = 10;   // a gun record without a range
-constexpr double kAimHold = 0.2;      // seconds the gun stays raised after a shot
+constexpr float kChest = 0.9f;       // height of the aim pivot over the feet
+constexpr float kGunLength = 0.6f;   // from the pivot to the gun tip
+constexpr float kDefaultRange = 10;  // a gun record without a range
+constexpr double kAimHold = 0.2;
+constexpr float kQuickestTrigger = 0.2f;  // seconds: a gun without an interval still waits for the thumb //
+                                          // seconds the gun stays raised after a shot
 constexpr double kReplanEvery = 0.5;  // seconds between route searches
 constexpr float kArrived = 0.05f;     // units: close enough to a point on foot
 constexpr float kLongestLeap = 4.0f;  // seconds: a leap still going is given up
@@ -50,6 +52,13 @@ BotPilot::BotPilot(const server::match::MapGeometry& map, const GameProtocol::GA
       body_(platforms_.get()) {
   auto positive = [](float value) { return std::isfinite(value) && value > 0 ? value : 0.0f; };
   motion_ = {positive(info.MoveSpeed), positive(info.JumpForce), std::clamp(info.JumpCount, 0, 5)};
+  // A figure that is no number counts as none: no range, no interval, no cooldown.
+  for (auto* bullet : {&info_.GunProperties.NormalBullet, &info_.GunProperties.SkillABullet,
+                       &info_.GunProperties.SkillBBullet}) {
+    bullet->Distance = positive(bullet->Distance);
+    bullet->TimeRate = positive(bullet->TimeRate);
+  }
+  info_.Pet.TimeCoutDown = positive(info_.Pet.TimeCoutDown);
   body_.SetJump(motion_.jump_force, motion_.jump_count);
   graph_ = PlatformGraph::For(*platforms_, fall_y_, motion_);
   flag_offset_ = random_.Range(-0.4f, 0.4f);
@@ -268,7 +277,7 @@ std::uint8_t BotPilot::Fight() {
     skill_direction_ = aim_;
     return ShowsSkillPose(info_.CharacterType) ? static_cast<std::uint8_t>(kPrepareSkillA + which) : 0;
   }
-  double interval = std::max(gun.NormalBullet.TimeRate, 0.05f) * (1 + temper_.trigger_slack);
+  double interval = std::max(gun.NormalBullet.TimeRate, kQuickestTrigger) * (1 + temper_.trigger_slack);
   if (clock_ - last_shot_ >= interval) {
     last_shot_ = clock_;
     aim_ = Spread(aim_);
