@@ -13,19 +13,18 @@ using Ravok::Controller::CharactersRequest;
 constexpr std::uint8_t kStateNone = 0, kStateIdle = 1, kStateMove = 2, kStateStun = 5;
 constexpr std::uint8_t kShoot = 1, kSkillA = 3, kPrepareSkillA = 6, kPetSkill = 10;
 
-constexpr float kChest = 0.9f;       // height of the aim pivot over the feet
-constexpr float kGunLength = 0.6f;   // from the pivot to the gun tip
-constexpr float kDefaultRange = 10;  // a gun record without a range
-constexpr double kAimHold = 0.2;
-constexpr float kQuickestTrigger = 0.2f;  // seconds: a gun without an interval still waits for the thumb //
-                                          // seconds the gun stays raised after a shot
-constexpr double kReplanEvery = 0.5;  // seconds between route searches
-constexpr float kArrived = 0.05f;     // units: close enough to a point on foot
-constexpr float kLongestLeap = 4.0f;  // seconds: a leap still going is given up
-constexpr float kDeadY = -15;         // where the dead are kept
-constexpr float kLargestPush = 100;   // a push beyond this is a fault, not a hit
-constexpr double kLongestLock = 30;   // seconds
-constexpr double kLongestStep = 1;    // seconds of dt taken in one call
+constexpr float kChest = 0.9f;            // height of the aim pivot over the feet
+constexpr float kGunLength = 0.6f;        // from the pivot to the gun tip
+constexpr float kDefaultRange = 10;       // a gun record without a range
+constexpr double kAimHold = 0.2;          // seconds the gun stays raised after a shot
+constexpr float kQuickestTrigger = 0.2f;  // seconds: a gun without an interval still waits for the thumb
+constexpr double kReplanEvery = 0.5;      // seconds between route searches
+constexpr float kArrived = 0.05f;         // units: close enough to a point on foot
+constexpr float kLongestLeap = 4.0f;      // seconds: a leap still going is given up
+constexpr float kDeadY = -15;             // where the dead are kept
+constexpr float kLargestPush = 1000;      // a push beyond this is a fault, not a hit
+constexpr double kLongestLock = 30;       // seconds
+constexpr double kLongestStep = 1;        // seconds of dt taken in one call
 constexpr std::uint8_t kPetBook = 3, kPetPhoenix = 4;
 
 bool Finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
