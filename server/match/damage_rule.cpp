@@ -8,7 +8,8 @@ namespace server::match {
 std::int32_t HitDamage(float damage, float defence, std::int32_t reduction_percent) {
   if (!(damage > 0) || !std::isfinite(damage)) return 0;
   double value = static_cast<double>(damage) * damage / (std::max(0.0f, defence) + damage);
-  value -= value / 100 * std::clamp(reduction_percent, 0, 100);
+  // The reduction's share as one product, so that a half stays exactly a half.
+  value = value * (100 - std::clamp(reduction_percent, 0, 100)) / 100;
   return static_cast<std::int32_t>(std::nearbyint(value));  // the default rounding: halves to even
 }
 

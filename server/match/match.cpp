@@ -9,20 +9,14 @@
 #include "match/rules/snapshot_check.h"
 #include "protocol/gam/gam_messages.h"
 #include "protocol/msg/msg_messages.h"
+#include "server/bots/bot_pilot.h"
 #include "server/match/damage_rule.h"
 #include "server/match/shot_trace.h"
-
-#if __has_include("server/bots/bot_pilot.h")
-#include "server/bots/bot_pilot.h"
-#else
-#include "server/match/bot_pilot_stand_in.h"
-#endif
 
 namespace server::match {
 namespace {
 
 using GameProtocol::GAM::GAM20_Push;
-using GameProtocol::GAM::GAM22_Push;
 using GameProtocol::GAM::GAM24_Push;
 using GameProtocol::GAM::GAM25_Push;
 using GameProtocol::GAM::GAM26_Push;
@@ -55,6 +49,22 @@ constexpr double kRateSlack = 0.8;
 
 Vector ToWire(engine::Vec2 v) { return Vector{v.x, v.y, 0}; }
 engine::Vec2 FromWire(const Vector& v) { return {v.X, v.Y}; }
+
+bool IsBox(std::uint8_t type) { return type == kBarrel || type == kExplosiveBox; }
+
+// A prop as the clients place it: a pickup by its centre, a box (whose
+// collider stands on its node) by the middle of its bottom.
+ItemData ItemOf(const Match::Prop& prop, std::uint8_t state) {
+  ItemData item;
+  item.ItemId = prop.id;
+  engine::Vec2 centre = prop.box.Center();
+  item.Position = IsBox(prop.type) ? Vector{centre.x, prop.box.y, 0} : ToWire(centre);
+  item.Size = Vector{prop.box.width, prop.box.height, 0};
+  item.State = state;
+  item.ItemType = prop.type;
+  item.Hp = std::clamp(prop.hp, 0.0f, 1.0f);
+  return item;
+}
 
 wire::Value SnapshotValue(const CharactersRequest& snapshot) {
   return wire::Value(wire::Custom{CharactersRequest::RegisterType, CharactersRequest::Serialize(snapshot)});
@@ -129,13 +139,13 @@ Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules r
 
 Match::~Match() = default;
 
-Match::Fighter* Match::FindMutable(std::int32_t actor) {
+const Match::Fighter* Match::Find(std::int32_t actor) const {
   if (actor < 1 || actor > static_cast<std::int32_t>(fighters_.size())) return nullptr;
   return &fighters_[static_cast<std::size_t>(actor - 1)];
 }
 
-const Match::Fighter* Match::Find(std::int32_t actor) const {
-  return const_cast<Match*>(this)->FindMutable(actor);
+Match::Fighter* Match::FindMutable(std::int32_t actor) {
+  return const_cast<Fighter*>(std::as_const(*this).Find(actor));
 }
 
 std::int32_t Match::ActorOf(std::int64_t account) const {
@@ -160,14 +170,14 @@ engine::Vec2 Match::SpawnFor(const Fighter& fighter) {
   if (auto found = map_.spawns.find(map_.death_match ? 0 : fighter.team); found != map_.spawns.end())
     points = &found->second;
   if (!points || points->empty()) points = &map_.spawns.begin()->second;
-  if (map_.death_match) {
-    // Everyone against everyone: the free point farthest from the others.
+  if (map_.death_match && started_) {
+    // Everyone against everyone: back at the point farthest from the living.
     engine::Vec2 best = points->front();
     float best_distance = -1;
     for (engine::Vec2 point : *points) {
       float nearest = 1e9f;
       for (const Fighter& other : fighters_) {
-        if (other.actor == fighter.actor || (!other.alive && other.actor != 0)) continue;
+        if (other.actor == fighter.actor || !other.alive) continue;
         nearest = std::min(nearest, std::hypot(other.feet.x - point.x, other.feet.y - point.y));
       }
       if (nearest > best_distance) {
@@ -177,10 +187,11 @@ engine::Vec2 Match::SpawnFor(const Fighter& fighter) {
     }
     return best;
   }
-  // A team's seats take its points in turn, each seat starting at its own.
-  std::size_t seat = 0;
+  // A team's seats take its points in turn, each seat starting at its own
+  // (in a death match every seat is a team of one, sharing all the points).
+  std::size_t seat = map_.death_match ? static_cast<std::size_t>(fighter.actor - 1) : 0;
   for (const Fighter& other : fighters_) {
-    if (other.actor == fighter.actor) break;
+    if (map_.death_match || other.actor == fighter.actor) break;
     seat += other.team == fighter.team ? 1 : 0;
   }
   std::size_t& turn = spawn_turns_[static_cast<std::size_t>(fighter.actor - 1)];
@@ -517,7 +528,7 @@ void Match::StepBullets() {
       }
     }
     for (Prop& prop : props_) {
-      if (!prop.live || (prop.type != kBarrel && prop.type != kExplosiveBox)) continue;
+      if (!prop.live || !IsBox(prop.type)) continue;
       if (auto at = SegmentHitsBox(bullet.position, to, prop.box); at && *at < first) {
         first = *at;
         hit_fighter = nullptr;
@@ -580,7 +591,7 @@ void Match::StepFighters() {
 
 void Match::StepProps() {
   for (Prop& prop : props_) {
-    bool box = prop.type == kBarrel || prop.type == kExplosiveBox;
+    bool box = IsBox(prop.type);
     if (!prop.live) {
       if (now_ < prop.back_at) continue;
       prop.live = true;
@@ -592,10 +603,7 @@ void Match::StepProps() {
     if (box) continue;
     for (Fighter& fighter : fighters_) {
       if (!fighter.alive) continue;
-      engine::Rect body = HeroBox(fighter.feet);
-      if (body.Intersect(prop.box).width <= 0 &&
-          !SegmentHitsBox(fighter.feet, fighter.feet + engine::Vec2{0, 1.5f}, prop.box))
-        continue;
+      if (!Overlaps(HeroBox(fighter.feet), prop.box)) continue;
       prop.live = false;
       prop.back_at = now_ + rules_.pickup_respawn;
       SendPropToAll(prop, 1);
@@ -752,17 +760,8 @@ void Match::SendFlagProgress(std::int32_t actor, std::uint8_t state) {
 
 void Match::SendProps(std::int32_t to, const std::vector<const Prop*>& props, bool with_gone) {
   std::vector<ItemData> items;
-  for (const Prop* prop : props) {
-    if (!prop->live && !with_gone) continue;
-    ItemData item;
-    item.ItemId = prop->id;
-    item.Position = ToWire(prop->box.Center());
-    item.Size = Vector{prop->box.width, prop->box.height, 0};
-    item.State = prop->live ? 0 : 1;
-    item.ItemType = prop->type;
-    item.Hp = std::clamp(prop->hp, 0.0f, 1.0f);
-    items.push_back(item);
-  }
+  for (const Prop* prop : props)
+    if (prop->live || with_gone) items.push_back(ItemOf(*prop, prop->live ? 0 : 1));
   if (items.empty()) return;
   GAM24_Push push;
   push.ItemDatas = std::move(items);
@@ -770,15 +769,8 @@ void Match::SendProps(std::int32_t to, const std::vector<const Prop*>& props, bo
 }
 
 void Match::SendPropToAll(const Prop& prop, std::uint8_t state) {
-  ItemData item;
-  item.ItemId = prop.id;
-  item.Position = ToWire(prop.box.Center());
-  item.Size = Vector{prop.box.width, prop.box.height, 0};
-  item.State = state;
-  item.ItemType = prop.type;
-  item.Hp = std::clamp(prop.hp, 0.0f, 1.0f);
   GAM24_Push push;
-  push.ItemDatas = std::vector<ItemData>{item};
+  push.ItemDatas = std::vector<ItemData>{ItemOf(prop, state)};
   EventToAll(wire::EventData{kItemsEvent, push.ToDictionary()});
 }
 

@@ -29,6 +29,10 @@ std::optional<float> SegmentHitsBox(engine::Vec2 from, engine::Vec2 to, const en
   return enter;
 }
 
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 engine::Rect HeroBox(engine::Vec2 feet) { return {feet.x - 0.4f, feet.y, 0.8f, 1.5f}; }
 
 engine::Vec2 Normalised(engine::Vec2 v) {

@@ -12,6 +12,9 @@ namespace server::match {
 // `box`, 0 when it starts inside; none when it misses.
 std::optional<float> SegmentHitsBox(engine::Vec2 from, engine::Vec2 to, const engine::Rect& box);
 
+// Whether two boxes share more than an edge.
+bool Overlaps(const engine::Rect& a, const engine::Rect& b);
+
 // A hero's body for hits: the 0.8 x 1.5 box standing on its feet.
 engine::Rect HeroBox(engine::Vec2 feet);
 
