@@ -51,6 +51,7 @@ class BotBody {
   engine::Vec2 Velocity() const { return velocity_; }
   bool OnGround() const { return on_ground_; }
   bool Knocked() const { return knock_left_ > 0; }
+  bool WindingUp() const { return wind_up_pending_ || wind_up_left_ >= 0; }
   int JumpsLeft() const { return jump_count_ - jumps_made_; }
   // The platform under the feet while standing, else -1.
   int Support() const { return support_; }

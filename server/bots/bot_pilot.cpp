@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace server::bots {
 namespace {
@@ -12,17 +13,18 @@ using Ravok::Controller::CharactersRequest;
 constexpr std::uint8_t kStateNone = 0, kStateIdle = 1, kStateMove = 2, kStateStun = 5;
 constexpr std::uint8_t kShoot = 1, kSkillA = 3, kPrepareSkillA = 6, kPetSkill = 10;
 
-constexpr float kChest = 0.9f;        // height of the aim pivot over the feet
-constexpr float kGunLength = 0.6f;    // from the pivot to the gun tip
-constexpr float kDefaultRange = 10;   // a gun record without a range
-constexpr double kAimHold = 0.2;      // seconds the gun stays raised after a shot
-constexpr double kReplanEvery = 0.5;  // seconds between route searches
-constexpr float kArrived = 0.05f;     // units: close enough to a point on foot
-constexpr float kLongestLeap = 4.0f;  // seconds: a leap still going is given up
-constexpr float kDeadY = -15;         // where the dead are kept
-constexpr float kLargestPush = 100;   // a push beyond this is a fault, not a hit
-constexpr double kLongestLock = 30;   // seconds
-constexpr double kLongestStep = 1;    // seconds of dt taken in one call
+constexpr float kChest = 0.9f;            // height of the aim pivot over the feet
+constexpr float kGunLength = 0.6f;        // from the pivot to the gun tip
+constexpr float kDefaultRange = 10;       // a gun record without a range
+constexpr double kAimHold = 0.2;          // seconds the gun stays raised after a shot
+constexpr float kQuickestTrigger = 0.2f;  // seconds: a gun without an interval still waits for the thumb
+constexpr double kReplanEvery = 0.5;      // seconds between route searches
+constexpr float kArrived = 0.05f;         // units: close enough to a point on foot
+constexpr float kLongestLeap = 4.0f;      // seconds: a leap still going is given up
+constexpr float kDeadY = -15;             // where the dead are kept
+constexpr float kLargestPush = 1000;      // a push beyond this is a fault, not a hit
+constexpr double kLongestLock = 30;       // seconds
+constexpr double kLongestStep = 1;        // seconds of dt taken in one call
 constexpr std::uint8_t kPetBook = 3, kPetPhoenix = 4;
 
 bool Finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -49,6 +51,13 @@ BotPilot::BotPilot(const server::match::MapGeometry& map, const GameProtocol::GA
       body_(platforms_.get()) {
   auto positive = [](float value) { return std::isfinite(value) && value > 0 ? value : 0.0f; };
   motion_ = {positive(info.MoveSpeed), positive(info.JumpForce), std::clamp(info.JumpCount, 0, 5)};
+  // A figure that is no number counts as none: no range, no interval, no cooldown.
+  for (auto* bullet : {&info_.GunProperties.NormalBullet, &info_.GunProperties.SkillABullet,
+                       &info_.GunProperties.SkillBBullet}) {
+    bullet->Distance = positive(bullet->Distance);
+    bullet->TimeRate = positive(bullet->TimeRate);
+  }
+  info_.Pet.TimeCoutDown = positive(info_.Pet.TimeCoutDown);
   body_.SetJump(motion_.jump_force, motion_.jump_count);
   graph_ = PlatformGraph::For(*platforms_, fall_y_, motion_);
   flag_offset_ = random_.Range(-0.4f, 0.4f);
@@ -75,6 +84,7 @@ void BotPilot::Place(engine::Vec2 feet) {
   route_from_ = -1;
   replan_at_ = 0;
   casting_ = -1;
+  deferred_ = 0;
   target_.reset();
   phoenix_at_.reset();
 }
@@ -101,6 +111,7 @@ void BotPilot::Lock(double seconds) {
   if (dead_ || !std::isfinite(seconds) || seconds <= 0) return;
   locked_until_ = std::max(locked_until_, clock_ + std::min(seconds, kLongestLock));
   casting_ = -1;  // a stun cancels a held skill
+  deferred_ = 0;
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -109,6 +120,7 @@ void BotPilot::Lock(double seconds) {
 void BotPilot::Kill() {
   if (dead_) return;
   dead_ = true;
+  deferred_ = 0;
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -151,7 +163,8 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
   std::uint8_t action = 0;
   float walk = 0;
   if (awake) {
-    action = Fight();
+    // An action that met a jump goes out now; what the fight would choose waits a step.
+    action = deferred_ != 0 ? std::exchange(deferred_, 0) : Fight();
     // A held skill keeps the hero where it is, unless it is already in the air.
     if (casting_ < 0 || leap_) walk = Navigate(around, target_.has_value());
   }
@@ -169,8 +182,8 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
     }
   }
   if (deed != BotBody::Deed::None) {
-    // One action a snapshot: a shot that meets a jump waits for the next step.
-    if (action == kShoot) last_shot_ = -1e9;
+    // One action a snapshot: a shot or skill that meets a jump waits for the next step.
+    if (action != 0) deferred_ = action;
     action = static_cast<std::uint8_t>(deed);
   }
   if (walk != 0) {
@@ -253,7 +266,7 @@ std::uint8_t BotPilot::Fight() {
   aim_ = *toward;
   facing_ = aim_.x >= 0 ? 1.0f : -1.0f;
   aiming_until_ = clock_ + kAimHold;
-  bool standing = body_.OnGround() && !leap_;
+  bool standing = body_.OnGround() && !leap_ && !body_.WindingUp();
   for (int which = 0; which < 2 && standing; ++which) {
     const auto& skill = which == 0 ? gun.SkillABullet : gun.SkillBBullet;
     float reach = skill.Distance > 0 ? skill.Distance : kDefaultRange;
@@ -263,7 +276,7 @@ std::uint8_t BotPilot::Fight() {
     skill_direction_ = aim_;
     return ShowsSkillPose(info_.CharacterType) ? static_cast<std::uint8_t>(kPrepareSkillA + which) : 0;
   }
-  double interval = std::max(gun.NormalBullet.TimeRate, 0.05f) * (1 + temper_.trigger_slack);
+  double interval = std::max(gun.NormalBullet.TimeRate, kQuickestTrigger) * (1 + temper_.trigger_slack);
   if (clock_ - last_shot_ >= interval) {
     last_shot_ = clock_;
     aim_ = Spread(aim_);
@@ -471,7 +484,7 @@ CharactersRequest BotPilot::Snapshot(std::uint8_t action, float walk) const {
   }
   snapshot.Action = action;
   snapshot.Aiming = clock_ < aiming_until_;
-  snapshot.SkillAiming = casting_ >= 0 || action == static_cast<std::uint8_t>(BotBody::Deed::WindUp);
+  snapshot.SkillAiming = casting_ >= 0 || body_.WindingUp();  // the jump wind-up holds a pose too
   snapshot.Position = Wire(body_.Feet());
   snapshot.Velocity = {input_speed_, body_.Velocity().y, 0};
   engine::Vec2 direction = snapshot.Aiming ? aim_ : engine::Vec2{facing_, 0};

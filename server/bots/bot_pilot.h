@@ -123,6 +123,7 @@ class BotPilot {
   double release_at_ = 0;
   double skill_ready_at_[2] = {0, 0};
   double pet_ready_at_ = 0;
+  std::uint8_t deferred_ = 0;  // an action held over by a jump in the same step
   std::optional<double> phoenix_at_;
 };
 

@@ -106,32 +106,45 @@ TEST(BotPilotTest, ReachesAnOpponentOnTheDeathMapFromEverySpawn) {
   }
 }
 
-TEST(BotPilotTest, TwoBotsFacingEachOtherShootAtEachOther) {
+TEST(BotPilotTest, TwoBotsFacingEachOtherShootAndCastAtEachOther) {
   MapGeometry map = Map("Map1v1");
-  engine::Vec2 left{-3, -5}, right{3, -5};
-  BotPilot a(map, Hero(1, 1, left), 1), b(map, Hero(2, 2, right), 2);
-  int shots[2] = {0, 0};
-  for (double t = 0; t < 4; t += kTick) {
+  // The second is a hero whose skill press shows a pose before the cast.
+  auto posing = Hero(2, 2, {3, -5});
+  posing.CharacterType = 1;
+  BotPilot a(map, Hero(1, 1, {-3, -5}), 1), b(map, posing, 2);
+  const double seconds = 12;
+  int shots[2] = {0, 0}, skills[2] = {0, 0}, poses[2] = {0, 0};
+  for (double t = 0; t < seconds; t += kTick) {
     Surroundings around{{{1, 1, a.Feet(), true}, {2, 2, b.Feet(), true}}, std::nullopt, 0};
     for (int who = 0; who < 2; ++who) {
       BotPilot& bot = who == 0 ? a : b;
       engine::Vec2 toward = (who == 0 ? b : a).Feet() - bot.Feet();
       toward = toward / toward.Length();
       for (const auto& snapshot : bot.Step(kTick, around)) {
-        if (snapshot.Action != kShoot) continue;
-        ++shots[who];
+        bool shot = snapshot.Action == kShoot, skill = snapshot.Action == 3 || snapshot.Action == 4;
+        poses[who] += snapshot.Action == 6 || snapshot.Action == 7 ? 1 : 0;
+        if (!shot && !skill) continue;
+        ++(shot ? shots : skills)[who];
+        // Shots go along Direction, skills along DirectSkill; both from the gun at the chest.
+        const auto& along = shot ? snapshot.Direction : snapshot.DirectSkill;
         EXPECT_TRUE(snapshot.Aiming);
-        EXPECT_GT(snapshot.Direction.X * toward.x + snapshot.Direction.Y * toward.y, 0.85f);
+        EXPECT_GT(along.X * toward.x + along.Y * toward.y, 0.85f);
         EXPECT_LT(std::abs(snapshot.FirePoint.X - bot.Feet().x), 1);
         EXPECT_GT(snapshot.FirePoint.Y, bot.Feet().y);
       }
     }
   }
-  // One shot a 0.3 s interval at the most, after a reaction delay.
-  for (int count : shots) {
-    EXPECT_GE(count, 4);
-    EXPECT_LE(count, 4 / 0.3);
+  // One shot a 0.3 s interval at the most, after a reaction delay; a skill
+  // now and then, each with its pose for the hero that has one.
+  for (int who = 0; who < 2; ++who) {
+    EXPECT_GE(shots[who], 10);
+    EXPECT_LE(shots[who], seconds / 0.3);
+    EXPECT_GE(skills[who], 1);
+    EXPECT_LE(skills[who], 2 * (seconds / 5 + 1));
   }
+  EXPECT_EQ(poses[0], 0);
+  EXPECT_GE(poses[1], skills[1]);
+  EXPECT_LE(poses[1], skills[1] + 1);  // the last pose may still be held at the end
 }
 
 TEST(BotPilotTest, ALockedBotSendsNoMovesAndGoesOnAfterwards) {
@@ -153,6 +166,28 @@ TEST(BotPilotTest, ALockedBotSendsNoMovesAndGoesOnAfterwards) {
   }
   bool moved_again = Drive(bot, map, around, 3, [&] { return bot.Feet().x != held.x; });
   EXPECT_TRUE(moved_again);
+}
+
+TEST(BotPilotTest, APushOverTheVoidIsSavedByTheAirJump) {
+  MapGeometry map = Map("Map1v1");
+  // Thrown from the edge of each outer ground over the gap beside it.
+  struct Throw {
+    engine::Vec2 from, push;
+  };
+  for (Throw each : {Throw{{-13, -5}, {15, 6}}, Throw{{13, -5}, {-15, 6}}, Throw{{-10, -5}, {-15, 6}}}) {
+    BotPilot bot(map, Hero(1, 1, each.from), 4);
+    Surroundings around{{}, each.from, 1.5f};  // it wants to stay where it was
+    Drive(bot, map, around, 1, [] { return false; });
+    bot.Push(each.push);
+    bool over_void = false;
+    Drive(bot, map, around, 4, [&] {
+      float x = bot.Feet().x;
+      over_void = over_void || (x > -12.1f && x < -10.9f) || (x > 10.9f && x < 12.1f);
+      return false;
+    });
+    EXPECT_TRUE(over_void) << "the push did not carry it over the gap";
+    EXPECT_FLOAT_EQ(bot.Feet().y, -5) << "from x " << each.from.x << ", now at x " << bot.Feet().x;
+  }
 }
 
 TEST(BotPilotTest, SnapshotsArePacedAsAClientsAndARestingBotSendsNothing) {
