@@ -272,28 +272,34 @@ TEST_F(MatchTest, BrokenSnapshotsAreDroppedAndTheMatchGoesOn) {
   EXPECT_TRUE(HeardBy(kBob, 253).empty()) << "nobody hears their own";
 }
 
-TEST_F(MatchTest, ABarrelTakesHitsThenBurstsAndThrowsThoseNearby) {
-  // A barrel is 0.9 high: a shot from one unit up is aimed a little down at it.
-  const auto& props = match_->Props();
-  auto barrel = std::ranges::find_if(props, [](const auto& p) { return p.type == 98; });
-  ASSERT_NE(barrel, props.end());
-  float left = barrel->box.x;
-  Stand(kAnn, left - 3);
-  Stand(kBob, left + 2.5f);  // behind it, in reach of the blast
-  for (int shot = 0; shot < 3; ++shot) {
-    Act(kAnn, 1, {1, -0.15f, 0});
-    match_->Advance(0.5);
+TEST_F(MatchTest, BoxesTakeHitsThenBurstAndThrowThoseNearby) {
+  // A barrel only throws; the explosive box also hurts (60 against defence 18).
+  for (auto [kind, hp_left] : {std::pair<std::uint8_t, std::int16_t>{98, 320}, {95, 320 - 46}}) {
+    Restart(0);
+    const auto& props = match_->Props();
+    auto box = std::ranges::find_if(props, [kind](const auto& p) { return p.type == kind; });
+    ASSERT_NE(box, props.end());
+    float left = box->box.x;
+    std::int32_t id = box->id;
+    Stand(kAnn, left - 3);
+    Stand(kBob, left + 2.5f);  // behind it, in reach of the blast
+    // A box is 0.9 high: a shot from one unit up is aimed a little down at it.
+    for (int shot = 0; shot < 3; ++shot) {
+      Act(kAnn, 1, {1, -0.15f, 0});
+      match_->Advance(0.5);
+    }
+    std::vector<std::uint8_t> states;
+    for (const Heard& heard : HeardBy(kAnn, 91))
+      for (const auto& item : GameProtocol::GAM::GAM24_Push(heard.table)
+                                  .ItemDatas.value_or(std::vector<GameProtocol::GAM::ItemData>{}))
+        if (item.ItemId == id) states.push_back(item.State);
+    EXPECT_EQ(states, (std::vector<std::uint8_t>{2, 2, 1})) << int(kind);
+    std::vector<PlayerUpdate> bob = RecordsOf(kBob);
+    ASSERT_EQ(bob.size(), 1u) << "the box shielded Bob from the shots";
+    EXPECT_FLOAT_EQ(bob[0].Force, 12);
+    EXPECT_EQ(bob[0].RemainHp, hp_left) << int(kind);
+    EXPECT_TRUE(RecordsOf(kAnn).empty()) << "out of the blast's reach";
   }
-  std::vector<std::uint8_t> states;
-  for (const Heard& heard : HeardBy(kAnn, 91))
-    for (const auto& item : GameProtocol::GAM::GAM24_Push(heard.table)
-                                .ItemDatas.value_or(std::vector<GameProtocol::GAM::ItemData>{}))
-      if (item.ItemId == barrel->id) states.push_back(item.State);
-  EXPECT_EQ(states, (std::vector<std::uint8_t>{2, 2, 1}));
-  std::vector<PlayerUpdate> bob = RecordsOf(kBob);
-  ASSERT_EQ(bob.size(), 1u) << "the barrel shielded Bob from the shots";
-  EXPECT_FLOAT_EQ(bob[0].Force, 12);
-  EXPECT_EQ(bob[0].RemainHp, 320) << "a barrel only throws";
 }
 
 TEST_F(MatchTest, PickupsAreTakenOnceWithTheirEffectInEveryRecord) {
