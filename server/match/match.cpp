@@ -211,6 +211,8 @@ void Match::Arrive(std::int32_t actor) {
   fighter->inside = fighter->ever_inside = true;
   if (!started_) {
     started_ = true;
+    // The clients show every hero's armour at its first set-up as at a respawn.
+    for (Fighter& each : fighters_) Protect(each, rules_.spawn_protection);
     if (!map_.death_match && !map_.flags.empty()) {
       flag_.Place(map_.flags[next_flag_++ % map_.flags.size()], now_);
       ++flag_serial_;

@@ -45,9 +45,11 @@ class MatchTest : public ::testing::Test {
  protected:
   MatchTest() { Restart(0); }
 
-  // A new match in which Ann brings `ann_pet`; both stand ready past the spawn protection.
-  void Restart(std::int16_t ann_pet) {
-    std::vector<server::match::Entrant> entrants{{101, "Ann", 0, 0, 1, ann_pet}, {102, "Bob", 0, 1, 2, 0}};
+  // A new match in which Ann brings `ann_pet` and Bob plays `bob_hero`; both
+  // stand ready, by default past the spawn protection.
+  void Restart(std::int16_t ann_pet, std::uint8_t bob_hero = 0, double warm_up = 3.1) {
+    std::vector<server::match::Entrant> entrants{{101, "Ann", 0, 0, 1, ann_pet},
+                                                 {102, "Bob", bob_hero, 1, 2, 0}};
     match_ = std::make_unique<Match>(
         server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/Map1v1.tmj"), entrants,
         MatchRules{}, 7, outbox_);
@@ -55,7 +57,7 @@ class MatchTest : public ::testing::Test {
     match_->Arrive(kBob);
     Stand(kAnn, -18);
     Stand(kBob, -14);
-    match_->Advance(3.1);  // past the spawn protection
+    match_->Advance(warm_up);
     outbox_.heard.clear();
   }
 
@@ -116,6 +118,20 @@ TEST_F(MatchTest, AShotTakesHitPointsThroughDefenceAndPushesOnce) {
   records = RecordsOf(kBob);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[2].RemainHp, 320 - 3 * 35);
+}
+
+TEST_F(MatchTest, SpawnProtectionAndAGuardStanceStopHits) {
+  for (auto [bob_hero, warm_up] : {std::pair<std::uint8_t, double>{0, 0.5}, {6, 3.1}}) {
+    Restart(0, bob_hero, warm_up);
+    if (bob_hero == 6) Act(kBob, 3, {-1, 0, 0});  // two seconds in which nothing hurts him
+    Act(kAnn, 1, {1, 0, 0});
+    match_->Advance(0.5);
+    EXPECT_TRUE(RecordsOf(kBob).empty()) << "hero " << int(bob_hero);
+    match_->Advance(2.5);
+    Act(kAnn, 1, {1, 0, 0});
+    match_->Advance(0.5);
+    EXPECT_EQ(RecordsOf(kBob).size(), 1u) << "hero " << int(bob_hero) << " unprotected again";
+  }
 }
 
 TEST_F(MatchTest, ShotsThatMissOrMeetGroundHurtNobody) {
