@@ -85,11 +85,6 @@ RoomRegistry::GameRoom& RoomRegistry::Create(std::int32_t game_id,
     Database::Statement name(database_, "SELECT nickname FROM accounts WHERE id = ?1");
     info.Nickname = name.Bind(1, account_ids[i]).Step() ? name.Text(0) : std::string("Player");
     info.TeamId = static_cast<std::uint8_t>(i % 2 + 1);
-    info.HP = 100;
-    info.Life = 3;
-    info.MoveSpeed = 5;
-    info.JumpForce = 10;
-    info.JumpCount = 2;
     room.seats.push_back(std::move(seat));
   }
   engine::Log::Info(kTag, "room {} made for {} players", game_id, account_ids.size());

@@ -43,8 +43,10 @@ class RoomRegistry {
 
   struct Seat {
     std::int64_t account_id = 0;
-    GameProtocol::GAM::PlayerGameInfo info;  // its ActorNbr is the seat's actor number
-    Session* session = nullptr;              // set while the player is inside
+    // Who sits here as matchmaking says: actor number, name, hero, skin and
+    // team; the match makes the rest of the player's record from the hero.
+    GameProtocol::GAM::PlayerGameInfo info;
+    Session* session = nullptr;  // set while the player is inside
   };
   struct GameRoom {
     std::int32_t game_id = 0;
