@@ -169,7 +169,10 @@ engine::Vec2 Match::SpawnFor(const Fighter& fighter) {
   const std::vector<engine::Vec2>* points = nullptr;
   if (auto found = map_.spawns.find(map_.death_match ? 0 : fighter.team); found != map_.spawns.end())
     points = &found->second;
-  if (!points || points->empty()) points = &map_.spawns.begin()->second;
+  if (!points || points->empty()) {
+    if (map_.spawns.empty() || map_.spawns.begin()->second.empty()) return {};
+    points = &map_.spawns.begin()->second;
+  }
   if (map_.death_match && started_) {
     // Everyone against everyone: back at the point farthest from the living.
     engine::Vec2 best = points->front();
