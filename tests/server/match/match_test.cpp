@@ -43,8 +43,11 @@ constexpr float kGround = -5;
 
 class MatchTest : public ::testing::Test {
  protected:
-  MatchTest() {
-    std::vector<server::match::Entrant> entrants{{101, "Ann", 0, 0, 1, 0}, {102, "Bob", 0, 1, 2, 0}};
+  MatchTest() { Restart(0); }
+
+  // A new match in which Ann brings `ann_pet`; both stand ready past the spawn protection.
+  void Restart(std::int16_t ann_pet) {
+    std::vector<server::match::Entrant> entrants{{101, "Ann", 0, 0, 1, ann_pet}, {102, "Bob", 0, 1, 2, 0}};
     match_ = std::make_unique<Match>(
         server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/Map1v1.tmj"), entrants,
         MatchRules{}, 7, outbox_);
@@ -214,6 +217,48 @@ TEST_F(MatchTest, AFallAfterAHitIsCreditedToThePusherAndAPlainFallToNobody) {
   EXPECT_EQ(fell.Type, 2);
 }
 
+TEST_F(MatchTest, PetsFreezeHealProtectAndBringBackTheirOwner) {
+  constexpr std::uint8_t kPet = 10;
+  // SNOWBALL freezes the nearest opponent, once a cooldown.
+  Restart(1);
+  Act(kAnn, kPet, {1, 0, 0});
+  match_->Advance(0.1);
+  Act(kAnn, kPet, {1, 0, 0});
+  match_->Advance(0.1);
+  std::vector<PlayerUpdate> bob = RecordsOf(kBob);
+  ASSERT_EQ(bob.size(), 1u);
+  EXPECT_EQ(bob[0].CharacterStatus, 5);
+  EXPECT_EQ(bob[0].StatusByCharType, 0);
+  // ANGEL heals its owner, never above the full bar.
+  Restart(2);
+  Act(kBob, 1, {-1, 0, 0});
+  match_->Advance(0.5);
+  Act(kAnn, kPet, {1, 0, 0});
+  match_->Advance(0.1);
+  EXPECT_EQ(RecordsOf(kAnn).back().RemainHp, 320);
+  // BOOK protects: Bob's shot does nothing.
+  Restart(3);
+  Act(kAnn, kPet, {1, 0, 0});
+  Act(kBob, 1, {-1, 0, 0});
+  match_->Advance(0.5);
+  EXPECT_TRUE(RecordsOf(kAnn).empty());
+  // PHOENIX works only for the dead, and brings them back at once.
+  Restart(4);
+  Act(kAnn, kPet, {1, 0, 0});
+  Stand(kAnn, -18, -11);
+  match_->Advance(0.1);
+  ASSERT_FALSE(match_->Find(kAnn)->alive);
+  CharactersRequest dead = At(-18, -15, 3);
+  dead.Action = kPet;
+  match_->Snapshot(kAnn, dead);
+  EXPECT_TRUE(match_->Find(kAnn)->alive);
+  ASSERT_EQ(HeardBy(kBob, 92).size(), 1u);
+  EXPECT_EQ(GameProtocol::GameServerOperations::JoinResponse(HeardBy(kBob, 92)[0].table)
+                .PlayerGameInfoes->at(0)
+                .ActorNbr,
+            kAnn);
+}
+
 TEST_F(MatchTest, BrokenSnapshotsAreDroppedAndTheMatchGoesOn) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   CharactersRequest unknown_state = At(-14, kGround, 200), unknown_action = At(-14, kGround);
@@ -227,28 +272,34 @@ TEST_F(MatchTest, BrokenSnapshotsAreDroppedAndTheMatchGoesOn) {
   EXPECT_TRUE(HeardBy(kBob, 253).empty()) << "nobody hears their own";
 }
 
-TEST_F(MatchTest, ABarrelTakesHitsThenBurstsAndThrowsThoseNearby) {
-  // A barrel is 0.9 high: a shot from one unit up is aimed a little down at it.
-  const auto& props = match_->Props();
-  auto barrel = std::ranges::find_if(props, [](const auto& p) { return p.type == 98; });
-  ASSERT_NE(barrel, props.end());
-  float left = barrel->box.x;
-  Stand(kAnn, left - 3);
-  Stand(kBob, left + 2.5f);  // behind it, in reach of the blast
-  for (int shot = 0; shot < 3; ++shot) {
-    Act(kAnn, 1, {1, -0.15f, 0});
-    match_->Advance(0.5);
+TEST_F(MatchTest, BoxesTakeHitsThenBurstAndThrowThoseNearby) {
+  // A barrel only throws; the explosive box also hurts (60 against defence 18).
+  for (auto [kind, hp_left] : {std::pair<std::uint8_t, std::int16_t>{98, 320}, {95, 320 - 46}}) {
+    Restart(0);
+    const auto& props = match_->Props();
+    auto box = std::ranges::find_if(props, [kind](const auto& p) { return p.type == kind; });
+    ASSERT_NE(box, props.end());
+    float left = box->box.x;
+    std::int32_t id = box->id;
+    Stand(kAnn, left - 3);
+    Stand(kBob, left + 2.5f);  // behind it, in reach of the blast
+    // A box is 0.9 high: a shot from one unit up is aimed a little down at it.
+    for (int shot = 0; shot < 3; ++shot) {
+      Act(kAnn, 1, {1, -0.15f, 0});
+      match_->Advance(0.5);
+    }
+    std::vector<std::uint8_t> states;
+    for (const Heard& heard : HeardBy(kAnn, 91))
+      for (const auto& item : GameProtocol::GAM::GAM24_Push(heard.table)
+                                  .ItemDatas.value_or(std::vector<GameProtocol::GAM::ItemData>{}))
+        if (item.ItemId == id) states.push_back(item.State);
+    EXPECT_EQ(states, (std::vector<std::uint8_t>{2, 2, 1})) << int(kind);
+    std::vector<PlayerUpdate> bob = RecordsOf(kBob);
+    ASSERT_EQ(bob.size(), 1u) << "the box shielded Bob from the shots";
+    EXPECT_FLOAT_EQ(bob[0].Force, 12);
+    EXPECT_EQ(bob[0].RemainHp, hp_left) << int(kind);
+    EXPECT_TRUE(RecordsOf(kAnn).empty()) << "out of the blast's reach";
   }
-  std::vector<std::uint8_t> states;
-  for (const Heard& heard : HeardBy(kAnn, 91))
-    for (const auto& item : GameProtocol::GAM::GAM24_Push(heard.table)
-                                .ItemDatas.value_or(std::vector<GameProtocol::GAM::ItemData>{}))
-      if (item.ItemId == barrel->id) states.push_back(item.State);
-  EXPECT_EQ(states, (std::vector<std::uint8_t>{2, 2, 1}));
-  std::vector<PlayerUpdate> bob = RecordsOf(kBob);
-  ASSERT_EQ(bob.size(), 1u) << "the barrel shielded Bob from the shots";
-  EXPECT_FLOAT_EQ(bob[0].Force, 12);
-  EXPECT_EQ(bob[0].RemainHp, 320) << "a barrel only throws";
 }
 
 TEST_F(MatchTest, PickupsAreTakenOnceWithTheirEffectInEveryRecord) {
@@ -382,8 +433,8 @@ TEST(DeathMatchTest, EveryoneIsATeamOfOneAndStartsApart) {
   RecordingOutbox outbox;
   std::vector<server::match::Entrant> entrants{
       {101, "Ann", 0, 0, 1, 0}, {102, "Bob", 1, 0, 1, 0}, {-7, "Cog", 2, 0, 2, 0}, {-8, "Dot", 3, 0, 2, 0}};
-  Match match(server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/DeathMap.tmj"), entrants,
-              MatchRules{}, 3, outbox);
+  Match match(server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/DeathMap.tmj"),
+              entrants, MatchRules{}, 3, outbox);
   match.Arrive(1);
   ASSERT_EQ(outbox.heard.size(), 3u) << "players, items and states; no flag in a death match";
   GameProtocol::GameServerOperations::JoinResponse list(outbox.heard[0].table);
