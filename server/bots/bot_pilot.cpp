@@ -60,7 +60,9 @@ BotPilot::BotPilot(const server::match::MapGeometry& map, const GameProtocol::GA
   info_.Pet.TimeCoutDown = positive(info_.Pet.TimeCoutDown);
   body_.SetJump(motion_.jump_force, motion_.jump_count);
   graph_ = PlatformGraph::For(*platforms_, fall_y_, motion_);
-  flag_offset_ = random_.Range(-0.4f, 0.4f);
+  // Allies on the flag stand apart: left, middle or right of it by actor number.
+  int place = ((info.ActorNbr % 3) + 3) % 3 - 1;
+  flag_offset_ = static_cast<float>(place) * 0.5f + random_.Range(-0.1f, 0.1f);
   // Skills and the pet are not ready at once: a human looks around first.
   skill_ready_at_[0] = random_.Range(1.0f, 1.0f + temper_.skill_wait * 2);
   skill_ready_at_[1] = random_.Range(2.0f, 2.0f + temper_.skill_wait * 2);
