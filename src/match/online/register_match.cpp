@@ -1,6 +1,9 @@
 #include "match/online/register_match.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/layout_loader.h"
+#include "match/character/hero_gallery.h"
+#include "match/character/hero_look.h"
 #include "match/hud/achivement_player_item.h"
 #include "match/hud/end_game_achievement_view.h"
 #include "match/hud/info_flag_player.h"
@@ -35,6 +38,9 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Add<EndGameAchievementView>();
   registry.Add<AchivementPlayerItem>();
   registry.Add<MatchHudGallery>();
+  registry.Add<HeroLook>();
+  registry.Add<HeroGallery>();
+  HeroLook::RegisterAttribute(engine::LayoutLoader::Global());
 }
 
 }  // namespace Ravok::Controller

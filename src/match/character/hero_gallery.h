@@ -1,0 +1,47 @@
+#pragma once
+// The hero gallery scene (scenes/HeroGallery.xml): one local hero on a match
+// map with the pad, the shared pool and the match camera, set up from a
+// made-up player record, so that running, jumping, dropping through boards,
+// aiming, shooting, stuns and the bars can be played and looked at without
+// a server. Its snapshots are counted, not sent.
+//
+// On a node above a node "Spawn" (where the hero's feet start) and the main
+// camera. Attributes: `hero` and `skin` (ids), `hp`, `speed`, `jump`,
+// `jumps`, `name`, `pet` (0 for none) with its cooldown `pet-cooldown`, and
+// `chat`, a line the hero says once the pool is ready (none when empty).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/node.h"
+
+namespace Ravok::Controller {
+
+class CameraFollower;
+class MyPlayerCtrl;
+
+class HeroGallery : public engine::Component {
+ public:
+  QC_COMPONENT(HeroGallery)
+
+  MyPlayerCtrl* Hero() const { return hero_; }
+  int SnapshotsSent() const { return *sent_; }
+
+ protected:
+  void Bind(engine::Binder& binder) override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Handle<engine::Node> spawn_;
+  int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0;
+  float speed_ = 5, jump_ = 15, pet_cooldown_ = 6;
+  std::string name_ = "Thảo", chat_;
+  MyPlayerCtrl* hero_ = nullptr;
+  std::shared_ptr<CameraFollower> camera_;
+  std::shared_ptr<int> sent_ = std::make_shared<int>(0);
+};
+
+}  // namespace Ravok::Controller

@@ -1,0 +1,159 @@
+// A hero of the game's own template on the match's pad: every hero and skin
+// the data names builds a body with all its parts, the pad's controls reach
+// the local player, and a stun, a bind or death keep the pad as they set it
+// whatever asks to turn it all on meanwhile, until the lock's end or the
+// next set-up.
+#include <gtest/gtest.h>
+
+#include "engine/anim/register_skeletons.h"
+#include "engine/anim/skeleton_view.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_elements.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/world_elements.h"
+#include "engine/ui/joystick.h"
+#include "framework/data/characters_config_data.h"
+#include "framework/data/game_data_file.h"
+#include "framework/ui/shell_fixture.h"
+#include "match/character/hero_look.h"
+#include "match/character/my_player_ctrl.h"
+#include "match/hud/input_player_ctrl.h"
+#include "match/online/register_match.h"
+#include "match/world/entities_mgr.h"
+
+namespace {
+
+using namespace Ravok::Controller;
+using BUTTON = EnumDefine::BUTTON;
+using STATE = BaseCharacters::STATE;
+
+class HeroOnPad : public testing_support::ShellFixture {
+ protected:
+  HeroOnPad() {
+    auto& registry = engine::ComponentRegistry::Global();
+    auto& loader = engine::LayoutLoader::Global();
+    engine::RegisterAnimationRuntime(loader, registry);
+    engine::RegisterPhysics(loader, registry);
+    engine::RegisterWorldDrawing(loader, registry);
+    RegisterMatchComponents(registry);
+    engine::Node& root = runtime().ActiveScene()->Root();
+    root.AddChild("EntitiesMgr").AddComponent<EntitiesMgr>();
+    engine::Node& floor = root.AddChild("Floor");
+    floor.SetLayer(BaseCharacters::kGroundLayer);
+    floor.SetTag("HardPlatform");
+    floor.AddComponent<engine::BoxCollider>().SetSize({40, 1});
+    floor.SetWorldPosition({0, -0.5f});
+    pad_node_ = &loader.Instantiate("ui/match/pad.xml", Screen());
+    Frames(1);
+    pad_ = InputPlayerCtrl::Instance();
+  }
+  MyPlayerCtrl& MakeHero(const std::string& body_template) {
+    engine::Node& body =
+        engine::LayoutLoader::Global().Instantiate(body_template + ".xml", runtime().ActiveScene()->Root());
+    hero_ = MakeEntity<MyPlayerCtrl>(body);
+    hero_->SetSnapshotSender([](const CharactersRequest&) {});
+    EntitiesMgr::Instance()->AddEntity(hero_);
+    GameProtocol::GAM::PlayerGameInfo info;
+    info.Nickname = "Pip";
+    info.HP = 300;
+    info.MoveSpeed = 5;
+    info.JumpForce = 15;
+    info.JumpCount = 2;
+    info_ = info;
+    hero_->SetupCharacter(info, 1);
+    Frames(20);
+    return *hero_;
+  }
+  static GameProtocol::GAM::PlayerUpdate Status(int16_t hp, uint8_t status = 0, float seconds = 0) {
+    GameProtocol::GAM::PlayerUpdate record;
+    record.RemainHp = hp;
+    record.CharacterStatus = status;
+    record.TimeEffect = seconds;
+    record.Speed = 5;
+    record.Jump = 15;
+    return record;
+  }
+  bool Enabled(BUTTON button) const { return pad_->IsEnabled(button); }
+
+  engine::Node* pad_node_ = nullptr;
+  InputPlayerCtrl* pad_ = nullptr;
+  std::shared_ptr<MyPlayerCtrl> hero_;
+  GameProtocol::GAM::PlayerGameInfo info_;
+};
+
+TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
+  CharactersConfigData data;
+  ASSERT_TRUE(GameDataFile::Load("data/characters.json", data));
+  int bodies = 0;
+  for (const auto& [hero, config] : data.CharacterData)
+    for (const auto& [skin, entry] : config.Skin) {
+      SCOPED_TRACE(entry.Character);
+      ASSERT_FALSE(entry.Character.empty());
+      engine::Node& body = engine::LayoutLoader::Global().Instantiate(entry.Character + ".xml",
+                                                                      runtime().ActiveScene()->Root());
+      auto* look = body.GetComponent<HeroLook>();
+      ASSERT_NE(look, nullptr);
+      auto player = MakeEntity<MyPlayerCtrl>(body);
+      EXPECT_NE(player->Anim(), nullptr);
+      EXPECT_NE(player->Body(), nullptr);
+      EXPECT_NE(player->Box(), nullptr);
+      EXPECT_NE(player->AimPivot(), nullptr);
+      EXPECT_NE(player->CountDownBar(), nullptr);
+      EXPECT_NE(player->HealthBar(), nullptr);
+      EXPECT_NE(player->NameLabel(), nullptr);
+      auto* skeleton = player->Skeleton()->GetComponent<engine::SkeletonView>();
+      EXPECT_EQ(skeleton->RigPath(), look->Rig());
+      EXPECT_EQ(skeleton->GetSkeleton().SkinName(), look->Skin());
+      body.Destroy();
+      ++bodies;
+    }
+  EXPECT_EQ(bodies, 24);
+}
+
+TEST_F(HeroOnPad, TheMoveStickWalksTheHeroAndTheAttackStickFires) {
+  MyPlayerCtrl& hero = MakeHero("prefabs/heroes/zido_classic");
+  float start = hero.Transform().WorldPosition().x;
+  pad_->OnMove({1, 0});
+  Seconds(0.5);
+  pad_->OnStopMove();
+  EXPECT_NEAR(hero.Transform().WorldPosition().x - start, 2.5f, 0.2f);
+  pad_->OnRotateGun({0, 0.9f});
+  Frames(1);
+  EXPECT_TRUE(hero.IsAiming());
+  EXPECT_NEAR(hero.AimDirection().y, 1, 1e-3f);
+}
+
+TEST_F(HeroOnPad, LocksAndDeathKeepThePadUntilTheirEndWhateverAsksToTurnItOn) {
+  MyPlayerCtrl& hero = MakeHero("prefabs/heroes/zido_classic");
+  ASSERT_TRUE(Enabled(BUTTON::MOVE));
+
+  hero.UpdateCharacters(Status(300, 5, 1));
+  EXPECT_FALSE(Enabled(BUTTON::MOVE));
+  hero.EnableController(true);  // a skill's delayed "enable all"
+  hero.LockPlayer();
+  EXPECT_FALSE(Enabled(BUTTON::MOVE));
+  EXPECT_FALSE(Enabled(BUTTON::ATTACK));
+  Seconds(1.1);
+  EXPECT_TRUE(Enabled(BUTTON::MOVE)) << "the stun's end turns the pad on";
+  EXPECT_TRUE(Enabled(BUTTON::ATTACK));
+
+  hero.UpdateCharacters(Status(300, 6, 1));
+  EXPECT_TRUE(Enabled(BUTTON::ATTACK)) << "a bound player may shoot";
+  EXPECT_FALSE(Enabled(BUTTON::MOVE));
+  EXPECT_FALSE(Enabled(BUTTON::JUMP));
+  hero.EnableController(true);
+  EXPECT_FALSE(Enabled(BUTTON::MOVE));
+  Seconds(1.1);
+  EXPECT_TRUE(Enabled(BUTTON::MOVE));
+
+  hero.UpdateCharacters(Status(0, 0));
+  EXPECT_FALSE(Enabled(BUTTON::MOVE));
+  hero.EnableController(true);
+  Seconds(2);
+  EXPECT_FALSE(Enabled(BUTTON::MOVE)) << "the dead stay off";
+  hero.SetupCharacter(info_, 1);
+  EXPECT_TRUE(Enabled(BUTTON::MOVE));
+  EXPECT_EQ(hero.MyState, STATE::IDLE);
+}
+
+}  // namespace
