@@ -137,6 +137,7 @@ void Server::Step(std::chrono::milliseconds wait) {
   announcements_.Tick(*this, clock_.Now());
   clock_.RunDue();
   matching_->Tick();
+  rooms_->Tick();
 }
 
 void Server::Shutdown(std::chrono::milliseconds grace) {

@@ -15,6 +15,8 @@ struct ServerOptions {
   // HTTP side on the one after. 0 lets the system choose each port.
   std::uint16_t port = 5055;
   std::filesystem::path data_folder;  // holds server.db
+  // The match maps (the client's own map files); empty: the game's assets' "maps".
+  std::filesystem::path maps_folder;
   std::uint64_t seed = 1;             // for whatever the server draws at random
   // How long a queued room waits before computer players take its empty
   // seats, and the pre-match room's preparation time (seconds).

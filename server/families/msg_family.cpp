@@ -10,6 +10,7 @@
 #include "server/database.h"
 #include "server/families/families.h"
 #include "server/matchmaking.h"
+#include "server/room_registry.h"
 #include "server/router.h"
 #include "server/server.h"
 
@@ -64,6 +65,8 @@ void Send(RequestContext& context) {
     return context.Fail(kRefused, "Type a message first.");
   if (!engine::Utf8::IsValid(message) || engine::Utf8::Length(message) > kLongestLine)
     return context.Fail(kRefused, fmt::format("A message has at most {} characters.", kLongestLine));
+  // On the game server a line goes to the players of the sender's match.
+  if (context.session.role == Role::Game) return context.server.Rooms().Chat(context.session, message);
   if (request.Type != kWorld && request.Type != kSupport)
     return context.Fail(kRefused, "No such chat channel.");
   EnsureTable(context.database);

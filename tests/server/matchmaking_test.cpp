@@ -162,6 +162,7 @@ class MatchmakingTest : public ::testing::Test {
                            server::ServerOptions options;
                            options.port = 0;
                            options.data_folder = folder_.Path();
+                           options.maps_folder = QC_SOURCE_ASSETS "/maps";
                            options.prepare_seconds = kPrepareSeconds;
                            options.captcha_code = "K7RT4";
                            return options;

@@ -101,6 +101,7 @@ class LoopbackTest : public testing_support::CoreFixture {
     server::ServerOptions options;
     options.port = 0;
     options.data_folder = data_.Path();
+    options.maps_folder = QC_SOURCE_ASSETS "/maps";
     options.captcha_code = "K7RT4";
     server_ = std::make_unique<server::Server>(options);
   }
@@ -260,8 +261,8 @@ TEST_F(LoopbackTest, JoinsTheMatchRoomAndHearsAnotherPlayersSnapshot) {
   ASSERT_TRUE(Network::TarvicNetwork::JoinRoom("77"));
   ASSERT_TRUE(Until([&] { return Client().State() == ClientState::JOINED; }));
   EXPECT_EQ(events->joins, 1);
-  // The player list (push 92) waits for the match controller.
-  ASSERT_TRUE(Until([] { return Network::PushManager::Instance().ParkedCount() == 1; }));
+  // The player list (push 92) and the flag (push 90) wait for the match controller.
+  ASSERT_TRUE(Until([] { return Network::PushManager::Instance().ParkedCount() == 2; }));
 
   wire::Table join{{255, wire::Value("77")}, {10, wire::Value(std::int32_t{77})}};
   ASSERT_TRUE(other.peer().OpCustom(226, &join, true, 0, true));

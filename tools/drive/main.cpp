@@ -30,6 +30,7 @@
 #include "framework/ui/get_wifi_signal.h"
 #include "local_server.h"
 #include "match_room.h"
+#include "match_world.h"
 #include "new_account.h"
 #include "script_input.h"
 
@@ -219,6 +220,9 @@ int main(int argc, char** argv) {
     });
     driver.AddCommand("in-room", [](const std::vector<std::string>&) { return drive::InRoom(); });
   }
+  driver.AddCommand("world", [&driver](const std::vector<std::string>& words) {
+    return drive::MatchWorld(words, [&driver] { driver.Step(); });
+  });
   AddLinkCommands(driver, own_server.get());
   // A server of its own process keeps the wall clock's time.
   const bool real_time = !own_server && !server.empty();

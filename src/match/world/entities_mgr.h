@@ -85,6 +85,8 @@ class EntitiesMgr : public engine::Component {
   void UpdateQuickChat(int32_t actor, const std::string& text);
 
   const std::vector<Hero>& Players() const { return _dicPlayers; }
+  // Everything but the heroes, in the order it came.
+  const std::vector<std::shared_ptr<BaseCtrl>>& Entities() const { return _listEntities; }
   size_t EntityCount() const { return _listEntities.size(); }
 
  protected:

@@ -122,6 +122,14 @@ engine::Routine PushManager::HandlePush(std::uint8_t op_code, wire::Table data) 
   for (auto& handler : takers) co_await Deliver(handler, op_code, data);
 }
 
+void PushManager::ForgetGameServerPushes() {
+  std::erase_if(UnProcessDataQueue, [this](const wire::Table& table) {
+    const std::optional<std::uint8_t> code = CodeOf(table);
+    return code && std::find(game_server_pushes_.begin(), game_server_pushes_.end(), *code) !=
+                       game_server_pushes_.end();
+  });
+}
+
 void PushManager::Clear() {
   PushHandlers.clear();
   UnProcessDataQueue.clear();

@@ -48,6 +48,11 @@ class PushManager {
   engine::Routine HandlePush(std::uint8_t op_code, wire::Table data);
 
   std::size_t ParkedCount() const { return UnProcessDataQueue.size(); }
+  // Pushes that belong to one game server's match: parked ones of these
+  // codes are forgotten when the client leaves that server, so that a late
+  // end or player list never opens the next match.
+  void SetGameServerPushes(std::vector<std::uint8_t> codes) { game_server_pushes_ = std::move(codes); }
+  void ForgetGameServerPushes();
   // Forgets handlers, callbacks and parked pushes (a test's fresh start).
   void Clear();
 
@@ -81,6 +86,7 @@ class PushManager {
   std::shared_ptr<DefaultPushHandler> mDefaultPushHandler =
       std::make_shared<DefaultPushHandler>(UnProcessDataQueue);
   std::vector<Push> pushes;
+  std::vector<std::uint8_t> game_server_pushes_;
 };
 
 }  // namespace Network

@@ -16,6 +16,7 @@
 #include "network/client/data_processor.h"
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/network_hooks.h"
+#include "network/client/push_manager.h"
 #include "network/room/tarvic_handler.h"
 #include "network/tools/replay_decoder.h"
 #include "network/wire/message_base.h"
@@ -193,6 +194,11 @@ void TarvicClient::StartTarvicClient() {
     std::shared_ptr<TarvicPeer> peer = MakePeer(this);
     peer->SetTrafficStatsEnabled(trafficStatsEnabled_);
     PTPeer.Set(peer);
+    if (to_master && leaving_game_server_) {
+      // The game server's peer is gone: what it sent that nobody took stays behind.
+      leaving_game_server_ = false;
+      PushManager::Instance().ForgetGameServerPushes();
+    }
     if (address.empty()) {
       Notify(ClientState::CONNECT_FAIL, Here());
       return;
@@ -232,6 +238,7 @@ void TarvicClient::DisconnectThenGoTo(ServerConnection connection) {
     Server = ServerConnection::GameServer;
     SetState(ClientState::DISCONNECT_GAMESERVER);
   } else if (connection == ServerConnection::MasterServer) {
+    leaving_game_server_ = leaving_game_server_ || Server == ServerConnection::GameServer;
     Server = ServerConnection::MasterServer;
     SetState(ClientState::DISCONNECT);
   }

@@ -252,6 +252,9 @@ class TarvicClient final : public PeerListener {
 
   std::string MasterServerAddress;
   std::string GameServerAddress;
+  // Set when a switch leaves the game server for the master; the next
+  // connect there forgets the match's parked pushes.
+  bool leaving_game_server_ = false;
   ServerConnection Server = ServerConnection::MasterServer;
   IEReconnet isReconnect = IEReconnet::NORMAL;
   std::int32_t retry = 0;

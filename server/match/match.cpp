@@ -1,0 +1,861 @@
+#include "server/match/match.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "engine/services/log.h"
+#include "match/rules/snapshot_check.h"
+#include "protocol/gam/gam_messages.h"
+#include "protocol/msg/msg_messages.h"
+#include "server/bots/bot_pilot.h"
+#include "server/match/damage_rule.h"
+#include "server/match/shot_trace.h"
+
+namespace server::match {
+namespace {
+
+using GameProtocol::GAM::GAM20_Push;
+using GameProtocol::GAM::GAM24_Push;
+using GameProtocol::GAM::GAM25_Push;
+using GameProtocol::GAM::GAM26_Push;
+using GameProtocol::GAM::GAM27_Push;
+using GameProtocol::GAM::ItemData;
+using GameProtocol::GAM::PlayerGameInfo;
+using GameProtocol::GAM::PlayerUpdate;
+using Ravok::Controller::CharactersRequest;
+using Ravok::Controller::PropertiesBullet;
+using TarvicHive::Model::Vector;
+
+constexpr std::string_view kTag = "Match";
+constexpr std::uint8_t kSnapshotEvent = 253, kStatusEvent = 93, kItemsEvent = 91;
+// Snapshot states and actions.
+constexpr std::uint8_t kShadowState = 7;
+constexpr std::uint8_t kShoot = 1, kSkillA = 3, kSkillB = 4, kTurretShot = 9, kPetSkill = 10;
+constexpr std::uint8_t kZido = 0, kGenji = 6, kMei = 10;
+constexpr std::uint8_t kSnowball = 1, kAngel = 2, kBook = 3, kPhoenix = 4;
+// A skill arrow fan and the charged arrow's wind-up.
+constexpr float kFanDegrees[] = {-10, 0, 10};
+constexpr double kChargeDelay = 0.5;
+constexpr double kGuardSeconds = 2, kFrozenGuardSeconds = 4;
+// Who pushed a player off the map: the last hit with force in this time.
+constexpr double kPushMemory = 5;
+// Bullets end below this.
+constexpr float kBulletFloor = -10;
+// Action timing: a shot may come this share of its interval early (the
+// network bunches snapshots).
+constexpr double kRateSlack = 0.8;
+
+Vector ToWire(engine::Vec2 v) { return Vector{v.x, v.y, 0}; }
+engine::Vec2 FromWire(const Vector& v) { return {v.X, v.Y}; }
+
+bool IsBox(std::uint8_t type) { return type == kBarrel || type == kExplosiveBox; }
+
+// A prop as the clients place it: a pickup by its centre, a box (whose
+// collider stands on its node) by the middle of its bottom.
+ItemData ItemOf(const Match::Prop& prop, std::uint8_t state) {
+  ItemData item;
+  item.ItemId = prop.id;
+  engine::Vec2 centre = prop.box.Center();
+  item.Position = IsBox(prop.type) ? Vector{centre.x, prop.box.y, 0} : ToWire(centre);
+  item.Size = Vector{prop.box.width, prop.box.height, 0};
+  item.State = state;
+  item.ItemType = prop.type;
+  item.Hp = std::clamp(prop.hp, 0.0f, 1.0f);
+  return item;
+}
+
+wire::Value SnapshotValue(const CharactersRequest& snapshot) {
+  return wire::Value(wire::Custom{CharactersRequest::RegisterType, CharactersRequest::Serialize(snapshot)});
+}
+
+}  // namespace
+
+float Match::SpeedOf(const Fighter& fighter) const {
+  return fighter.loadout.move_speed * (now_ < fighter.speed_until ? rules_.speed_boost : 1.0f);
+}
+
+float Match::JumpOf(const Fighter& fighter) const {
+  return fighter.loadout.jump_force * (now_ < fighter.jump_until ? rules_.jump_boost : 1.0f);
+}
+
+Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules rules, std::uint64_t seed,
+             MatchOutbox& outbox)
+    : map_(std::move(map)),
+      rules_(rules),
+      outbox_(outbox),
+      random_(seed),
+      flag_(static_cast<float>(map_.flag_radius > 0 ? map_.flag_radius : rules.default_flag_radius),
+            rules.capture_seconds, rules.flag_lock) {
+  fighters_.reserve(entrants.size());
+  std::map<std::int32_t, std::size_t> seats_of_team;
+  for (std::size_t i = 0; i < entrants.size(); ++i) {
+    Fighter fighter;
+    fighter.actor = static_cast<std::int32_t>(i + 1);
+    fighter.entrant = entrants[i];
+    fighter.team = map_.death_match ? fighter.actor : entrants[i].team;
+    fighter.loadout = HeroLoadout::For(entrants[i].hero);
+    fighter.hp = fighter.loadout.hp;
+    fighters_.push_back(std::move(fighter));
+  }
+  spawn_turns_.assign(fighters_.size(), 0);
+  for (Fighter& fighter : fighters_) {
+    fighter.feet = SpawnFor(fighter);
+    PlayerGameInfo& info = fighter.info;
+    info.ActorNbr = fighter.actor;
+    info.Nickname = fighter.entrant.nickname;
+    info.Position = ToWire(fighter.feet);
+    info.HP = fighter.loadout.hp;
+    info.CharacterType = fighter.entrant.hero;
+    info.TeamId = static_cast<std::uint8_t>(fighter.team);
+    info.Life = 0;
+    info.MoveSpeed = fighter.loadout.move_speed;
+    info.JumpForce = fighter.loadout.jump_force;
+    info.JumpCount = fighter.loadout.jump_count;
+    info.GunProperties = fighter.loadout.guns;
+    info.Skin = fighter.entrant.skin;
+    info.IsOfflineMode = false;
+    std::int16_t pet = fighter.entrant.pet >= 1 && fighter.entrant.pet <= 4 ? fighter.entrant.pet : 0;
+    info.Pet.PetId = pet;
+    info.Pet.TimeCoutDown = rules_.pet_cooldowns[pet];
+    info.Def = fighter.loadout.defence;
+    info.DecrDamage = 0;
+    if (fighter.Computer())
+      fighter.pilot =
+          std::make_unique<bots::BotPilot>(map_, info, seed + static_cast<std::uint64_t>(fighter.actor));
+  }
+  std::int32_t next_id = 1;
+  for (engine::Vec2 spot : map_.items) {
+    float half = rules_.pickup_size / 2;
+    props_.push_back(
+        {next_id++, RandomPickup(), {spot.x - half, spot.y - half, rules_.pickup_size, rules_.pickup_size}});
+  }
+  for (std::size_t i = 0; i < map_.boxes.size(); ++i) {
+    std::uint8_t kind = i < map_.box_kinds.size() ? map_.box_kinds[i] : kBarrel;
+    props_.push_back({next_id++, kind, map_.boxes[i]});
+  }
+}
+
+Match::~Match() = default;
+
+const Match::Fighter* Match::Find(std::int32_t actor) const {
+  if (actor < 1 || actor > static_cast<std::int32_t>(fighters_.size())) return nullptr;
+  return &fighters_[static_cast<std::size_t>(actor - 1)];
+}
+
+Match::Fighter* Match::FindMutable(std::int32_t actor) {
+  return const_cast<Fighter*>(std::as_const(*this).Find(actor));
+}
+
+std::int32_t Match::ActorOf(std::int64_t account) const {
+  for (const Fighter& fighter : fighters_)
+    if (fighter.entrant.account == account) return fighter.actor;
+  return 0;
+}
+
+std::int64_t Match::SecondsLeft() const {
+  return std::max<std::int64_t>(0, rules_.seconds - static_cast<std::int64_t>(now_));
+}
+
+std::map<std::int32_t, std::int32_t> Match::TeamScores() const {
+  std::map<std::int32_t, std::int32_t> scores;
+  for (const Fighter& fighter : fighters_)
+    scores[fighter.team] += map_.death_match ? fighter.kills : fighter.flags;
+  return scores;
+}
+
+engine::Vec2 Match::SpawnFor(const Fighter& fighter) {
+  const std::vector<engine::Vec2>* points = nullptr;
+  if (auto found = map_.spawns.find(map_.death_match ? 0 : fighter.team); found != map_.spawns.end())
+    points = &found->second;
+  if (!points || points->empty()) {
+    if (map_.spawns.empty() || map_.spawns.begin()->second.empty()) return {};
+    points = &map_.spawns.begin()->second;
+  }
+  if (map_.death_match && started_) {
+    // Everyone against everyone: back at the point farthest from the living.
+    engine::Vec2 best = points->front();
+    float best_distance = -1;
+    for (engine::Vec2 point : *points) {
+      float nearest = 1e9f;
+      for (const Fighter& other : fighters_) {
+        if (other.actor == fighter.actor || !other.alive) continue;
+        nearest = std::min(nearest, std::hypot(other.feet.x - point.x, other.feet.y - point.y));
+      }
+      if (nearest > best_distance) {
+        best_distance = nearest;
+        best = point;
+      }
+    }
+    return best;
+  }
+  // A team's seats take its points in turn, each seat starting at its own
+  // (in a death match every seat is a team of one, sharing all the points).
+  std::size_t seat = map_.death_match ? static_cast<std::size_t>(fighter.actor - 1) : 0;
+  for (const Fighter& other : fighters_) {
+    if (map_.death_match || other.actor == fighter.actor) break;
+    seat += other.team == fighter.team ? 1 : 0;
+  }
+  std::size_t& turn = spawn_turns_[static_cast<std::size_t>(fighter.actor - 1)];
+  engine::Vec2 point = (*points)[(seat + turn) % points->size()];
+  ++turn;
+  return point;
+}
+
+std::uint8_t Match::RandomPickup() { return static_cast<std::uint8_t>(kHealPickup + random_() % 5); }
+
+// ---- Arrivals and departures ----
+
+void Match::Arrive(std::int32_t actor) {
+  Fighter* fighter = FindMutable(actor);
+  if (!fighter || fighter->Computer()) return;
+  bool again = fighter->ever_inside;
+  fighter->inside = fighter->ever_inside = true;
+  if (!started_) {
+    started_ = true;
+    // The clients show every hero's armour at its first set-up as at a respawn.
+    for (Fighter& each : fighters_) Protect(each, rules_.spawn_protection);
+    if (!map_.death_match && !map_.flags.empty()) {
+      flag_.Place(map_.flags[next_flag_++ % map_.flags.size()], now_);
+      ++flag_serial_;
+    }
+  }
+  // Every player, loaded or not, at its place now and with its full bar.
+  std::vector<const Fighter*> everyone;
+  for (const Fighter& each : fighters_) everyone.push_back(&each);
+  SendPlayers(actor, everyone);
+  if (!again || fighter->flag_serial_seen != flag_serial_) SendFlag(actor);
+  std::vector<const Prop*> props;
+  for (const Prop& prop : props_) props.push_back(&prop);
+  SendProps(actor, props, again);
+  std::vector<const Fighter*> living;
+  for (const Fighter& each : fighters_)
+    if (each.alive) living.push_back(&each);
+  SendStatusOf(actor, living);
+  engine::Log::Info(kTag, "actor {} {} the match", actor, again ? "is back in" : "is in");
+}
+
+void Match::Depart(std::int32_t actor) {
+  Fighter* fighter = FindMutable(actor);
+  if (!fighter || !fighter->inside) return;
+  fighter->inside = false;
+  engine::Log::Info(kTag, "actor {} left the match", actor);
+}
+
+// ---- Snapshots ----
+
+void Match::Snapshot(std::int32_t actor, const CharactersRequest& snapshot) {
+  Fighter* fighter = FindMutable(actor);
+  if (!fighter || !started_ || Ended()) return;
+  if (std::string fault = ::match::SnapshotFault(snapshot); !fault.empty()) {
+    engine::Log::Warning(kTag, "a snapshot of actor {} was dropped: {}", actor, fault);
+    return;
+  }
+  EventToAll(wire::EventData{kSnapshotEvent, {{33, wire::Value(actor)}, {27, SnapshotValue(snapshot)}}},
+             actor);
+  // A clone's snapshot places the clone, not the hero.
+  if (snapshot.State != kShadowState && fighter->alive) {
+    engine::Vec2 feet = FromWire(snapshot.Position);
+    if (fighter->awaiting_ground) {
+      // The dead body's last snapshots, sent from below the map, may still
+      // arrive after the respawn: they place nobody and fell nobody.
+      if (feet.y >= map_.fall_y) {
+        fighter->awaiting_ground = false;
+        fighter->feet = feet;
+      }
+    } else if (!fighter->pilot) {
+      fighter->feet = feet;
+    }
+  }
+  Act(*fighter, snapshot);
+}
+
+void Match::Act(Fighter& fighter, const CharactersRequest& snapshot) {
+  std::uint8_t action = snapshot.Action;
+  if (action == 0) return;
+  if (action == kPetSkill) return PetSkill(fighter);
+  if (!fighter.alive) return;
+  const auto& guns = fighter.loadout.guns;
+  engine::Vec2 from = FromWire(snapshot.FirePoint);
+  if (from.x == 0 && from.y == 0) from = fighter.feet + engine::Vec2{0, 1};
+  switch (action) {
+    case kShoot:
+      if (snapshot.State != kShadowState) {
+        if (now_ - fighter.last_shot < guns.NormalBullet.TimeRate * kRateSlack) return;
+        fighter.last_shot = now_;
+      }
+      Fire(fighter, from, FromWire(snapshot.Direction), guns.NormalBullet);
+      return;
+    case kTurretShot: Fire(fighter, from, FromWire(snapshot.Direction), guns.NormalBullet); return;
+    case kSkillA: {
+      if (now_ - fighter.last_skill_a < guns.SkillABullet.TimeRate * kRateSlack) return;
+      fighter.last_skill_a = now_;
+      engine::Vec2 aim = FromWire(snapshot.DirectSkill);
+      if (fighter.entrant.hero == kZido) {
+        for (float degrees : kFanDegrees)
+          Fire(fighter, from, Rotated(Normalised(aim), degrees), guns.SkillABullet);
+      } else if (fighter.entrant.hero == kGenji) {
+        Protect(fighter, kGuardSeconds);
+      } else if (fighter.entrant.hero == kMei) {
+        Protect(fighter, kFrozenGuardSeconds);
+      } else {
+        Fire(fighter, from, aim, guns.SkillABullet);
+      }
+      return;
+    }
+    case kSkillB: {
+      if (now_ - fighter.last_skill_b < guns.SkillBBullet.TimeRate * kRateSlack) return;
+      fighter.last_skill_b = now_;
+      bool charged = fighter.entrant.hero == kZido;
+      Fire(fighter, from, FromWire(snapshot.DirectSkill), guns.SkillBBullet, charged,
+           charged ? kChargeDelay : 0);
+      return;
+    }
+    default: return;  // jumps, drops and prepare poses only show
+  }
+}
+
+void Match::Fire(Fighter& owner, engine::Vec2 from, engine::Vec2 direction, const PropertiesBullet& record,
+                 bool freezes, double delay) {
+  if (!(record.Speed > 0) || !(record.Distance > 0)) return;
+  Bullet bullet;
+  bullet.owner = owner.actor;
+  bullet.position = from;
+  bullet.direction = Normalised(direction);
+  bullet.speed = record.Speed;
+  bullet.range_left = record.Distance;
+  bullet.damage = record.Damage;
+  bullet.force = KnockBackOf(record);
+  bullet.freezes = freezes;
+  bullet.launch_at = now_ + delay;
+  bullets_.push_back(bullet);
+}
+
+void Match::PetSkill(Fighter& owner) {
+  std::int16_t pet = owner.info.Pet.PetId;
+  if (pet < 1 || pet > 4) return;
+  if (now_ - owner.last_pet < rules_.pet_cooldowns[pet] * kRateSlack) return;
+  if (pet == kPhoenix) {
+    // Only while dead: it brings its owner back at once.
+    if (owner.alive) return;
+    owner.last_pet = now_;
+    Respawn(owner);
+    return;
+  }
+  if (!owner.alive) return;
+  owner.last_pet = now_;
+  if (pet == kSnowball) {
+    Fighter* nearest = nullptr;
+    float nearest_distance = rules_.snowball_reach;
+    for (Fighter& other : fighters_) {
+      if (!other.alive || !Opponents(owner, other)) continue;
+      float distance = std::hypot(other.feet.x - owner.feet.x, other.feet.y - owner.feet.y);
+      if (distance <= nearest_distance) {
+        nearest = &other;
+        nearest_distance = distance;
+      }
+    }
+    if (nearest && now_ >= nearest->protected_until) Stun(*nearest, rules_.freeze_seconds, kFreezeEffect);
+  } else if (pet == kAngel) {
+    owner.hp = Heal(owner.hp, static_cast<std::int32_t>(owner.loadout.hp * rules_.angel_heal_share),
+                    owner.loadout.hp);
+    owner.dirty = true;
+  } else if (pet == kBook) {
+    Protect(owner, rules_.book_protection);
+  }
+}
+
+// ---- Harm ----
+
+void Match::Protect(Fighter& target, double seconds) {
+  target.protected_until = std::max(target.protected_until, now_ + seconds);
+}
+
+void Match::Hurt(Fighter& target, float damage, Fighter* attacker, engine::Vec2 direction, float force) {
+  if (!target.alive || now_ < target.protected_until) return;
+  std::int32_t taken = HitDamage(damage, target.loadout.defence, target.info.DecrDamage);
+  target.hp -= taken;
+  target.dirty = true;
+  if (force > 0 && now_ >= target.anti_push_until) {
+    target.force = force;
+    target.force_direction = Normalised(direction);
+    if (target.pilot) target.pilot->Push(target.force_direction * force);
+  }
+  if (attacker && attacker != &target) {
+    target.pusher = attacker->actor;
+    target.pushed_at = now_;
+  }
+  if (target.hp <= 0) Kill(target, attacker, kKilledByShot);
+}
+
+void Match::Stun(Fighter& target, double seconds, std::uint8_t kind) {
+  if (!target.alive) return;
+  target.status = kStatusStun;
+  target.status_kind = kind;
+  target.time_effect = static_cast<float>(seconds);
+  target.stunned_until = now_ + seconds;
+  target.dirty = true;
+  if (target.pilot) target.pilot->Lock(seconds);
+}
+
+void Match::Kill(Fighter& victim, Fighter* killer, std::uint8_t how) {
+  if (!victim.alive) return;
+  victim.alive = false;
+  victim.hp = 0;
+  victim.death_owed = true;
+  victim.dirty = true;
+  victim.respawn_at = now_ + rules_.respawn_delay;
+  victim.awaiting_ground = false;
+  ++victim.deaths;
+  if (killer == &victim) killer = nullptr;
+  if (killer) ++killer->kills;
+  if (victim.pilot) victim.pilot->Kill();
+  GAM27_Push push;
+  push.KillerID = killer ? killer->actor : 0;
+  push.BeKilledID = victim.actor;
+  push.Type = how;
+  push.NumKill = static_cast<std::uint8_t>(std::min(255, killer ? killer->kills : 0));
+  push.NumDie = static_cast<std::uint8_t>(std::min(255, victim.deaths));
+  PushToAll(push);
+  engine::Log::Info(kTag, "actor {} down (by {}, how {})", victim.actor, push.KillerID, how);
+}
+
+void Match::Respawn(Fighter& fighter) {
+  fighter.alive = true;
+  fighter.hp = fighter.loadout.hp;
+  fighter.feet = SpawnFor(fighter);
+  fighter.awaiting_ground = !fighter.pilot;
+  fighter.protected_until = now_ + rules_.spawn_protection;
+  fighter.stunned_until = fighter.speed_until = fighter.jump_until = fighter.anti_push_until = 0;
+  fighter.pusher = 0;
+  fighter.force = 0;
+  fighter.dirty = true;
+  if (fighter.pilot) {
+    fighter.pilot->Place(fighter.feet);
+    fighter.pilot->SetMotion(SpeedOf(fighter), JumpOf(fighter));
+  }
+  // Only the revived player is listed: a full list would set everyone up again.
+  for (const Fighter& each : fighters_)
+    if (each.inside) SendPlayers(each.actor, {&fighter});
+}
+
+void Match::HitBox(Prop& box, float damage, Fighter* attacker) {
+  box.hp -= std::max(0.0f, damage) / rules_.box_hp;
+  if (box.hp > 0) {
+    SendPropToAll(box, 2);
+    return;
+  }
+  box.hp = 0;
+  box.live = false;
+  box.back_at = now_ + rules_.box_respawn;
+  SendPropToAll(box, 1);
+  engine::Vec2 centre = box.box.Center();
+  for (Fighter& fighter : fighters_) {
+    if (!fighter.alive) continue;
+    engine::Vec2 body = fighter.feet + engine::Vec2{0, 0.75f};
+    engine::Vec2 away = body - centre;
+    if (std::hypot(away.x, away.y) > rules_.blast_radius) continue;
+    float damage_done = box.type == kExplosiveBox ? rules_.blast_damage : 0;
+    if (damage_done > 0) {
+      Hurt(fighter, damage_done, attacker, away, rules_.blast_force);
+    } else if (now_ >= fighter.anti_push_until) {
+      fighter.force = rules_.blast_force;
+      fighter.force_direction = Normalised(away);
+      fighter.dirty = true;
+      if (attacker && attacker != &fighter) {
+        fighter.pusher = attacker->actor;
+        fighter.pushed_at = now_;
+      }
+      if (fighter.pilot) fighter.pilot->Push(fighter.force_direction * rules_.blast_force);
+    }
+  }
+}
+
+// ---- The step ----
+
+void Match::Advance(double seconds) {
+  if (!started_ || Ended()) return;
+  unstepped_ += seconds;
+  while (unstepped_ + 1e-9 >= MatchRules::kStep && !Ended()) {
+    unstepped_ -= MatchRules::kStep;
+    Step();
+  }
+}
+
+void Match::Step() {
+  now_ += MatchRules::kStep;
+  StepPilots();
+  StepBullets();
+  StepFighters();
+  StepProps();
+  StepFlag();
+  FlushStatus();
+  CheckEnd();
+}
+
+void Match::StepPilots() {
+  bots::Surroundings around;
+  for (const Fighter& each : fighters_)
+    around.players.push_back({each.actor, static_cast<std::uint8_t>(each.team), each.feet, each.alive});
+  if (flag_.Placed()) {
+    around.flag = flag_.Where();
+    around.flag_radius = flag_.Radius();
+  }
+  for (Fighter& fighter : fighters_) {
+    if (!fighter.pilot) continue;
+    for (const CharactersRequest& snapshot : fighter.pilot->Step(MatchRules::kStep, around))
+      Snapshot(fighter.actor, snapshot);
+    if (fighter.alive) fighter.feet = fighter.pilot->Feet();
+  }
+}
+
+void Match::StepBullets() {
+  std::vector<Bullet> flying;
+  flying.reserve(bullets_.size());
+  for (Bullet& bullet : bullets_) {
+    if (now_ < bullet.launch_at) {
+      flying.push_back(bullet);
+      continue;
+    }
+    Fighter* owner = FindMutable(bullet.owner);
+    float travel = std::min(bullet.range_left, bullet.speed * static_cast<float>(MatchRules::kStep));
+    engine::Vec2 to = bullet.position + bullet.direction * travel;
+    // The first thing along the way: an opponent, a box or solid ground.
+    float first = 2;
+    Fighter* hit_fighter = nullptr;
+    Prop* hit_box = nullptr;
+    for (Fighter& fighter : fighters_) {
+      if (!fighter.alive || !owner || !Opponents(*owner, fighter)) continue;
+      if (auto at = SegmentHitsBox(bullet.position, to, HeroBox(fighter.feet)); at && *at < first) {
+        first = *at;
+        hit_fighter = &fighter;
+      }
+    }
+    for (Prop& prop : props_) {
+      if (!prop.live || !IsBox(prop.type)) continue;
+      if (auto at = SegmentHitsBox(bullet.position, to, prop.box); at && *at < first) {
+        first = *at;
+        hit_fighter = nullptr;
+        hit_box = &prop;
+      }
+    }
+    bool stopped = false;
+    for (const Platform& platform : map_.platforms) {
+      if (platform.soft) continue;
+      if (auto at = SegmentHitsBox(bullet.position, to, platform.box); at && *at < first) {
+        first = *at;
+        hit_fighter = nullptr;
+        hit_box = nullptr;
+        stopped = true;
+      }
+    }
+    if (hit_fighter) {
+      Hurt(*hit_fighter, bullet.damage, owner, bullet.direction, bullet.force);
+      if (bullet.freezes && hit_fighter->alive && now_ >= hit_fighter->protected_until)
+        Stun(*hit_fighter, rules_.freeze_seconds, kFreezeEffect);
+      continue;
+    }
+    if (hit_box) {
+      HitBox(*hit_box, bullet.damage, owner);
+      continue;
+    }
+    if (stopped) continue;
+    bullet.position = to;
+    bullet.range_left -= travel;
+    if (bullet.range_left > 1e-4f && bullet.position.y >= kBulletFloor) flying.push_back(bullet);
+  }
+  bullets_ = std::move(flying);
+}
+
+void Match::StepFighters() {
+  for (Fighter& fighter : fighters_) {
+    if (!fighter.alive) {
+      if (now_ >= fighter.respawn_at && !Ended()) Respawn(fighter);
+      continue;
+    }
+    // Off the map: pushed off by the last one who hit it lately, else a fall.
+    if (fighter.feet.y < map_.fall_y && !fighter.awaiting_ground) {
+      Fighter* pusher = now_ - fighter.pushed_at <= kPushMemory ? FindMutable(fighter.pusher) : nullptr;
+      Kill(fighter, pusher, pusher ? kPushedOff : kFell);
+      continue;
+    }
+    bool boosted = now_ < fighter.speed_until || now_ < fighter.jump_until;
+    if (boosted != fighter.boosted) {
+      fighter.boosted = boosted;
+      fighter.dirty = true;
+      if (fighter.pilot) fighter.pilot->SetMotion(SpeedOf(fighter), JumpOf(fighter));
+    }
+    if (fighter.jump_locked && now_ >= fighter.jump_locked_until) {
+      fighter.jump_locked = false;
+      fighter.pickup_code = kJumpLockEnds;
+      fighter.dirty = true;
+    }
+  }
+}
+
+void Match::StepProps() {
+  for (Prop& prop : props_) {
+    bool box = IsBox(prop.type);
+    if (!prop.live) {
+      if (now_ < prop.back_at) continue;
+      prop.live = true;
+      prop.hp = 1;
+      if (!box) prop.type = RandomPickup();
+      SendPropToAll(prop, 0);
+      continue;
+    }
+    if (box) continue;
+    for (Fighter& fighter : fighters_) {
+      if (!fighter.alive) continue;
+      if (!Overlaps(HeroBox(fighter.feet), prop.box)) continue;
+      prop.live = false;
+      prop.back_at = now_ + rules_.pickup_respawn;
+      SendPropToAll(prop, 1);
+      fighter.dirty = true;
+      switch (prop.type) {
+        case kHealPickup:
+          fighter.hp = Heal(fighter.hp, static_cast<std::int32_t>(fighter.loadout.hp * rules_.heal_share),
+                            fighter.loadout.hp);
+          break;
+        case kSpeedPickup: fighter.speed_until = now_ + rules_.boost_seconds; break;
+        case kJumpPickup: fighter.jump_until = now_ + rules_.boost_seconds; break;
+        case kAntiPushPickup: fighter.anti_push_until = now_ + rules_.boost_seconds; break;
+        case kJumpLockPickup:
+          // It locks the jump of every opponent.
+          for (Fighter& other : fighters_) {
+            if (!other.alive || !Opponents(fighter, other)) continue;
+            other.jump_locked = true;
+            other.jump_locked_until = now_ + rules_.jump_lock_seconds;
+            other.pickup_code = kJumpLockPickup;
+            other.dirty = true;
+          }
+          break;
+        default: break;
+      }
+      engine::Log::Info(kTag, "actor {} picked up item {} (type {})", fighter.actor, prop.id, prop.type);
+      break;
+    }
+  }
+}
+
+void Match::StepFlag() {
+  if (map_.death_match || map_.flags.empty()) return;
+  if (!flag_.Placed()) {
+    flag_.Place(map_.flags[next_flag_++ % map_.flags.size()], now_);
+    ++flag_serial_;
+    SendFlagToAll();
+    return;
+  }
+  std::vector<FlagContest::Contender> living;
+  for (const Fighter& fighter : fighters_)
+    if (fighter.alive) living.push_back({fighter.actor, fighter.team, fighter.feet});
+  std::optional<FlagContest::Change> change = flag_.Step(now_, living);
+  if (!change) return;
+  switch (change->kind) {
+    case FlagContest::Change::Kind::Started: SendFlagProgress(change->actor, 1); break;
+    case FlagContest::Change::Kind::BrokenOff: SendFlagProgress(change->actor, 2); break;
+    case FlagContest::Change::Kind::Captured: {
+      Fighter* capturer = FindMutable(change->actor);
+      if (capturer) ++capturer->flags;
+      SendFlagProgress(change->actor, 3);
+      engine::Log::Info(kTag, "actor {} took the flag", change->actor);
+      break;
+    }
+  }
+}
+
+void Match::CheckEnd() {
+  bool over = now_ + 1e-9 >= static_cast<double>(rules_.seconds);
+  std::int32_t target = map_.death_match ? rules_.kills_to_win : rules_.flags_to_win;
+  for (const auto& [team, score] : TeamScores()) over |= score >= target;
+  if (over) End();
+}
+
+void Match::End() {
+  if (Ended()) return;
+  MatchOutcome outcome;
+  outcome.seconds_left = SecondsLeft();
+  std::map<std::int32_t, std::int32_t> scores = TeamScores();
+  std::int32_t best = 0;
+  for (const auto& [team, score] : scores) best = std::max(best, score);
+  std::size_t leaders = 0;
+  for (const auto& [team, score] : scores) leaders += score == best ? 1 : 0;
+  // A tie on the score is broken by kills; a tie on both is a draw.
+  std::map<std::int32_t, std::int32_t> kills;
+  for (const Fighter& fighter : fighters_) kills[fighter.team] += fighter.kills;
+  std::int32_t best_kills = -1;
+  for (const auto& [team, score] : scores)
+    if (score == best) best_kills = std::max(best_kills, kills[team]);
+  std::set<std::int32_t> winners;
+  for (const auto& [team, score] : scores)
+    if (score == best && (leaders == 1 || kills[team] == best_kills)) winners.insert(team);
+  bool draw = winners.size() > 1;
+  // The best player: flags count three kills, deaths a third of one.
+  auto merit = [](const Fighter& f) { return f.flags * 3.0 + f.kills - f.deaths / 3.0; };
+  std::vector<const Fighter*> ranking;
+  for (const Fighter& fighter : fighters_) ranking.push_back(&fighter);
+  std::stable_sort(ranking.begin(), ranking.end(),
+                   [&](const Fighter* a, const Fighter* b) { return merit(*a) > merit(*b); });
+  for (const Fighter& fighter : fighters_) {
+    Standing standing;
+    standing.actor = fighter.actor;
+    standing.entrant = fighter.entrant;
+    standing.kills = fighter.kills;
+    standing.deaths = fighter.deaths;
+    standing.flags = fighter.flags;
+    standing.top = static_cast<std::uint8_t>(std::ranges::find(ranking, &fighter) - ranking.begin() + 1);
+    standing.mvp = ranking.front() == &fighter;
+    standing.outcome = winners.contains(fighter.team) ? (draw ? 1 : 2) : 0;
+    outcome.standings.push_back(std::move(standing));
+  }
+  outcome_ = std::move(outcome);
+  bullets_.clear();
+  engine::Log::Info(kTag, "the match ended with {} s left", outcome_->seconds_left);
+  if (on_end_) on_end_(*outcome_);
+}
+
+// ---- Messages ----
+
+PlayerGameInfo Match::InfoNow(const Fighter& fighter) const {
+  PlayerGameInfo info = fighter.info;
+  info.Position = ToWire(fighter.feet);
+  info.NumFlag = static_cast<std::uint8_t>(std::min(255, fighter.flags));
+  return info;
+}
+
+void Match::SendPlayers(std::int32_t to, const std::vector<const Fighter*>& listed) {
+  GameProtocol::GameServerOperations::JoinResponse push;
+  push.ActorNr = to;
+  std::vector<PlayerGameInfo> infos;
+  for (const Fighter* fighter : listed) infos.push_back(InfoNow(*fighter));
+  push.PlayerGameInfoes = std::move(infos);
+  push.TotalTimePlay = SecondsLeft();
+  outbox_.Push(to, push);
+}
+
+void Match::SendFlag(std::int32_t to) {
+  Fighter* fighter = FindMutable(to);
+  if (!flag_.Placed() || !fighter) return;
+  GAM25_Push push;
+  push.Position = ToWire(flag_.Where());
+  push.Radius = static_cast<std::int32_t>(std::lround(flag_.Radius()));
+  outbox_.Push(to, push);
+  fighter->flag_serial_seen = flag_serial_;
+}
+
+void Match::SendFlagToAll() {
+  for (const Fighter& fighter : fighters_)
+    if (fighter.inside) SendFlag(fighter.actor);
+}
+
+void Match::SendFlagProgress(std::int32_t actor, std::uint8_t state) {
+  const Fighter* fighter = Find(actor);
+  if (!fighter) return;
+  GAM26_Push push;
+  push.ActorNr = actor;
+  push.CharacterType = fighter->entrant.hero;
+  push.Nickname = fighter->entrant.nickname;
+  push.TotalFlag = fighter->flags;
+  push.TimeInCircleFlag = static_cast<std::int64_t>(flag_.Held(now_) * 1000);
+  push.TotalTime = static_cast<std::int64_t>(rules_.capture_seconds * 1000);
+  push.State = state;
+  PushToAll(push);
+}
+
+void Match::SendProps(std::int32_t to, const std::vector<const Prop*>& props, bool with_gone) {
+  std::vector<ItemData> items;
+  for (const Prop* prop : props)
+    if (prop->live || with_gone) items.push_back(ItemOf(*prop, prop->live ? 0 : 1));
+  if (items.empty()) return;
+  GAM24_Push push;
+  push.ItemDatas = std::move(items);
+  outbox_.Event(to, wire::EventData{kItemsEvent, push.ToDictionary()});
+}
+
+void Match::SendPropToAll(const Prop& prop, std::uint8_t state) {
+  GAM24_Push push;
+  push.ItemDatas = std::vector<ItemData>{ItemOf(prop, state)};
+  EventToAll(wire::EventData{kItemsEvent, push.ToDictionary()});
+}
+
+void Match::FlushStatus() {
+  std::vector<PlayerUpdate> records;
+  for (Fighter& fighter : fighters_) {
+    if (!fighter.dirty) continue;
+    fighter.dirty = false;
+    if (!fighter.alive && !fighter.death_owed) continue;  // the dead are left out
+    // A status acts only on change: a repeat needs another code between.
+    if (fighter.status != kStatusNone && fighter.status == fighter.last_status_sent) {
+      PlayerUpdate between;
+      between.CharacterID = fighter.actor;
+      between.RemainHp = static_cast<std::int16_t>(std::max(0, fighter.hp));
+      between.Speed = SpeedOf(fighter);
+      between.Jump = JumpOf(fighter);
+      records.push_back(between);
+    }
+    PlayerUpdate record;
+    record.CharacterID = fighter.actor;
+    record.RemainHp = static_cast<std::int16_t>(std::clamp(fighter.hp, 0, 32767));
+    record.PickupItemTypes = fighter.pickup_code;
+    record.CharacterStatus = fighter.status;
+    record.TimeEffect = fighter.time_effect;
+    record.StatusByCharType = fighter.status_kind;
+    record.Speed = SpeedOf(fighter);
+    record.Jump = JumpOf(fighter);
+    record.Direction = ToWire(fighter.force_direction);
+    record.Force = fighter.force;
+    records.push_back(record);
+    fighter.last_status_sent = fighter.status;
+    fighter.status = kStatusNone;
+    fighter.status_kind = kNoEffect;
+    fighter.time_effect = 0;
+    fighter.force = 0;
+    fighter.pickup_code = 0;
+    fighter.death_owed = false;
+  }
+  if (records.empty()) return;
+  GAM20_Push push;
+  push.Players = std::move(records);
+  EventToAll(wire::EventData{kStatusEvent, push.ToDictionary()});
+}
+
+void Match::SendStatusOf(std::int32_t to, const std::vector<const Fighter*>& listed) {
+  std::vector<PlayerUpdate> records;
+  for (const Fighter* fighter : listed) {
+    PlayerUpdate record;
+    record.CharacterID = fighter->actor;
+    record.RemainHp = static_cast<std::int16_t>(std::clamp(fighter->hp, 0, 32767));
+    record.StatusByCharType = kNoEffect;
+    record.Speed = SpeedOf(*fighter);
+    record.Jump = JumpOf(*fighter);
+    records.push_back(record);
+  }
+  if (records.empty()) return;
+  GAM20_Push push;
+  push.Players = std::move(records);
+  outbox_.Event(to, wire::EventData{kStatusEvent, push.ToDictionary()});
+}
+
+void Match::Chat(std::int32_t actor, const std::string& text) {
+  const Fighter* fighter = Find(actor);
+  if (!fighter || text.empty()) return;
+  GameProtocol::MSG::MSG0_Push push;
+  push.Message = text;
+  push.Type = 0;
+  push.Nickname = fighter->entrant.nickname;
+  push.UserId = actor;  // the match's chat names its sender by actor number
+  PushToAll(push);
+}
+
+void Match::PushToAll(const GameProtocol::Protocol::PushBase& push) {
+  for (const Fighter& fighter : fighters_)
+    if (fighter.inside) outbox_.Push(fighter.actor, push);
+}
+
+void Match::EventToAll(const wire::EventData& event, std::int32_t except) {
+  for (const Fighter& fighter : fighters_)
+    if (fighter.inside && fighter.actor != except) outbox_.Event(fighter.actor, event);
+}
+
+}  // namespace server::match

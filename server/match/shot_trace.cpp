@@ -1,0 +1,50 @@
+#include "server/match/shot_trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace server::match {
+
+std::optional<float> SegmentHitsBox(engine::Vec2 from, engine::Vec2 to, const engine::Rect& box) {
+  // The slab test: the segment's span inside each axis' band, intersected.
+  float enter = 0, leave = 1;
+  const float start[2] = {from.x, from.y};
+  const float delta[2] = {to.x - from.x, to.y - from.y};
+  const float low[2] = {box.x, box.y};
+  const float high[2] = {box.x + box.width, box.y + box.height};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (delta[axis] == 0) {
+      if (start[axis] < low[axis] || start[axis] > high[axis]) return std::nullopt;
+      continue;
+    }
+    float near = (low[axis] - start[axis]) / delta[axis];
+    float far = (high[axis] - start[axis]) / delta[axis];
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+    if (enter > leave) return std::nullopt;
+  }
+  return enter;
+}
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::Rect HeroBox(engine::Vec2 feet) { return {feet.x - 0.4f, feet.y, 0.8f, 1.5f}; }
+
+engine::Vec2 Normalised(engine::Vec2 v) {
+  float length = std::hypot(v.x, v.y);
+  if (!(length > 1e-6f) || !std::isfinite(length)) return {1, 0};
+  return {v.x / length, v.y / length};
+}
+
+engine::Vec2 Rotated(engine::Vec2 v, float degrees) {
+  float radians = degrees * std::numbers::pi_v<float> / 180;
+  float c = std::cos(radians), s = std::sin(radians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace server::match

@@ -1,0 +1,168 @@
+#include "match_world.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/node.h"
+#include "match/character/base_characters.h"
+#include "match/flag/flag_ctrl.h"
+#include "match/online/main_game_view.h"
+#include "match/world/base_bullets.h"
+#include "match/world/entities_mgr.h"
+
+namespace drive {
+namespace {
+
+using Ravok::Controller::BaseBullets;
+using Ravok::Controller::EntitiesMgr;
+using Ravok::Controller::MainGameView;
+
+constexpr std::uint32_t kGroundMask = 8448;  // hard and soft platforms
+constexpr float kLevelReach = 2;
+
+double Rounded(float value) { return std::round(static_cast<double>(value) * 100) / 100; }
+
+// Ground under every point from 2 units left of the feet to 2 right, and
+// none just above them: the hero stands on level ground.
+bool LevelGround(engine::Vec2 feet) {
+  if (!engine::PhysicsWorld::Exists()) return false;
+  auto& physics = engine::PhysicsWorld::Current();
+  for (float dx = -kLevelReach; dx <= kLevelReach + 0.01f; dx += 0.5f) {
+    if (!physics.OverlapPoint({feet.x + dx, feet.y - 0.05f}, kGroundMask)) return false;
+    if (physics.OverlapPoint({feet.x + dx, feet.y + 0.1f}, kGroundMask)) return false;
+  }
+  return true;
+}
+
+// The local hero's feet and whether it stands on level ground, or null.
+Json LocalHero(const EntitiesMgr& world, const MainGameView* view) {
+  if (!view) return nullptr;
+  for (const auto& [actor, seen] : view->PlayersSeen()) {
+    if (!seen.local) continue;
+    const auto* hero = world.FindPlayer(actor);
+    if (!hero || !hero->HasSceneObject()) return nullptr;
+    const engine::Vec2 feet = hero->Transform().WorldPosition();
+    return {{"actor", actor}, {"x", Rounded(feet.x)}, {"y", Rounded(feet.y)}, {"level", LevelGround(feet)}};
+  }
+  return nullptr;
+}
+
+Json Snapshot() {
+  EntitiesMgr* world = EntitiesMgr::Instance();
+  if (!world) throw Failure("world: no match is running");
+  const MainGameView* view = MainGameView::Instance();
+  Json heroes = Json::array();
+  for (const auto& [actor, hero] : world->Players()) {
+    if (!hero || !hero->HasSceneObject()) continue;
+    const engine::Vec2 feet = hero->Transform().WorldPosition();
+    Json line = {{"actor", actor},
+                 {"x", Rounded(feet.x)},
+                 {"y", Rounded(feet.y)},
+                 {"state", static_cast<int>(hero->MyState)}};
+    if (view)
+      if (auto seen = view->PlayersSeen().find(actor); seen != view->PlayersSeen().end()) {
+        line["hero"] = seen->second.hero;
+        line["local"] = seen->second.local;
+        line["hp"] = seen->second.hp;
+        line["max_hp"] = seen->second.max_hp;
+      }
+    heroes.push_back(line);
+  }
+  Json bullets = Json::array();
+  for (const auto& entity : world->Entities())
+    if (dynamic_cast<const BaseBullets*>(entity.get()) && entity->HasSceneObject()) {
+      const engine::Vec2 at = entity->Transform().WorldPosition();
+      bullets.push_back({{"x", Rounded(at.x)}, {"y", Rounded(at.y)}});
+    }
+  Json items = Json::array();
+  Json flag = nullptr;
+  if (view) {
+    for (const auto& [id, item] : view->Items()) {
+      if (!item.object) continue;
+      const engine::Vec2 at = item.object->WorldPosition();
+      items.push_back({{"id", id}, {"type", item.type}, {"x", Rounded(at.x)}, {"y", Rounded(at.y)}});
+    }
+    if (const auto* shown = view->Flag(); shown && shown->HasSceneObject()) {
+      const engine::Vec2 at = shown->Transform().WorldPosition();
+      flag = {{"x", Rounded(at.x)},
+              {"y", Rounded(at.y)},
+              {"locked", shown->Locked()},
+              {"capturer", shown->Capturer()},
+              {"border", shown->BorderShown()}};
+    }
+  }
+  Json answer = {{"ok", true}, {"local", LocalHero(*world, view)}, {"heroes", heroes}, {"bullets", bullets}};
+  answer["items"] = items;
+  answer["flag"] = flag;
+  answer["entities"] = world->EntityCount() + world->Players().size();
+  return answer;
+}
+
+double SecondsAt(const std::vector<std::string>& words, size_t index) {
+  if (index >= words.size()) return 30;
+  try {
+    return std::stod(words[index]);
+  } catch (const std::exception&) {
+    throw Failure("world: '" + words[index] + "' is not a number of seconds");
+  }
+}
+
+int CountAt(const std::vector<std::string>& words, size_t index) {
+  if (index >= words.size()) throw Failure("world " + words[1] + ": how many?");
+  try {
+    return std::stoi(words[index]);
+  } catch (const std::exception&) {
+    throw Failure("world: '" + words[index] + "' is not a count");
+  }
+}
+
+}  // namespace
+
+Json MatchWorld(const std::vector<std::string>& words, const std::function<void()>& step) {
+  if (words.size() < 2) return Snapshot();
+  const std::string& what = words[1];
+  std::function<bool(const Json&)> holds;
+  double seconds = 30;
+  if (what == "heroes" || what == "items") {
+    const int wanted = CountAt(words, 2);
+    seconds = SecondsAt(words, 3);
+    holds = [what, wanted](const Json& seen) { return static_cast<int>(seen[what].size()) >= wanted; };
+  } else if (what == "flag") {
+    seconds = SecondsAt(words, 2);
+    holds = [](const Json& seen) { return !seen["flag"].is_null(); };
+  } else if (what == "unlocked") {
+    seconds = SecondsAt(words, 2);
+    holds = [](const Json& seen) { return !seen["flag"].is_null() && !seen["flag"]["locked"].get<bool>(); };
+  } else if (what == "standing") {
+    seconds = SecondsAt(words, 2);
+    auto last = std::make_shared<Json>();
+    holds = [last](const Json& seen) {
+      const bool still = last->is_object() &&
+                         std::abs((*last)["x"].get<double>() - seen["local"]["x"].get<double>()) < 0.01 &&
+                         std::abs((*last)["y"].get<double>() - seen["local"]["y"].get<double>()) < 0.01;
+      *last = seen["local"];
+      return seen["local"].is_object() && still && seen["local"]["level"].get<bool>();
+    };
+  } else {
+    throw Failure("world: unknown condition '" + what + "' (heroes, items, flag, unlocked, standing)");
+  }
+  const int frames = static_cast<int>(seconds / kFrame);
+  Json seen;
+  for (int frame = 0;; ++frame) {
+    seen = EntitiesMgr::Instance()
+               ? Snapshot()
+               : Json{{"heroes", Json::array()}, {"items", Json::array()}, {"flag", nullptr}};
+    if (holds(seen)) {
+      seen["ok"] = true;
+      return seen;
+    }
+    if (frame >= frames) break;
+    step();
+  }
+  throw Failure(fmt::format("world {}: not so after {} s; saw {}", what, seconds, seen.dump()));
+}
+
+}  // namespace drive

@@ -1,0 +1,28 @@
+#pragma once
+// The driver's `world`: what the running match holds, as one answer.
+//
+//   world                       heroes (actor, hero, local, x, y of the feet,
+//                               hp, max_hp, state), bullets (x, y), items (id,
+//                               type, x, y), the flag (x, y, locked, capturer,
+//                               border) or null, and the count of entities
+//   world heroes N [SECONDS]    runs until at least N heroes stand in the match
+//   world items N [SECONDS]     ... until at least N map items lie on the map
+//   world flag [SECONDS]        ... until a flag stands
+//   world unlocked [SECONDS]    ... until the flag can be captured
+//   world standing [SECONDS]    ... until the local hero stands still on
+//                               level ground reaching 2 units to each side
+//
+// The answer's "local" is the local hero's feet and whether the ground is
+// level there ("level"). Outside a match it fails; a wait that runs out fails with what it saw.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace drive {
+
+// `step` plays one frame of the game.
+Json MatchWorld(const std::vector<std::string>& words, const std::function<void()>& step);
+
+}  // namespace drive
