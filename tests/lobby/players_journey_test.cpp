@@ -10,6 +10,8 @@
 //   # server: --fill-seconds 30 --prepare-seconds 4
 //
 // and then gives each command to one of them: `A tap "Sign in"`. A command
+// "B quit" closes B's game; a later "# player B:" line starts it again on
+// the same profile. A command
 // that fails, a driver that logged an error, or a server that did, fails
 // the journey. Shots go to QC_SHOTS/players/<script>/<player>/.
 #include <fmt/format.h>
@@ -113,6 +115,14 @@ TEST_P(PlayersJourney, EveryCommandPasses) {
     const auto space = line.find(' ');
     const auto player = players.find(line.substr(0, space));
     ASSERT_NE(player, players.end()) << name << ":" << number << ": no such player in '" << line << "'";
+    if (line.substr(space + 1) == "quit") {
+      // The player closes the game: its driver ends, and a later "# player"
+      // line of that name starts it again on the same profile.
+      EXPECT_EQ(player->second->Finish(), 0) << player->first << " logged errors:\n"
+                                             << Tail(player->second->Log());
+      players.erase(player);
+      continue;
+    }
     const std::string answer = player->second->Run(line.substr(space + 1));
     ASSERT_NE(answer.find("\"ok\":true"), std::string::npos)
         << name << ":" << number << ": " << line << "\n  answered " << answer << "\n  log of "

@@ -35,6 +35,10 @@ TEST(RecipeParser, NamesTheFileAndLineOfEachMistake) {
       {"music tempo=120 bars=2\nvoice bass saw\nnotes bass step=1/4 : C4 C4 C4 | C4\n", 3, "bar line"},
       {"music tempo=120 bars=1\nvoice bass saw\nnotes bass : - C4\n", 3, "none is sounding"},
       {"music tempo=120 bars=1\nvoice bass saw\nlayer sine\n", 3, "unknown line `layer`"},
+      {"sound rate=32000\nlayer sine\n", 1, "`rate` is 44100 or 22050"},
+      {"sound\nlayer sine vibrato=6\n", 2, "2 values"},
+      {"sound\nlayer sine tremolo=6,1.5\n", 2, "`tremolo depth` must be from 0 to 1"},
+      {"sound\nlayer noise lowpass=200>fast\n", 2, "`lowpass` wants a number"},
   };
   for (const auto& broken : cases) {
     SCOPED_TRACE(broken.text);
@@ -69,6 +73,13 @@ TEST(RecipeParser, ReadsNotesOnTheGrid) {
   EXPECT_NEAR(*synth::NoteFrequency("F#3"), 184.9972, 1e-3);
 }
 
+TEST(RecipeParser, ASharpInsideAWordIsANoteAndACommentStartsAWord) {
+  auto recipe = synth::ParseRecipe("sound # a bell\nlayer sine pitch=C#5>F#5 #the top\n", "test.synth");
+  ASSERT_EQ(recipe.layers.size(), 1u);
+  EXPECT_NEAR(recipe.layers[0].pitch_start, 554.365, 1e-3);
+  EXPECT_NEAR(recipe.layers[0].pitch_end, 739.989, 1e-3);
+}
+
 TEST(Renderer, ASoundLastsItsLayersAndMeetsItsPeakWithSoftEdges) {
   auto recipe = synth::ParseRecipe(
       "sound peak=-6\n"
@@ -101,6 +112,71 @@ TEST(Renderer, AMusicLoopIsExactlyItsBarsAndItsTailsWrapToTheStart) {
   }
   EXPECT_GT(start_left, 0.05f);
   EXPECT_LT(start_right, 1e-3f);
+}
+
+// The mean size of the step from one sample to the next: how much high
+// frequency a stretch holds.
+double Roughness(const synth::AudioBuffer& buffer, double from, double to) {
+  auto first = static_cast<size_t>(from * buffer.rate), last = static_cast<size_t>(to * buffer.rate);
+  double sum = 0.0;
+  for (size_t frame = first + 1; frame < last; ++frame)
+    sum += std::fabs(buffer.samples[frame] - buffer.samples[frame - 1]);
+  return sum / static_cast<double>(last - first - 1);
+}
+
+double Rms(const synth::AudioBuffer& buffer, double from, double to) {
+  auto first = static_cast<size_t>(from * buffer.rate), last = static_cast<size_t>(to * buffer.rate);
+  double sum = 0.0;
+  for (size_t frame = first; frame < last; ++frame)
+    sum += double(buffer.samples[frame]) * buffer.samples[frame];
+  return std::sqrt(sum / static_cast<double>(last - first));
+}
+
+TEST(Renderer, TremoloSwingsTheLevelAndASweptFilterOpensUp) {
+  auto swung = synth::Render(synth::ParseRecipe(
+      "sound\nlayer sine pitch=440 adsr=0.001,0,1,0.01 hold=0.5 tremolo=5,1\n", "test.synth"));
+  // Five swings a second: full at 0 and 0.2 s, silent at 0.1 s.
+  EXPECT_GT(Rms(swung, 0.18, 0.22), 20 * Rms(swung, 0.09, 0.11));
+
+  auto opening = synth::Render(
+      synth::ParseRecipe("sound\nlayer noise adsr=0.001,0,1,0.01 hold=1 lowpass=200>8000\n", "test.synth"));
+  EXPECT_GT(Roughness(opening, 0.85, 0.95), 5 * Roughness(opening, 0.05, 0.15));
+
+  auto wavering = synth::Render(synth::ParseRecipe(
+      "sound\nlayer sine pitch=440 adsr=0.001,0,1,0.01 hold=0.5 vibrato=4,1200\n", "test.synth"));
+  // An octave up a sixteenth of a second in, an octave down three sixteenths in.
+  EXPECT_GT(Roughness(wavering, 0.055, 0.07), 3 * Roughness(wavering, 0.18, 0.195));
+}
+
+TEST(Renderer, HalfRateKeepsTheLengthAndDropsWhatItCannotHold) {
+  auto low = synth::Render(synth::ParseRecipe(
+      "sound peak=-6 rate=22050\nlayer sine pitch=1000 adsr=0.001,0,1,0.01 hold=0.29\n", "test.synth"));
+  EXPECT_EQ(low.rate, synth::kHalfSampleRate);
+  EXPECT_NEAR(low.Seconds(), 0.3, 2.0 / synth::kHalfSampleRate);
+  EXPECT_NEAR(low.Peak(), std::pow(10.0, -6.0 / 20.0), 1e-3);
+
+  // A tone above the half rate's limit would fold back as a false note; it is
+  // filtered away before the samples are dropped. Both tones are brought to
+  // the same peak, so compare them before that: the high one is rendered beside
+  // a low one of the same level.
+  auto mixed =
+      synth::Render(synth::ParseRecipe("sound peak=-6 rate=22050\n"
+                                       "layer sine pitch=500 adsr=0.001,0,1,0.01 hold=0.29\n"
+                                       "layer sine pitch=15000 adsr=0.001,0,1,0.01 hold=0.29\n",
+                                       "test.synth"));
+  auto alone = synth::Render(synth::ParseRecipe(
+      "sound peak=-6 rate=22050\nlayer sine pitch=500 adsr=0.001,0,1,0.01 hold=0.29\n", "test.synth"));
+  double difference = 0.0;
+  for (size_t index = 0; index < alone.samples.size(); ++index)
+    difference = std::max(difference, double(std::fabs(mixed.samples[index] - alone.samples[index])));
+  EXPECT_LT(difference, 0.02);
+
+  auto loop =
+      synth::Render(synth::ParseRecipe("music tempo=120 bars=1 rate=22050\nvoice bell sine "
+                                       "adsr=0.001,0.1,0.5,1.0\nnotes bell step=1/4 : . . . E5\n",
+                                       "test.synth"));
+  EXPECT_EQ(loop.Frames(), static_cast<size_t>(2.0 * synth::kHalfSampleRate));
+  EXPECT_GT(Rms(loop, 0.0, 0.05), 0.05);  // the last note still rings into the start
 }
 
 }  // namespace

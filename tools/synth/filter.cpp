@@ -8,13 +8,15 @@
 
 namespace synth {
 
-Filter::Filter(Kind kind, double cutoff) {
+Filter::Filter(Kind kind, double cutoff) : kind_(kind) { SetCutoff(cutoff); }
+
+void Filter::SetCutoff(double cutoff) {
   constexpr double kQuality = std::numbers::sqrt2 / 2.0;
   double omega = 2.0 * std::numbers::pi * std::min(cutoff, 0.45 * kSampleRate) / kSampleRate;
   double alpha = std::sin(omega) / (2.0 * kQuality);
   double cosine = std::cos(omega);
   double a0 = 1.0 + alpha;
-  if (kind == Kind::LowPass) {
+  if (kind_ == Kind::LowPass) {
     b0_ = (1.0 - cosine) / 2.0 / a0;
     b1_ = (1.0 - cosine) / a0;
   } else {

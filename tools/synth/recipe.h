@@ -18,6 +18,13 @@ struct Envelope {
   double release = 0.05;
 };
 
+// A slow periodic swing of a layer's pitch (depth in cents) or of its
+// loudness (depth from 0 to 1, the share taken away at the swing's bottom).
+struct Wobble {
+  double rate = 0.0;  // swings a second
+  double depth = 0.0;
+};
+
 // One oscillator with its envelope and filters. In a sound it is placed by
 // `start` and `hold`; in a music voice those come from the notes.
 struct Layer {
@@ -32,9 +39,14 @@ struct Layer {
   double duty = 0.5;                // share of a square wave's period spent high
   std::optional<double> low_pass;   // cut-off in Hz
   std::optional<double> high_pass;  // cut-off in Hz
-  double start = 0.0;               // seconds, sounds only
-  std::optional<double> hold;       // seconds the note is held before release; attack + decay when unset
-  int line = 0;                     // where the recipe wrote it, for messages
+  // Cut-offs to sweep to, along the same curve and time as the pitch.
+  std::optional<double> low_pass_end;
+  std::optional<double> high_pass_end;
+  std::optional<Wobble> vibrato;  // depth in cents
+  std::optional<Wobble> tremolo;  // depth from 0 to 1
+  double start = 0.0;             // seconds, sounds only
+  std::optional<double> hold;     // seconds the note is held before release; attack + decay when unset
+  int line = 0;                   // where the recipe wrote it, for messages
 };
 
 // One note (or hit) of a music voice, on the grid, already in seconds.
@@ -61,6 +73,9 @@ struct Recipe {
   std::string file;
   Kind kind = Kind::Sound;
   int channels = 1;
+  // Hz of the file: 44100, or 22050 for a clip whose highs can go (half the
+  // bytes; the render itself always runs at the full rate).
+  int rate = 44100;
   Loudness loudness;
   std::vector<Layer> layers;  // sounds
   // Music: the loop is exactly bars * beats beats long; tails that ring past

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
+#include "synth/audio_buffer.h"
 #include "synth/recipe_error.h"
 
 namespace synth {
@@ -32,6 +34,13 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
   return words;
 }
 
+// A comment starts with a `#` that begins a word; inside a word it is a sharp (C#5).
+size_t CommentStart(std::string_view line) {
+  for (size_t at = 0; at < line.size(); ++at)
+    if (line[at] == '#' && (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1])))) return at;
+  return line.size();
+}
+
 class Parser {
  public:
   Parser(std::string_view text, const std::string& file) : text_(text) { recipe_.file = file; }
@@ -42,8 +51,7 @@ class Parser {
     while (std::getline(lines, line)) {
       ++line_;
       std::string_view content = line;
-      if (auto comment = content.find('#'); comment != std::string_view::npos)
-        content = content.substr(0, comment);
+      content = content.substr(0, CommentStart(content));
       auto words = SplitWords(content);
       if (words.empty()) continue;
       ReadLine(words, content);
@@ -133,6 +141,14 @@ class Parser {
     return Ranged(key, value, 1.0, kHighestPitch);
   }
 
+  // HZ, or HZ>HZ for a sweep.
+  std::pair<double, std::optional<double>> Cutoffs(std::string_view key, std::string_view value) const {
+    auto arrow = value.find('>');
+    double from = Ranged(key, value.substr(0, arrow), 10, kHighestPitch);
+    if (arrow == std::string_view::npos) return {from, std::nullopt};
+    return {from, Ranged(key, value.substr(arrow + 1), 10, kHighestPitch)};
+  }
+
   std::vector<std::string_view> List(std::string_view key, std::string_view value, size_t count) const {
     std::vector<std::string_view> parts;
     size_t at = 0;
@@ -158,6 +174,10 @@ class Parser {
         recipe_.loudness = {Loudness::Measure::Rms, Ranged(key, value, -60, 0)};
       } else if (key == "channels") {
         recipe_.channels = Whole(key, value, 1, 2);
+      } else if (key == "rate") {
+        recipe_.rate = Whole(key, value, 1, 1000000);
+        if (recipe_.rate != kSampleRate && recipe_.rate != kHalfSampleRate)
+          Fail(fmt::format("`rate` is {} or {}, not {}", kSampleRate, kHalfSampleRate, recipe_.rate));
       } else if (key == "tempo" && music) {
         recipe_.tempo = Ranged(key, value, 20, 400);
         has_tempo = true;
@@ -212,9 +232,17 @@ class Parser {
       } else if (key == "duty") {
         layer.duty = Ranged(key, value, 0.01, 0.99);
       } else if (key == "lowpass") {
-        layer.low_pass = Ranged(key, value, 10, kHighestPitch);
+        std::tie(layer.low_pass, layer.low_pass_end) = Cutoffs(key, value);
       } else if (key == "highpass") {
-        layer.high_pass = Ranged(key, value, 10, kHighestPitch);
+        std::tie(layer.high_pass, layer.high_pass_end) = Cutoffs(key, value);
+      } else if (key == "vibrato") {
+        auto parts = List(key, value, 2);
+        layer.vibrato =
+            Wobble{Ranged("vibrato rate", parts[0], 0.1, 200), Ranged("vibrato depth", parts[1], 0, 1200)};
+      } else if (key == "tremolo") {
+        auto parts = List(key, value, 2);
+        layer.tremolo =
+            Wobble{Ranged("tremolo rate", parts[0], 0.1, 200), Ranged("tremolo depth", parts[1], 0, 1)};
       } else if (key == "at" && placed) {
         layer.start = Ranged(key, value, 0, kLongestSeconds);
       } else if (key == "hold" && placed) {

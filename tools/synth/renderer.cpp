@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kCeiling = 0.97f;         // the loudest sample an RMS target may reach
 constexpr double kLongestRender = 600.0;  // seconds; a typo should not fill the memory
+constexpr size_t kSweepStride = 16;       // samples between two cut-offs of a sweep
 
 struct Placement {
   double start = 0.0;        // seconds
@@ -46,19 +47,79 @@ void AddLayer(const Layer& layer, const Placement& placement, int channels, size
   size_t first = static_cast<size_t>(std::llround(placement.start * kSampleRate));
   size_t count = static_cast<size_t>(std::ceil(envelope.Seconds() * kSampleRate));
   size_t frames = mix.size() / channels;
+  constexpr double kTurn = 2.0 * std::numbers::pi;
   for (size_t index = 0; index < count; ++index) {
     double seconds = static_cast<double>(index) / kSampleRate;
-    double frequency = pitch * std::pow(sweep, std::min(seconds / glide, 1.0));
+    double progress = std::min(seconds / glide, 1.0);
+    double frequency = pitch * std::pow(sweep, progress);
+    if (layer.vibrato)
+      frequency *=
+          std::pow(2.0, layer.vibrato->depth * std::sin(kTurn * layer.vibrato->rate * seconds) / 1200.0);
+    // A swept cut-off follows the pitch's curve; new coefficients every
+    // few samples are smooth enough and keep long sweeps cheap.
+    if (index % kSweepStride == 0) {
+      if (low_pass && layer.low_pass_end)
+        low_pass->SetCutoff(*layer.low_pass * std::pow(*layer.low_pass_end / *layer.low_pass, progress));
+      if (high_pass && layer.high_pass_end)
+        high_pass->SetCutoff(*layer.high_pass * std::pow(*layer.high_pass_end / *layer.high_pass, progress));
+    }
     double value = oscillator.Next(frequency);
     if (low_pass) value = low_pass->Next(value);
     if (high_pass) value = high_pass->Next(value);
     value *= envelope.LevelAt(seconds) * layer.gain;
+    // The swing starts at full level, so a tremolo never mutes a layer's attack.
+    if (layer.tremolo)
+      value *= 1.0 - layer.tremolo->depth * 0.5 * (1.0 - std::cos(kTurn * layer.tremolo->rate * seconds));
     size_t frame = first + index;
     if (wrap_frames > 0) frame %= wrap_frames;
     if (frame >= frames) break;
     mix[frame * channels] += static_cast<float>(value * left);
     if (channels == 2) mix[frame * channels + 1] += static_cast<float>(value * right);
   }
+}
+
+// Halves the rate: a windowed-sinc low-pass below the new rate's limit, read
+// at every other frame. A loop is filtered round its seam, so that it still
+// joins without a click.
+void HalveRate(AudioBuffer& buffer, bool loop) {
+  constexpr int kTaps = 95;            // odd, so the filter is centred on a frame
+  constexpr double kCutoff = 10000.0;  // Hz, under 11025 with room for the slope
+  static const std::vector<double> kernel = [] {
+    std::vector<double> taps(kTaps);
+    double sum = 0.0;
+    for (int index = 0; index < kTaps; ++index) {
+      double offset = index - (kTaps - 1) / 2.0;
+      double fraction = 2.0 * kCutoff / kSampleRate;
+      double sinc = offset == 0.0
+                        ? fraction
+                        : std::sin(std::numbers::pi * fraction * offset) / (std::numbers::pi * offset);
+      double turn = 2.0 * std::numbers::pi * index / (kTaps - 1);
+      taps[index] = sinc * (0.42 - 0.5 * std::cos(turn) + 0.08 * std::cos(2.0 * turn));  // Blackman
+      sum += taps[index];
+    }
+    for (double& tap : taps) tap /= sum;
+    return taps;
+  }();
+  const auto frames = static_cast<std::ptrdiff_t>(buffer.Frames());
+  const int channels = buffer.channels;
+  std::vector<float> halved(static_cast<size_t>((frames + 1) / 2) * channels, 0.0f);
+  for (std::ptrdiff_t out = 0; out * 2 < frames; ++out) {
+    for (int channel = 0; channel < channels; ++channel) {
+      double sum = 0.0;
+      for (int index = 0; index < kTaps; ++index) {
+        std::ptrdiff_t frame = out * 2 + index - (kTaps - 1) / 2;
+        if (loop) {
+          frame = ((frame % frames) + frames) % frames;
+        } else if (frame < 0 || frame >= frames) {
+          continue;
+        }
+        sum += kernel[index] * buffer.samples[static_cast<size_t>(frame * channels + channel)];
+      }
+      halved[static_cast<size_t>(out * channels + channel)] = static_cast<float>(sum);
+    }
+  }
+  buffer.samples = std::move(halved);
+  buffer.rate = kHalfSampleRate;
 }
 
 void Normalise(const Recipe& recipe, AudioBuffer& buffer) {
@@ -122,6 +183,7 @@ AudioBuffer Render(const Recipe& recipe) {
       }
     }
   }
+  if (recipe.rate == kHalfSampleRate) HalveRate(buffer, recipe.kind == Recipe::Kind::Music);
   Normalise(recipe, buffer);
   return buffer;
 }

@@ -30,8 +30,8 @@ void WriteWav(const AudioBuffer& buffer, const std::string& path) {
     PutLittle(output, 16, 4);  // size of the format chunk
     PutLittle(output, 1, 2);   // PCM
     PutLittle(output, buffer.channels, 2);
-    PutLittle(output, kSampleRate, 4);
-    PutLittle(output, kSampleRate * buffer.channels * kBytesPerSample, 4);
+    PutLittle(output, buffer.rate, 4);
+    PutLittle(output, buffer.rate * buffer.channels * kBytesPerSample, 4);
     PutLittle(output, buffer.channels * kBytesPerSample, 2);
     PutLittle(output, 8 * kBytesPerSample, 2);
     output.write("data", 4);

@@ -159,4 +159,32 @@ TEST(GameDataFiles, TheGamesOwnTablesLoadCleanly) {
   EXPECT_EQ(sounds.Music.size(), 3u);
 }
 
+// A clip that a table names but the build never made plays as silence, so
+// a misspelt path would go unnoticed in a match.
+TEST(GameDataFiles, EveryHeroHasItsEightSoundsAndEveryNamedClipIsBuilt) {
+  engine::Paths::SetAssetsFolder(QC_BUILT_ASSETS);
+  CharactersConfigData characters;
+  LobbySoundTables sounds;
+  ASSERT_TRUE(GameDataFile::Load("data/characters.json", characters));
+  ASSERT_TRUE(GameDataFile::Load("data/sounds.json", sounds));
+  engine::Paths::SetAssetsFolder({});
+  auto built = [](const std::string& clip) {
+    return std::filesystem::is_regular_file(std::filesystem::path(QC_BUILT_ASSETS) / (clip + ".wav"));
+  };
+  for (const auto& [hero, config] : characters.CharacterData) {
+    SCOPED_TRACE(static_cast<int>(hero));
+    EXPECT_EQ(config.CharacterSound.size(), 8u);
+    for (const auto& [kind, clip] : config.CharacterSound) EXPECT_TRUE(built(clip)) << clip;
+  }
+  for (const auto& [key, clip] : sounds.Sounds) EXPECT_TRUE(built(clip)) << clip;
+  for (const auto& [key, clip] : sounds.Music) EXPECT_TRUE(built(clip)) << clip;
+  // What the match plays through the sound manager by key.
+  for (auto key :
+       {E::LobbySound::BATTLE_VICTORY, E::LobbySound::BATTLE_DEFEAT, E::LobbySound::WOODBOX_EXPLOSION,
+        E::LobbySound::WOODBOX_HIT, E::LobbySound::GRAVES_RED_BULL, E::LobbySound::JINX_BOMB_EXPLOSION,
+        E::LobbySound::JUNKRAT_CANNON_SHOT, E::LobbySound::SFX_FLAG_CAPTURED, E::LobbySound::CAITLYN_HOI_MAU})
+    EXPECT_TRUE(sounds.Sounds.count(key)) << static_cast<int>(key);
+  EXPECT_TRUE(sounds.Music.count(E::BGSound::BGM_INGAME));
+}
+
 }  // namespace
