@@ -92,7 +92,8 @@ void MainGameView::InitGameScriptInAwake() {
 }
 
 void MainGameView::DestroyGameScript() {
-  if (Instance() == this) framework::SettingHooks::Current().go_to_lobby = {};
+  // The next scene's match view, if any, wakes after this one is gone.
+  framework::SettingHooks::Current().go_to_lobby = {};
   if (auto* hud = UIMainGame::Instance()) {
     hud->send_chat = {};
     hud->EndScreen().request_add_friend = {};
