@@ -17,7 +17,7 @@ struct ServerOptions {
   std::filesystem::path data_folder;  // holds server.db
   // The match maps (the client's own map files); empty: the game's assets' "maps".
   std::filesystem::path maps_folder;
-  std::uint64_t seed = 1;             // for whatever the server draws at random
+  std::uint64_t seed = 1;  // for whatever the server draws at random
   // How long a queued room waits before computer players take its empty
   // seats, and the pre-match room's preparation time (seconds).
   std::chrono::milliseconds fill_wait{5000};
@@ -38,6 +38,8 @@ struct ServerOptions {
   // announces it (empty: its own), so that a script can name one that
   // nothing answers.
   std::string announced_game_address;
+  // For scripted tests: the time limit of every match (none: the game's own).
+  std::optional<std::int64_t> match_seconds;
 };
 
 }  // namespace server
