@@ -229,10 +229,10 @@ void Match::Arrive(std::int32_t actor) {
   std::vector<const Prop*> props;
   for (const Prop& prop : props_) props.push_back(&prop);
   SendProps(actor, props, again);
-  std::vector<const Fighter*> living;
-  for (const Fighter& each : fighters_)
-    if (each.alive) living.push_back(&each);
-  SendStatusOf(actor, living);
+  // The list above stood every fighter up with a full bar; the status that
+  // follows lays the dead down again (their records carry no hit points),
+  // the arriving player's own hero included, until their respawn.
+  SendStatusOf(actor, everyone);
   engine::Log::Info(kTag, "actor {} {} the match", actor, again ? "is back in" : "is in");
 }
 

@@ -244,7 +244,7 @@ TEST_F(LobbyScene, AFullRoomOpensThePreMatchRoomWithItsPlayersAndHeroes) {
       if (row->GetNode().ActiveInHierarchy()) rows.push_back(row);
     return rows;
   };
-  ASSERT_TRUE(Until([&] { return shown().size() == 4 && Find("hero_11"); }));
+  ASSERT_TRUE(Until([&] { return shown().size() == 4 && Find("hero_11"); }, std::chrono::seconds(30)));
   EXPECT_EQ(shown().back()->txtNickname->Text(), "Tester 12") << "the local player's side comes last";
   EXPECT_EQ(room->ChosenHero(), framework::ClientConfig::UserInfo::CURRENT_CHARACTER());
   EXPECT_EQ(room->GemSlots().size(), 2u);

@@ -88,10 +88,18 @@ TEST_P(PlayersJourney, EveryCommandPasses) {
   const std::filesystem::path script = GetParam();
   const std::string name = script.stem().string();
   testing_support::ScratchFolder folder;
-  const std::uint16_t port = server_testing::FreeLoopbackPort();
   const std::filesystem::path server_log = folder / "server.log";
-  server_testing::SpawnedServer server(port, folder / "data", server_log, ServerOptions(script));
-  ASSERT_TRUE(server.Started());
+  // Another test may take a port between its probe and the server's bind:
+  // such a server ends at once, and the next free port is tried.
+  std::uint16_t port = 0;
+  std::unique_ptr<server_testing::SpawnedServer> server;
+  for (int attempt = 0; attempt < 3 && !(server && server->Listening()); ++attempt) {
+    server.reset();
+    port = server_testing::FreeLoopbackPort();
+    server = std::make_unique<server_testing::SpawnedServer>(port, folder / "data", server_log,
+                                                             ServerOptions(script));
+  }
+  ASSERT_TRUE(server->Listening()) << Tail(server_log);
   const std::string address = fmt::format("127.0.0.1:{}", port);
 
   std::ifstream in(script);

@@ -56,14 +56,14 @@ int64_t OtherPlayerCtrl::LocalMilliseconds() {
 }
 
 void OtherPlayerCtrl::SetupCharacter(const GameProtocol::GAM::PlayerGameInfo& info, uint8_t own_team) {
-  BaseCharacters::SetupCharacter(info, own_team);
+  // The base paints the bar by side, so the side is known first.
   IsAlly = info.TeamId == own_team;
+  BaseCharacters::SetupCharacter(info, own_team);
   int bullet_layer = 0;
   if (IsAlly) {
     SceneObject().SetLayer(LayerNamed(StringDefine::LAYER::PLAYER));
     bullet_layer = LayerNamed(StringDefine::LAYER::BULLET_PLAYER);
   } else {
-    if (HealthyBar) HealthyBar->SetColor(kOpponentBar);
     SceneObject().SetLayer(LayerNamed(StringDefine::LAYER::ENEMY));
     bullet_layer = LayerNamed(StringDefine::LAYER::BULLET_ENEMY);
   }

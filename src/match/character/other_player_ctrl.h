@@ -39,8 +39,6 @@ class OtherPlayerCtrl : public BaseCharacters {
   static constexpr double kJumpPuffSeconds = 0.45;
   // Where the jump-lock warning stands over the hero's feet, units.
   static constexpr engine::Vec2 kWarningOffset{0, 2.5f};
-  // The tint of an opponent's HP bar.
-  static constexpr engine::Color kOpponentBar{1, 0.25f, 0.25f, 1};
   // PlayerUpdate::PickupItemTypes that start and end a jump lock.
   static constexpr uint8_t kJumpLock = 14;
   static constexpr uint8_t kJumpLockOver = 2;

@@ -1,6 +1,7 @@
 #include "match/heroes/register_heroes.h"
 
 #include "engine/scene/component_registry.h"
+#include "match/character/my_player_ctrl.h"
 #include "match/character/other_player_ctrl.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
@@ -16,6 +17,8 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
+  // A local player on a hero without a controller of its own still plays.
+  HeroFactory::SetPlainLocal([](engine::Node& body) { return MakeEntity<MyPlayerCtrl>(body); });
 
   HeroFactory::Register(EnumDefine::CHARACTER::ZIDO,
                         {.local = [](engine::Node& body) { return MakeEntity<ZidoController>(body); },

@@ -8,6 +8,7 @@ namespace {
 struct Table {
   std::map<EnumDefine::CHARACTER, HeroFactory::Classes> heroes;
   HeroFactory::Maker plain_replica;
+  HeroFactory::Maker plain_local;
 };
 
 Table& TheTable() {
@@ -23,11 +24,14 @@ void HeroFactory::Register(EnumDefine::CHARACTER hero, Classes classes) {
 
 void HeroFactory::SetPlainReplica(Maker maker) { TheTable().plain_replica = std::move(maker); }
 
+void HeroFactory::SetPlainLocal(Maker maker) { TheTable().plain_local = std::move(maker); }
+
 void HeroFactory::Clear() { TheTable() = {}; }
 
 const HeroFactory::Maker* HeroFactory::Local(EnumDefine::CHARACTER hero) {
   auto found = TheTable().heroes.find(hero);
-  return found != TheTable().heroes.end() && found->second.local ? &found->second.local : nullptr;
+  if (found != TheTable().heroes.end() && found->second.local) return &found->second.local;
+  return TheTable().plain_local ? &TheTable().plain_local : nullptr;
 }
 
 const HeroFactory::Maker* HeroFactory::Remote(EnumDefine::CHARACTER hero) {

@@ -24,10 +24,13 @@ class HeroFactory {
 
   static void Register(EnumDefine::CHARACTER hero, Classes classes);
   static void SetPlainReplica(Maker maker);
+  // The controller of a local player whose hero registered none: it runs,
+  // jumps and drops, and shoots only with a gun its hero registered.
+  static void SetPlainLocal(Maker maker);
   // Empties the table (tests).
   static void Clear();
 
-  // None when the hero has no controller.
+  // The hero's controller, else the plain one, else none.
   static const Maker* Local(EnumDefine::CHARACTER hero);
   // The hero's replayer, else the plain replica, else none.
   static const Maker* Remote(EnumDefine::CHARACTER hero);

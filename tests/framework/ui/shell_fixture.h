@@ -21,6 +21,7 @@
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
 #include "framework/ui/register_shell.h"
+#include "support/test_profile.h"
 
 namespace testing_support {
 
@@ -78,6 +79,9 @@ struct ShellFixture : ::testing::Test {
     engine::HostOptions options;
     options.window = false;
     options.asset_root = QC_BUILT_ASSETS;
+    // The test's own player folder: shards running side by side must not
+    // share one preferences file.
+    options.profile = testing_support::TestProfile().string();
     // Small, so that drawing minutes of frames stays quick.
     options.width = 320;
     options.height = 180;

@@ -98,7 +98,7 @@ TEST_F(ReplicaTest, SetUpAsAnAllyOrAnOpponentWithoutGravityAndWithItsSpawnArmour
   replica_->SetupCharacter(Record(2, 3, 1), 1);
   EXPECT_FALSE(replica_->Ally());
   EXPECT_EQ(body_->Layer(), 10);
-  EXPECT_EQ(replica_->HealthBar()->GetColor(), OtherPlayerCtrl::kOpponentBar);
+  EXPECT_EQ(replica_->HealthBar()->SpriteName(), "bars/foe");
   EXPECT_EQ(Out(Key::ARMOR_PROTECTED), 1U);
   for (int i = 0; i < 200; ++i) Step(0.02);  // 4 s
   EXPECT_EQ(Out(Key::ARMOR_PROTECTED), 0U);
@@ -112,6 +112,7 @@ TEST_F(ReplicaTest, SetUpAsAnAllyOrAnOpponentWithoutGravityAndWithItsSpawnArmour
   EXPECT_EQ(ally->Pet(), nullptr);
   EXPECT_EQ(static_cast<int>(ally->PetId()), 0);
   EXPECT_TRUE(ally->Ally());
+  EXPECT_EQ(ally->HealthBar()->SpriteName(), "bars/ally") << "an ally's bar from its first set-up";
   engine::Node& friendly = ally->SceneObject();
   EXPECT_EQ(friendly.Layer(), 9);
   friendly.Destroy();  // its armour's routine ends with it, quietly

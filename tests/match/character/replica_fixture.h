@@ -40,6 +40,7 @@ class ReplicaFixture : public MatchFixture {
     </rig>)");
     // Hero 0's template for these tests, under a name of its own: the
     // loader keeps a file once read, for every later test.
+    for (const char* fill : {"bars/ally.png", "bars/foe.png"}) folder_.Write(fill, "a picture");
     folder_.Write("prefabs/replica_hero.xml", R"(
       <body name="Hero" gravity="3" collider="box" size="0.8 1.5" offset="0 0.75" freeze-rotation="true">
         <node name="GroundCheck"/>
@@ -48,7 +49,12 @@ class ReplicaFixture : public MatchFixture {
           <node name="WallCheck"/>
         </skeleton>
         <node name="CountDownControl" active="false"><node name="Slider"/></node>
-        <node name="Healthy"><sprite name="HealthBar" size="1.76 0.41"/></node>
+        <node name="Healthy">
+          <sprite name="HealthBar" size="1.76 0.41"/>
+          <node name="Fills" active="false">
+            <sprite name="ally" sprite="bars/ally"/><sprite name="foe" sprite="bars/foe"/>
+          </node>
+        </node>
         <world-text name="Name" text="" size="3 0.5"/>
       </body>)");
     Ravok::Controller::ConfigLoader::Instance()
