@@ -47,10 +47,15 @@ int main(int argc, char** argv) {
   app.add_option("--online-reward-seconds", online_reward_seconds,
                  "how long the daily online-time gift takes")
       ->check(CLI::NonNegativeNumber);
+  std::int64_t match_seconds = 0;
+  auto* match_limit =
+      app.add_option("--match-seconds", match_seconds, "for scripted tests: the time limit of every match")
+          ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   options.fill_wait = std::chrono::milliseconds(static_cast<std::int64_t>(fill_seconds * 1000));
   options.online_reward_wait = std::chrono::seconds(online_reward_seconds);
   if (release->count() > 0) options.release_in_seconds = release_in;
+  if (match_limit->count() > 0) options.match_seconds = match_seconds;
   if (!options.captcha_code.empty() && !server::CaptchaPicture::Drawable(options.captcha_code)) {
     std::fprintf(stderr, "quillcrest-server: --captcha takes letters and digits of %s\n",
                  server::CaptchaPicture::Alphabet().c_str());

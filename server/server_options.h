@@ -38,6 +38,8 @@ struct ServerOptions {
   // announces it (empty: its own), so that a script can name one that
   // nothing answers.
   std::string announced_game_address;
+  // For scripted tests: the time limit of every match (none: the game's own).
+  std::optional<std::int64_t> match_seconds;
 };
 
 }  // namespace server

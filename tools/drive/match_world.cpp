@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -110,6 +111,15 @@ double SecondsAt(const std::vector<std::string>& words, size_t index) {
   }
 }
 
+double NumberAt(const std::vector<std::string>& words, size_t index) {
+  if (index >= words.size()) throw Failure("world " + words[1] + ": too few numbers");
+  try {
+    return std::stod(words[index]);
+  } catch (const std::exception&) {
+    throw Failure("world: '" + words[index] + "' is not a number");
+  }
+}
+
 int CountAt(const std::vector<std::string>& words, size_t index) {
   if (index >= words.size()) throw Failure("world " + words[1] + ": how many?");
   try {
@@ -117,6 +127,20 @@ int CountAt(const std::vector<std::string>& words, size_t index) {
   } catch (const std::exception&) {
     throw Failure("world: '" + words[index] + "' is not a count");
   }
+}
+
+// "local" or "remote" at `index`.
+bool Side(const std::vector<std::string>& words, size_t index) {
+  if (index < words.size() && words[index] == "local") return true;
+  if (index < words.size() && words[index] == "remote") return false;
+  throw Failure("world " + words[1] + ": local or remote?");
+}
+
+// The first hero of the answer that is (or is not) the local one, or null.
+Json Hero(const Json& seen, bool local) {
+  for (const Json& hero : seen["heroes"])
+    if (hero.contains("local") && hero["local"].get<bool>() == local) return hero;
+  return nullptr;
 }
 
 }  // namespace
@@ -146,8 +170,41 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
       *last = seen["local"];
       return seen["local"].is_object() && still && seen["local"]["level"].get<bool>();
     };
+  } else if (what == "remote-within") {
+    // Another player's replica stands between x = FROM and x = TO: where
+    // that player went, as this screen shows it.
+    const double from = NumberAt(words, 2), to = NumberAt(words, 3);
+    seconds = SecondsAt(words, 4);
+    holds = [from, to](const Json& seen) {
+      const Json remote = Hero(seen, false);
+      if (remote.is_null()) return false;
+      const double x = remote["x"].get<double>();
+      return x >= std::min(from, to) && x <= std::max(from, to);
+    };
+  } else if (what == "local-past") {
+    // The local hero has crossed x = X from the side it stood on when the
+    // wait began: a script holds a key and waits for the hero to get there.
+    const double line = NumberAt(words, 2);
+    seconds = SecondsAt(words, 3);
+    auto side = std::make_shared<double>(0);
+    holds = [side, line](const Json& seen) {
+      if (!seen["local"].is_object()) return false;
+      const double offset = seen["local"]["x"].get<double>() - line;
+      if (*side == 0) *side = offset < 0 ? -1 : 1;
+      return offset * *side <= 0;
+    };
+  } else if (what == "hp") {
+    // The local or the other hero's hit points, as this screen shows them.
+    const bool local = Side(words, 2);
+    const int wanted = CountAt(words, 3);
+    seconds = SecondsAt(words, 4);
+    holds = [local, wanted](const Json& seen) {
+      const Json hero = Hero(seen, local);
+      return !hero.is_null() && hero.contains("hp") && hero["hp"].get<int>() == wanted;
+    };
   } else {
-    throw Failure("world: unknown condition '" + what + "' (heroes, items, flag, unlocked, standing)");
+    throw Failure("world: unknown condition '" + what +
+                  "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;
