@@ -34,6 +34,7 @@ class HeroController : public MyPlayerCtrl, protected SkillAimHost, protected St
 
   engine::Vec2 HeroFacing() const override { return BaseCharacters::Facing(); }
   engine::Node* HeroAimPivot() const override { return DirectionFire.Get(); }
+  engine::Vec2 HeroPosition() const override { return Transform().WorldPosition(); }
   float SkillRange(SKILL skill) const override;
   void LimitButtons(SKILL skill) override;
   void HandBackControls() override;
