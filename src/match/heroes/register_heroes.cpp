@@ -3,6 +3,10 @@
 #include "engine/scene/component_registry.h"
 #include "match/character/my_player_ctrl.h"
 #include "match/character/other_player_ctrl.h"
+#include "match/heroes/dva/dva_controller.h"
+#include "match/heroes/dva/dva_gun.h"
+#include "match/heroes/dva/dva_pools.h"
+#include "match/heroes/dva/dva_replayer.h"
 #include "match/heroes/mei/mei_controller.h"
 #include "match/heroes/mei/mei_gun.h"
 #include "match/heroes/mei/mei_pools.h"
@@ -18,6 +22,7 @@ namespace Ravok::Controller {
 
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
+  registry.Add<DvaPools>();
   registry.Add<MeiPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
@@ -30,6 +35,13 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<ZidoReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::ZIDO, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<ZidoGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::DVA,
+                        {.local = [](engine::Node& body) { return MakeEntity<DvaController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<DvaReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::DVA, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<DvaGun>(record, bullet_layer);
   });
 
   HeroFactory::Register(EnumDefine::CHARACTER::MEI,

@@ -60,6 +60,8 @@ class HeroPoolFixture : public ReplicaFixture {
       <animation name="skill_01" duration="0.4"><bone name="look"><rotate time="0" value="2"/></bone></animation>
       <animation name="skill_02" duration="0.35"><bone name="look"><scale time="0" value="2 2"/></bone></animation>
     </rig>)");
+    // As in the game: shots pass shots, and the local side's pass its heroes.
+    for (auto [a, b] : kApart) engine::PhysicsLayers::Global().SetCollides(a, b, false);
     engine::Node& templates = AddNode("HeroTemplates");
     std::vector<BasePools::ObjectInPool> entries;
     for (int number : keys) {
@@ -87,6 +89,10 @@ class HeroPoolFixture : public ReplicaFixture {
     pool_->_listObject = entries;
     node.SetActive(true);
     while (!pool_->SpawnPoolDone() || !general_->SpawnPoolDone()) Step();
+  }
+
+  ~HeroPoolFixture() override {
+    for (auto [a, b] : kApart) engine::PhysicsLayers::Global().SetCollides(a, b, true);
   }
 
   template <typename T>
@@ -143,6 +149,7 @@ class HeroPoolFixture : public ReplicaFixture {
     for (double t = 0; t < seconds - 1e-9; t += 0.02) Step(0.02);
   }
 
+  static constexpr std::pair<int, int> kApart[] = {{11, 11}, {12, 12}, {11, 12}, {11, 9}, {12, 10}};
   CHARACTER hero_;
   Pool* pool_ = nullptr;
 };
