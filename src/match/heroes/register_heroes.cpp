@@ -7,6 +7,10 @@
 #include "match/heroes/dva/dva_gun.h"
 #include "match/heroes/dva/dva_pools.h"
 #include "match/heroes/dva/dva_replayer.h"
+#include "match/heroes/lucian/lucian_controller.h"
+#include "match/heroes/lucian/lucian_gun.h"
+#include "match/heroes/lucian/lucian_pools.h"
+#include "match/heroes/lucian/lucian_replayer.h"
 #include "match/heroes/mei/mei_controller.h"
 #include "match/heroes/mei/mei_gun.h"
 #include "match/heroes/mei/mei_pools.h"
@@ -23,6 +27,7 @@ namespace Ravok::Controller {
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
   registry.Add<DvaPools>();
+  registry.Add<LucianPools>();
   registry.Add<MeiPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
@@ -42,6 +47,13 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<DvaReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::DVA, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<DvaGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::LUCIAN,
+                        {.local = [](engine::Node& body) { return MakeEntity<LucianController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<LucianReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::LUCIAN, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<LucianGun>(record, bullet_layer);
   });
 
   HeroFactory::Register(EnumDefine::CHARACTER::MEI,
