@@ -10,7 +10,7 @@ namespace {
 using Ravok::Controller::CharactersRequest;
 
 // The client's state and action codes.
-constexpr std::uint8_t kStateNone = 0, kStateIdle = 1, kStateMove = 2, kStateStun = 5;
+constexpr std::uint8_t kStateNone = 0, kStateIdle = 1, kStateMove = 2, kStateStun = 5, kStateBind = 6;
 constexpr std::uint8_t kShoot = 1, kSkillA = 3, kPrepareSkillA = 6, kPetSkill = 10;
 
 constexpr float kChest = 0.9f;            // height of the aim pivot over the feet
@@ -79,7 +79,7 @@ void BotPilot::Place(engine::Vec2 feet) {
   body_.Place(feet);
   pacer_.Reset();
   moving_from_ = clock_ + temper_.start_delay;
-  locked_until_ = 0;
+  locked_until_ = bound_until_ = 0;
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -114,6 +114,15 @@ void BotPilot::Lock(double seconds) {
   locked_until_ = std::max(locked_until_, clock_ + std::min(seconds, kLongestLock));
   casting_ = -1;  // a stun cancels a held skill
   deferred_ = 0;
+  leap_.reset();
+  control_.reset();
+  next_leap_.reset();
+}
+
+void BotPilot::Bind(double seconds) {
+  if (dead_ || !std::isfinite(seconds) || seconds <= 0) return;
+  bound_until_ = std::max(bound_until_, clock_ + std::min(seconds, kLongestLock));
+  casting_ = -1;  // a bind cancels a held skill too
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -167,8 +176,9 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
   if (awake) {
     // An action that met a jump goes out now; what the fight would choose waits a step.
     action = deferred_ != 0 ? std::exchange(deferred_, 0) : Fight();
-    // A held skill keeps the hero where it is, unless it is already in the air.
-    if (casting_ < 0 || leap_) walk = Navigate(around, target_.has_value());
+    // A held skill keeps the hero where it is, unless it is already in the air; so does a bind.
+    bool bound = clock_ < bound_until_;
+    if ((casting_ < 0 || leap_) && !bound) walk = Navigate(around, target_.has_value());
   }
   BotBody::Deed deed = body_.Step(walk);
   if (leap_) {
@@ -477,6 +487,8 @@ CharactersRequest BotPilot::Snapshot(std::uint8_t action, float walk) const {
   bool locked = clock_ < locked_until_;
   if (locked) {
     snapshot.State = kStateStun;
+  } else if (clock_ < bound_until_) {
+    snapshot.State = kStateBind;
   } else if (fresh_) {
     snapshot.State = kStateIdle;
   } else if (walk != 0) {

@@ -52,7 +52,8 @@ class BotPilot {
   void Place(engine::Vec2 feet);                       // set-up and respawn; velocity 0
   void Push(engine::Vec2 impulse);                     // knock-back
   void SetMotion(float move_speed, float jump_force);  // the status record's Speed and Jump
-  void Lock(double seconds);                           // stunned or bound
+  void Lock(double seconds);                           // stunned: it does nothing
+  void Bind(double seconds);                           // bound: it stands, but still shoots
   void Kill();                                         // dead until the next Place
 
  private:
@@ -94,6 +95,7 @@ class BotPilot {
   bool fresh_ = true;  // the first step after a set-up
   double moving_from_ = 0;
   double locked_until_ = 0;
+  double bound_until_ = 0;
   float input_speed_ = 0;  // signed speed of the last walk, as the client reports it
   float facing_ = 1;
 

@@ -29,6 +29,17 @@ std::optional<float> SegmentHitsBox(engine::Vec2 from, engine::Vec2 to, const en
   return enter;
 }
 
+bool CircleTouchesBox(engine::Vec2 centre, float radius, const engine::Rect& box) {
+  float nearest_x = std::clamp(centre.x, box.x, box.x + box.width);
+  float nearest_y = std::clamp(centre.y, box.y, box.y + box.height);
+  return std::hypot(centre.x - nearest_x, centre.y - nearest_y) <= radius;
+}
+
+bool Contains(const engine::Rect& box, engine::Vec2 point) {
+  return point.x >= box.x && point.x <= box.x + box.width && point.y >= box.y &&
+         point.y <= box.y + box.height;
+}
+
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }

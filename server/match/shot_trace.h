@@ -12,6 +12,12 @@ namespace server::match {
 // `box`, 0 when it starts inside; none when it misses.
 std::optional<float> SegmentHitsBox(engine::Vec2 from, engine::Vec2 to, const engine::Rect& box);
 
+// Whether a circle reaches into (or onto) a box.
+bool CircleTouchesBox(engine::Vec2 centre, float radius, const engine::Rect& box);
+
+// Whether a point lies inside a box or on its edge.
+bool Contains(const engine::Rect& box, engine::Vec2 point);
+
 // Whether two boxes share more than an edge.
 bool Overlaps(const engine::Rect& a, const engine::Rect& b);
 
