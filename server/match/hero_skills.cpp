@@ -207,6 +207,7 @@ std::vector<Deed> PandaHook(const CastInput& in) {
   Shot hook = Line(in.fire_point - in.feet, in.aim, in.guns.SkillABullet);
   hook.through_ground = true;
   hook.hit.force = 0;
+  hook.hit.lock_seconds = 1.3f;
   return {{0.32, true, hook}};
 }
 std::vector<Deed> PandaBomb(const CastInput& in) {

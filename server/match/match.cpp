@@ -507,6 +507,8 @@ void Match::Apply(const Touch& touch) {
   Fighter* target = FindMutable(touch.actor);
   if (!target || !target->alive || now_ < target->protected_until) return;
   Hurt(*target, touch.hit.damage, owner, touch.push, touch.hit.force);
+  if (touch.hit.lock_seconds > 0 && target->pilot && target->alive)
+    target->pilot->Lock(touch.hit.lock_seconds);
   if (touch.hit.status != kStatusNone && target->alive)
     Stun(*target, touch.hit.status_seconds, touch.hit.status, touch.hit.status_kind);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace server::match {
@@ -50,12 +49,6 @@ engine::Vec2 Normalised(engine::Vec2 v) {
   float length = std::hypot(v.x, v.y);
   if (!(length > 1e-6f) || !std::isfinite(length)) return {1, 0};
   return {v.x / length, v.y / length};
-}
-
-engine::Vec2 Rotated(engine::Vec2 v, float degrees) {
-  float radians = degrees * std::numbers::pi_v<float> / 180;
-  float c = std::cos(radians), s = std::sin(radians);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
 }  // namespace server::match

@@ -27,7 +27,4 @@ engine::Rect HeroBox(engine::Vec2 feet);
 // The direction of `v` with length 1; (1, 0) for a zero or broken vector.
 engine::Vec2 Normalised(engine::Vec2 v);
 
-// `v` turned by `degrees`, counter-clockwise.
-engine::Vec2 Rotated(engine::Vec2 v, float degrees);
-
 }  // namespace server::match

@@ -22,6 +22,9 @@ struct HitEffect {
   std::uint8_t status = kStatusNone;  // kStatusStun or kStatusBind
   std::uint8_t status_kind = kNoEffect;
   float status_seconds = 0;
+  // A hook's catch: a player's own client pulls and locks itself; a
+  // computer player is locked by the match.
+  float lock_seconds = 0;
 };
 
 enum class Flight : std::uint8_t {
