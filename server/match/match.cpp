@@ -154,7 +154,10 @@ std::int32_t Match::ActorOf(std::int64_t account) const {
 }
 
 std::int64_t Match::SecondsLeft() const {
-  return std::max<std::int64_t>(0, rules_.seconds - static_cast<std::int64_t>(now_));
+  // The steps add up with a rounding error either way: the step that ends
+  // the time limit may read 179.99999..., which is the limit, not a second short.
+  const auto played = static_cast<std::int64_t>(std::floor(now_ + 1e-9));
+  return std::max<std::int64_t>(0, rules_.seconds - played);
 }
 
 std::map<std::int32_t, std::int32_t> Match::TeamScores() const {
@@ -215,10 +218,6 @@ void Match::Arrive(std::int32_t actor) {
     started_ = true;
     // The clients show every hero's armour at its first set-up as at a respawn.
     for (Fighter& each : fighters_) Protect(each, rules_.spawn_protection);
-    if (!map_.death_match && !map_.flags.empty()) {
-      flag_.Place(map_.flags[next_flag_++ % map_.flags.size()], now_);
-      ++flag_serial_;
-    }
   }
   // Every player, loaded or not, at its place now and with its full bar.
   std::vector<const Fighter*> everyone;
@@ -733,6 +732,12 @@ void Match::StepProps() {
 void Match::StepFlag() {
   if (map_.death_match || map_.flags.empty()) return;
   if (!flag_.Placed()) {
+    // Each client counts the lock from the flag's push: the first flag waits
+    // until every player's client is in (for a while at most), so that all
+    // hear it in one step and unlock it together with the server.
+    if (next_flag_ == 0 && now_ + 1e-9 < rules_.first_flag_wait &&
+        std::ranges::any_of(fighters_, [](const Fighter& f) { return !f.Computer() && !f.ever_inside; }))
+      return;
     flag_.Place(map_.flags[next_flag_++ % map_.flags.size()], now_);
     ++flag_serial_;
     SendFlagToAll();
@@ -767,6 +772,7 @@ void Match::End() {
   if (Ended()) return;
   MatchOutcome outcome;
   outcome.seconds_left = SecondsLeft();
+  outcome.ranked = rules_.ranked;
   std::map<std::int32_t, std::int32_t> scores = TeamScores();
   std::int32_t best = 0;
   for (const auto& [team, score] : scores) best = std::max(best, score);

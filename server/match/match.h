@@ -63,6 +63,7 @@ struct Standing {
 struct MatchOutcome {
   std::vector<Standing> standings;  // in seat order
   std::int64_t seconds_left = 0;
+  bool ranked = false;
 };
 
 class Match {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
@@ -69,6 +70,21 @@ TEST_F(Followers, TheCameraEasesAfterItsTargetWithinTheMatchLimits) {
   target_->DestroyNow();
   Seconds(1);
   EXPECT_NEAR(camera_->WorldPosition().x, -9.5f, 0.01f) << "a target that is gone leaves the camera alone";
+}
+
+TEST_F(Followers, AnotherScreenShapeMovesTheLimitsSoTheMapsEdgesStayAtTheScreensEdges) {
+  auto follower = world_->GetCameraFollow(*camera_, *target_);
+  auto& view = *camera_->GetComponent<engine::Camera>();
+  const float half_height = view.HalfHeight();
+  const float edge = 9.5f + half_height * 16 / 9;  // how far a 16:9 screen sees at the limit
+  for (auto [width, height] : {std::pair{1024, 768}, {2560, 1080}, {1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    view.ViewFor(width, height);
+    const float half_width = half_height * static_cast<float>(width) / static_cast<float>(height);
+    EXPECT_NEAR(follower->Goal({30, 0}).x + half_width, edge, 0.01f);
+    EXPECT_NEAR(follower->Goal({-30, 0}).x - half_width, -edge, 0.01f);
+    EXPECT_LT(19 - follower->Goal({19, 0}).x, half_width) << "a hero at the map's end is on the screen";
+  }
 }
 
 TEST_F(Followers, AStagesLimitsPlaceTheCameraAndOnlyVerticalStagesFollowUpward) {
