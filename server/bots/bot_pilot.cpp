@@ -229,7 +229,8 @@ void BotPilot::Release(const SkillHabit& habit) {
   if (habit.rooted) rooted_until_ = std::max(rooted_until_, clock_ + habit.busy);
   if (habit.charges) charge_until_ = clock_ + habit.busy;
   if (habit.extra == SkillHabit::Extra::Clone) clone_until_ = clock_ + kCloneSeconds;
-  if (habit.extra == SkillHabit::Extra::Turret) turret_ = Turret{clock_ + kTurretDelay, facing_, {}, 0, kTurretTicks};
+  if (habit.extra == SkillHabit::Extra::Turret)
+    turret_ = Turret{clock_ + kTurretDelay, facing_, {}, 0, kTurretTicks};
 }
 
 void BotPilot::CloneShot(std::vector<CharactersRequest>& sent) const {
