@@ -3,6 +3,10 @@
 #include "engine/scene/component_registry.h"
 #include "match/character/my_player_ctrl.h"
 #include "match/character/other_player_ctrl.h"
+#include "match/heroes/genji/genji_controller.h"
+#include "match/heroes/genji/genji_gun.h"
+#include "match/heroes/genji/genji_pools.h"
+#include "match/heroes/genji/genji_replayer.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
@@ -14,6 +18,7 @@ namespace Ravok::Controller {
 
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
+  registry.Add<GenjiPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -25,6 +30,13 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<ZidoReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::ZIDO, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<ZidoGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::GENJI,
+                        {.local = [](engine::Node& body) { return MakeEntity<GenjiController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<GenjiReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::GENJI, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<GenjiGun>(record, bullet_layer);
   });
 }
 
