@@ -11,6 +11,10 @@
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
 #include "match/heroes/zido/zido_replayer.h"
+#include "match/heroes/zuzez/zuzez_controller.h"
+#include "match/heroes/zuzez/zuzez_gun.h"
+#include "match/heroes/zuzez/zuzez_pools.h"
+#include "match/heroes/zuzez/zuzez_replayer.h"
 #include "match/world/gun_factory.h"
 #include "match/world/hero_factory.h"
 
@@ -19,6 +23,7 @@ namespace Ravok::Controller {
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
   registry.Add<GenjiPools>();
+  registry.Add<ZuzezPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -37,6 +42,13 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<GenjiReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::GENJI, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<GenjiGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::ZUZEZ,
+                        {.local = [](engine::Node& body) { return MakeEntity<ZuzezController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<ZuzezReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::ZUZEZ, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<ZuzezGun>(record, bullet_layer);
   });
 }
 
