@@ -7,6 +7,10 @@
 #include "match/heroes/genji/genji_gun.h"
 #include "match/heroes/genji/genji_pools.h"
 #include "match/heroes/genji/genji_replayer.h"
+#include "match/heroes/panda/panda_controller.h"
+#include "match/heroes/panda/panda_gun.h"
+#include "match/heroes/panda/panda_pools.h"
+#include "match/heroes/panda/panda_replayer.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
@@ -24,6 +28,7 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
   registry.Add<GenjiPools>();
   registry.Add<ZuzezPools>();
+  registry.Add<PandaPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -49,6 +54,13 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<ZuzezReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::ZUZEZ, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<ZuzezGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::PANDA,
+                        {.local = [](engine::Node& body) { return MakeEntity<PandaController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<PandaReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::PANDA, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<PandaGun>(record, bullet_layer);
   });
 }
 
