@@ -8,7 +8,7 @@
 
 #include "engine/anim/skeleton_renderer.h"
 #include "match/heroes/common/companion.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/world/base_guns.h"
 
 namespace {
@@ -28,9 +28,9 @@ class CountingGun : public BaseGuns {
   std::vector<std::pair<engine::Vec2, engine::Vec2>> shots;
 };
 
-class Companions : public testing_support::HeroPoolFixture {
+class Companions : public testing_support::HeroSceneFixture {
  protected:
-  Companions() : HeroPoolFixture(CHARACTER::GENJI, {}) {
+  Companions() : HeroSceneFixture(CHARACTER::GENJI, {}) {
     engine::Node& made = Template(Key::BULLET_SKILL_B, 3);
     engine::Node& skeleton = made.AddChild("Skeleton");
     skeleton.AddComponent<engine::SkeletonRenderer>().SetRig("rigs/little");

@@ -11,7 +11,7 @@
 #include "match/heroes/genji/genji_gun.h"
 #include "match/heroes/genji/genji_replayer.h"
 #include "match/heroes/genji/genji_shadow.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ using ACTION = BaseCharacters::ACTION;
 using STATE = BaseCharacters::STATE;
 using SKILL = EnumDefine::SKILL;
 
-class Genji : public testing_support::HeroPoolFixture {
+class Genji : public testing_support::HeroSceneFixture {
  protected:
-  Genji() : HeroPoolFixture(CHARACTER::GENJI, {"t2_hit_ulti"}) {
+  Genji() : HeroSceneFixture(CHARACTER::GENJI, {"t2_hit_ulti"}) {
     Bullet(Key::BULLET_NORMAL, 8);
     engine::Node& shadow = Template(Key::BULLET_SKILL_B, 3);
     engine::Node& skeleton = shadow.AddChild("Skeleton");

@@ -4,7 +4,7 @@
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/scene/world_pose.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/panda/panda_controller.h"
 #include "match/heroes/panda/panda_gun.h"
 #include "match/heroes/panda/panda_replayer.h"
@@ -15,11 +15,11 @@ using namespace Ravok::Controller;
 using ACTION = BaseCharacters::ACTION;
 using SKILL = EnumDefine::SKILL;
 
-class Panda : public testing_support::HeroPoolFixture {
+class Panda : public testing_support::HeroSceneFixture {
  protected:
   Panda()
-      : HeroPoolFixture(CHARACTER::PANDA, {"t2_hit1a", "t2_hit1b", "t2_hit2", "move", "expl"},
-                        {"gun_tip_moc"}) {
+      : HeroSceneFixture(CHARACTER::PANDA, {"t2_hit1a", "t2_hit1b", "t2_hit2", "move", "expl"},
+                         {"gun_tip_moc"}) {
     Bullet(Key::BULLET_NORMAL, 3);
     engine::Node& hook = Template(Key::BULLET_SKILL_A, 2);
     hook.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world_pose.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/zuzez/zuzez_controller.h"
 #include "match/heroes/zuzez/zuzez_gun.h"
 #include "match/heroes/zuzez/zuzez_replayer.h"
@@ -15,9 +15,9 @@ using namespace Ravok::Controller;
 using ACTION = BaseCharacters::ACTION;
 using SKILL = EnumDefine::SKILL;
 
-class Zuzez : public testing_support::HeroPoolFixture {
+class Zuzez : public testing_support::HeroSceneFixture {
  protected:
-  Zuzez() : HeroPoolFixture(CHARACTER::ZUZEZ, {"t2_hit2", "t2_hit_ulti"}) {
+  Zuzez() : HeroSceneFixture(CHARACTER::ZUZEZ, {"t2_hit2", "t2_hit_ulti"}) {
     Bullet(Key::BULLET_NORMAL, 4);
     Bullet(ZuzezGun::kSlowShotKey, 4);
     Bullet(Key::BULLET_SKILL_A, 2).AddComponent<engine::ParticleSystem>().GetSettings().duration = 0.6f;

@@ -20,14 +20,14 @@
 
 namespace testing_support {
 
-class HeroPoolFixture : public ReplicaFixture {
+class HeroSceneFixture : public ReplicaFixture {
  protected:
   using Key = Ravok::Controller::EnumDefine::ObjectName;
   using CHARACTER = Ravok::Controller::EnumDefine::CHARACTER;
 
   // The replica's rig with `clips` (0.25 s each, on the body bone) and
   // `bones` (under the gun tip) added, as hero `hero`'s skin 0.
-  HeroPoolFixture(CHARACTER hero, std::vector<std::string> clips, std::vector<std::string> bones = {})
+  HeroSceneFixture(CHARACTER hero, std::vector<std::string> clips, std::vector<std::string> bones = {})
       : hero_(hero) {
     Ravok::Controller::RegisterHeroes(engine::ComponentRegistry::Global());
     std::string extra;
@@ -64,7 +64,7 @@ class HeroPoolFixture : public ReplicaFixture {
     // heroes, and shots pass shots.
     SetApart(false);
   }
-  ~HeroPoolFixture() override { SetApart(true); }
+  ~HeroSceneFixture() override { SetApart(true); }
   static void SetApart(bool meet) {
     auto& layers = engine::PhysicsLayers::Global();
     layers.SetCollides(kBulletPlayer, BaseCharacters::kPlayerLayer, meet);
