@@ -148,6 +148,25 @@ TEST_F(Zuzez, TheOrbFieldCirclesHerForFiveSecondsHurtsOnEveryTouchAndBurstsWhere
   EXPECT_EQ(world_->EntityCount(), 0U);
 }
 
+TEST_F(Zuzez, APeersShotIsDrawnOnThisScreenAndLeavesAlongTheReplicasAim) {
+  auto* peer = Made<ZuzezReplayer>(2, false);
+  peer->SetupCharacter(HeroRecord(2, 4, 0), 1);
+  CharactersRequest shot;
+  shot.State = 1;
+  shot.Action = static_cast<uint8_t>(ACTION::SHOOT);
+  shot.Position = {4, 0, 0};
+  shot.Direction = {1, 0, 0};
+  shot.FirePoint = {40, 40, 0};  // not used: the replica's own hand
+  peer->UpdateEntity(shot);
+  std::string_view pose = peer->Anim()->Skeletion()->GetSkeleton().CurrentName(1);
+  ASSERT_TRUE(pose == "t2_hit" || pose == "t2_hit2") << pose;
+  for (int i = 0; i < 22; ++i) Step(0.02);
+  auto shots = Out(pose == "t2_hit2" ? Key::BULLET_NORMAL : ZuzezGun::kSlowShotKey);
+  ASSERT_EQ(shots.size(), 1U);
+  EXPECT_EQ(shots[0]->Layer(), kBulletEnemy);
+  EXPECT_LT((shots[0]->WorldPosition() - engine::Vec2{4, 0}).Length(), 4);  // from its hand, not 40, 40
+}
+
 TEST_F(Zuzez, APeersFieldIsAnOpponentsAroundTheReplica) {
   auto* peer = Made<ZuzezReplayer>(2, false);
   ASSERT_NE(peer, nullptr);
