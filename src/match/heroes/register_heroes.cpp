@@ -3,10 +3,22 @@
 #include "engine/scene/component_registry.h"
 #include "match/character/my_player_ctrl.h"
 #include "match/character/other_player_ctrl.h"
+#include "match/heroes/dva/dva_controller.h"
+#include "match/heroes/dva/dva_gun.h"
+#include "match/heroes/dva/dva_pools.h"
+#include "match/heroes/dva/dva_replayer.h"
 #include "match/heroes/genji/genji_controller.h"
 #include "match/heroes/genji/genji_gun.h"
 #include "match/heroes/genji/genji_pools.h"
 #include "match/heroes/genji/genji_replayer.h"
+#include "match/heroes/lucian/lucian_controller.h"
+#include "match/heroes/lucian/lucian_gun.h"
+#include "match/heroes/lucian/lucian_pools.h"
+#include "match/heroes/lucian/lucian_replayer.h"
+#include "match/heroes/mei/mei_controller.h"
+#include "match/heroes/mei/mei_gun.h"
+#include "match/heroes/mei/mei_pools.h"
+#include "match/heroes/mei/mei_replayer.h"
 #include "match/heroes/panda/panda_controller.h"
 #include "match/heroes/panda/panda_gun.h"
 #include "match/heroes/panda/panda_pools.h"
@@ -29,6 +41,9 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<GenjiPools>();
   registry.Add<ZuzezPools>();
   registry.Add<PandaPools>();
+  registry.Add<DvaPools>();
+  registry.Add<LucianPools>();
+  registry.Add<MeiPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -61,6 +76,27 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<PandaReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::PANDA, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<PandaGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::DVA,
+                        {.local = [](engine::Node& body) { return MakeEntity<DvaController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<DvaReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::DVA, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<DvaGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::LUCIAN,
+                        {.local = [](engine::Node& body) { return MakeEntity<LucianController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<LucianReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::LUCIAN, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<LucianGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::MEI,
+                        {.local = [](engine::Node& body) { return MakeEntity<MeiController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<MeiReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::MEI, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<MeiGun>(record, bullet_layer);
   });
 }
 
