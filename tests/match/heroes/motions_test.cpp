@@ -2,31 +2,17 @@
 // nodes: where each puts its objects frame by frame, and when it is over.
 #include <gtest/gtest.h>
 
-#include <numbers>
+#include <cmath>
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/game_fixture.h"
 #include "match/heroes/common/orbit_motion.h"
 #include "match/heroes/common/roll_motion.h"
 #include "match/heroes/common/tether_motion.h"
-#include "match/rules/orbit.h"
 
 namespace {
 
 using namespace Ravok::Controller;
-
-TEST(Orbit, OrbsStartOnTheirRingsAndOuterOnesTurnFaster) {
-  for (size_t i = 0; i < 3; ++i) {
-    EXPECT_FLOAT_EQ(match::Orbit::StartAngle(i), 15.0f * static_cast<float>(i + 1));
-    EXPECT_FLOAT_EQ(match::Orbit::Radius(i), static_cast<float>(i + 1));
-    EXPECT_FLOAT_EQ(match::Orbit::Speed(i), 5 + 0.5f * static_cast<float>(i));
-  }
-  engine::Vec2 up = match::Orbit::Place(0, 2), right = match::Orbit::Place(std::numbers::pi_v<float> / 2, 2);
-  EXPECT_NEAR(up.x, 0, 1e-5);
-  EXPECT_NEAR(up.y, 2, 1e-5);
-  EXPECT_NEAR(right.x, 2, 1e-5);
-  EXPECT_NEAR(right.y, 0, 1e-5);
-}
 
 class Motions : public testing_support::GameFixture {};
 
@@ -44,8 +30,9 @@ TEST_F(Motions, AnOrbitTakesEveryChildAndTurnsEachAtItsOwnSpeed) {
   }
   orbit.Step(0.1f);
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_NEAR(orbit.Angle(i), 15.0f * (i + 1) + (5 + 0.5f * i) * 0.1f, 1e-4);
-    EXPECT_NEAR(field.Child(i).LocalPosition().Length(), static_cast<float>(i + 1), 1e-4);
+    float angle = 15.0f * (i + 1) + (5 + 0.5f * i) * 0.1f;
+    EXPECT_NEAR(field.Child(i).LocalPosition().x, std::sin(angle) * (i + 1), 1e-4);
+    EXPECT_NEAR(field.Child(i).LocalPosition().y, std::cos(angle) * (i + 1), 1e-4);
   }
   OrbitMotion empty;
   empty.Start(AddNode("Bare"));

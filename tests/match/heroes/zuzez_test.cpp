@@ -113,9 +113,9 @@ TEST_F(Zuzez, OfflineSkillAHurtsOnlyEnemiesTaggedEnemyNearHerWhenTheBlastGoesOff
   EXPECT_FLOAT_EQ(enemy.taken, 30);
   EXPECT_FLOAT_EQ(boss.taken, 0);
   EXPECT_FLOAT_EQ(away.taken, 0);
-  EXPECT_TRUE(zuzez->AimingSkill());
+  EXPECT_TRUE(zuzez->SkillAiming());
   for (int i = 0; i < 30; ++i) Step(0.02);
-  EXPECT_FALSE(zuzez->AimingSkill());
+  EXPECT_FALSE(zuzez->SkillAiming());
 }
 
 TEST_F(Zuzez, TheOrbFieldCirclesHerForFiveSecondsHurtsOnEveryTouchAndBurstsWhereSheIs) {

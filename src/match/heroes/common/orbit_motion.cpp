@@ -1,29 +1,25 @@
 #include "match/heroes/common/orbit_motion.h"
 
-#include "match/rules/orbit.h"
+#include "match/rules/skill_paths.h"
 
 namespace Ravok::Controller {
 
 void OrbitMotion::Start(engine::Node& field) {
   orbs_.clear();
-  angles_.clear();
-  for (size_t i = 0; i < field.ChildCount(); ++i) {
-    orbs_.emplace_back(&field.Child(i));
-    angles_.push_back(match::Orbit::StartAngle(i));
-    Place(i);
-  }
+  for (size_t i = 0; i < field.ChildCount(); ++i) orbs_.emplace_back(&field.Child(i));
+  seconds_ = 0;
+  Place();
 }
 
 void OrbitMotion::Step(float seconds) {
-  for (size_t i = 0; i < orbs_.size(); ++i) {
-    angles_[i] += match::Orbit::Speed(i) * seconds;
-    Place(i);
-  }
+  seconds_ += seconds;
+  Place();
 }
 
-void OrbitMotion::Place(size_t index) {
-  if (engine::Node* orb = orbs_[index].Get())
-    orb->SetLocalPosition(match::Orbit::Place(angles_[index], match::Orbit::Radius(index)));
+void OrbitMotion::Place() {
+  for (size_t i = 0; i < orbs_.size(); ++i)
+    if (engine::Node* orb = orbs_[i].Get())
+      orb->SetLocalPosition(match::OrbitOffset(static_cast<int>(i), seconds_));
 }
 
 }  // namespace Ravok::Controller

@@ -1,6 +1,7 @@
 #pragma once
 // The orbit motion: every child of a field object is an orb that circles
-// the field's origin by the orbit rule (match::Orbit). A field without
+// the field's origin by the orbit rule of the rules floor
+// (match::OrbitOffset, which the server judges by too). A field without
 // children has no orbs and still runs.
 #include <vector>
 
@@ -17,13 +18,13 @@ class OrbitMotion {
   void Step(float seconds);
 
   size_t Count() const { return orbs_.size(); }
-  float Angle(size_t index) const { return angles_[index]; }
+  float Seconds() const { return seconds_; }
 
  private:
-  void Place(size_t index);
+  void Place();
 
   std::vector<engine::Handle<engine::Node>> orbs_;
-  std::vector<float> angles_;
+  float seconds_ = 0;
 };
 
 }  // namespace Ravok::Controller

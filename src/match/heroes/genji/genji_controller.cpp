@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/data/string_define.h"
-#include "match/heroes/common/cast_timeline.h"
+#include "match/heroes/genji/genji_pools.h"
 #include "match/heroes/genji/genji_shadow.h"
 
 namespace Ravok::Controller {
@@ -27,12 +27,21 @@ const std::array<SkillAimRow, 2>& GenjiController::AimRows() {
   return rows;
 }
 
-GenjiController::GenjiController(engine::Node& body) : MyPlayerCtrl(body), aim_(*this, AimRows()) {}
-
-void GenjiController::HandBackControls() {
-  EnableController(true);  // left alone while stunned, bound or dead
-  AttackDone();
+const StanceRow& GenjiController::Stance() {
+  static const StanceRow stance{.seconds = 2,
+                                .controls = StanceControls::OnlyButton,
+                                .button = EnumDefine::BUTTON::MOVE,
+                                .protects = true,
+                                .pose = {.kind = StancePose::Kind::Repeated,
+                                         .clip = StringDefine::Animation::TRACK_ULTI,
+                                         .repeats = kStancePoses}};
+  return stance;
 }
+
+GenjiController::GenjiController(engine::Node& body)
+    : HeroController(body, AimRows()), stance_(*this, *this, Stance()) {}
+
+BasePools* GenjiController::MarkPool() const { return GenjiPools::Instance(); }
 
 void GenjiController::PrepareSkillA() {
   if (MyAnim) MyAnim->PlayNewStableAnimation(StringDefine::Animation::TRACK1_IDLE, true);
@@ -66,19 +75,7 @@ void GenjiController::DoShoot() {
 
 void GenjiController::DoSkillA() {
   MyPlayerCtrl::DoSkillA();
-  if (MyAnim) MyAnim->AddAnimationInTime(StringDefine::Animation::TRACK_ULTI, kStancePoses);
-  EnableController(BUTTON::MOVE);
-  _isProtected = true;
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(
-      {{.at = kStanceSeconds,
-        .act =
-            [this] {
-              _isProtected = false;
-              ResetAttack();
-            },
-        .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return PlayerHasLock() || IsDead(); }}));
+  stance_.Begin();
 }
 
 void GenjiController::DoSkillB() {

@@ -6,6 +6,14 @@
 
 namespace Ravok::Controller {
 
+const StanceRow& GenjiReplayer::Stance() {
+  static const StanceRow stance{
+      .seconds = 2, .pose = GenjiController::Stance().pose, .end_pose = StanceEndPose::BaseIdle};
+  return stance;
+}
+
+GenjiReplayer::GenjiReplayer(engine::Node& object) : HeroReplayer(object), stance_(*this, *this, Stance()) {}
+
 GenjiShadow* GenjiReplayer::Shadow() { return static_cast<GenjiShadow*>(_shadowGenji.NewestLive()); }
 
 void GenjiReplayer::UpdateEntity(const CharactersRequest& snapshot) {
@@ -19,10 +27,7 @@ void GenjiReplayer::UpdateEntity(const CharactersRequest& snapshot) {
 
 void GenjiReplayer::DoActionSkillA() {
   OtherPlayerCtrl::DoActionSkillA();
-  if (MyAnim) MyAnim->AddAnimationInTime(StringDefine::Animation::TRACK_ULTI, GenjiController::kStancePoses);
-  CallAfter(GenjiController::kStanceSeconds, [this] {
-    if (MyAnim) MyAnim->PlayNewStableAnimation(StringDefine::Animation::IDLE, true);
-  });
+  stance_.Begin();
 }
 
 void GenjiReplayer::DoActionSkillB() {

@@ -4,25 +4,27 @@
 // follows the replica for 10 s, but it throws only when the caster's screen
 // says so: a snapshot of the shadow's shot goes to the newest shadow still
 // alive and never moves the replica.
-#include "match/character/other_player_ctrl.h"
 #include "match/heroes/common/companion.h"
+#include "match/heroes/common/hero_replayer.h"
 
 namespace Ravok::Controller {
 
 class GenjiShadow;
 
-class GenjiReplayer : public OtherPlayerCtrl {
+class GenjiReplayer : public HeroReplayer {
  public:
-  using OtherPlayerCtrl::OtherPlayerCtrl;
+  explicit GenjiReplayer(engine::Node& object);
 
   void UpdateEntity(const CharactersRequest& snapshot) override;
   GenjiShadow* Shadow();
+  static const StanceRow& Stance();
 
  protected:
   void DoActionSkillA() override;
   void DoActionSkillB() override;
 
  private:
+  TimedStance stance_;
   CompanionRoster _shadowGenji;
 };
 

@@ -21,23 +21,9 @@ const std::array<SkillAimRow, 2>& PandaController::AimRows() {
   return rows;
 }
 
-PandaController::PandaController(engine::Node& body) : MyPlayerCtrl(body), aim_(*this, AimRows()) {}
-
-float PandaController::SkillRange(SKILL skill) const {
-  if (!MyGuns) return 0;
-  return skill == SKILL::SKILL_A ? MyGuns->DistanceSkillA() : MyGuns->DistanceSkillB();
-}
+PandaController::PandaController(engine::Node& body) : HeroController(body, AimRows()) {}
 
 BasePools* PandaController::MarkPool() const { return PandaPools::Instance(); }
-
-void PandaController::LimitButtons(SKILL skill) {
-  EnableController(skill == SKILL::SKILL_A ? BUTTON::SKILL_A : BUTTON::SKILL_B);
-}
-
-void PandaController::HandBackControls() {
-  EnableController(true);  // left alone while stunned, bound or dead
-  AttackDone();
-}
 
 void PandaController::OnStartPressSkill(SKILL skill) {
   aim_.Press(skill);
@@ -62,7 +48,7 @@ void PandaController::DoSkillA() {
          {.at = kThrowAt + kHookRecovery,
           .act = [this] { ResetAttack(); },
           .hand_back = [this] { EnableController(true); }}},
-        {.life = life_, .object = &SceneObject(), .locked = [this] { return PlayerHasLock() || IsDead(); }}));
+        {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
   }
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_A);
 }

@@ -7,6 +7,7 @@
 #include "framework/data/string_define.h"
 #include "match/heroes/common/cast_timeline.h"
 #include "match/heroes/zuzez/zuzez_gun.h"
+#include "match/heroes/zuzez/zuzez_pools.h"
 #include "match/world/collision_events.h"
 
 namespace Ravok::Controller {
@@ -27,7 +28,9 @@ const std::array<SkillAimRow, 2>& ZuzezController::AimRows() {
   return rows;
 }
 
-ZuzezController::ZuzezController(engine::Node& body) : MyPlayerCtrl(body), aim_(*this, AimRows()) {}
+ZuzezController::ZuzezController(engine::Node& body) : HeroController(body, AimRows()) {}
+
+BasePools* ZuzezController::MarkPool() const { return ZuzezPools::Instance(); }
 
 void ZuzezController::OnStartPressSkill(SKILL skill) {
   aim_.Press(skill);
@@ -55,7 +58,7 @@ void ZuzezController::DoShoot() {
               if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::NORMAL_ATTACK);
             },
         .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return PlayerHasLock() || IsDead(); }}));
+      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
 }
 
 void ZuzezController::HurtEnemiesAround() const {
@@ -82,7 +85,7 @@ void ZuzezController::DoSkillA() {
          {.at = kBlastAt + kCastRecovery,
           .act = [this] { ResetAttack(); },
           .hand_back = [this] { EnableController(true); }}},
-        {.life = life_, .object = &SceneObject(), .locked = [this] { return PlayerHasLock() || IsDead(); }}));
+        {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
   }
   EnableController(false);
 }
