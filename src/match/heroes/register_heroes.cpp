@@ -7,6 +7,10 @@
 #include "match/heroes/dva/dva_gun.h"
 #include "match/heroes/dva/dva_pools.h"
 #include "match/heroes/dva/dva_replayer.h"
+#include "match/heroes/genji/genji_controller.h"
+#include "match/heroes/genji/genji_gun.h"
+#include "match/heroes/genji/genji_pools.h"
+#include "match/heroes/genji/genji_replayer.h"
 #include "match/heroes/lucian/lucian_controller.h"
 #include "match/heroes/lucian/lucian_gun.h"
 #include "match/heroes/lucian/lucian_pools.h"
@@ -15,10 +19,18 @@
 #include "match/heroes/mei/mei_gun.h"
 #include "match/heroes/mei/mei_pools.h"
 #include "match/heroes/mei/mei_replayer.h"
+#include "match/heroes/panda/panda_controller.h"
+#include "match/heroes/panda/panda_gun.h"
+#include "match/heroes/panda/panda_pools.h"
+#include "match/heroes/panda/panda_replayer.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
 #include "match/heroes/zido/zido_replayer.h"
+#include "match/heroes/zuzez/zuzez_controller.h"
+#include "match/heroes/zuzez/zuzez_gun.h"
+#include "match/heroes/zuzez/zuzez_pools.h"
+#include "match/heroes/zuzez/zuzez_replayer.h"
 #include "match/world/gun_factory.h"
 #include "match/world/hero_factory.h"
 
@@ -26,6 +38,9 @@ namespace Ravok::Controller {
 
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
+  registry.Add<GenjiPools>();
+  registry.Add<ZuzezPools>();
+  registry.Add<PandaPools>();
   registry.Add<DvaPools>();
   registry.Add<LucianPools>();
   registry.Add<MeiPools>();
@@ -40,6 +55,27 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<ZidoReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::ZIDO, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<ZidoGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::GENJI,
+                        {.local = [](engine::Node& body) { return MakeEntity<GenjiController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<GenjiReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::GENJI, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<GenjiGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::ZUZEZ,
+                        {.local = [](engine::Node& body) { return MakeEntity<ZuzezController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<ZuzezReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::ZUZEZ, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<ZuzezGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::PANDA,
+                        {.local = [](engine::Node& body) { return MakeEntity<PandaController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<PandaReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::PANDA, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<PandaGun>(record, bullet_layer);
   });
 
   HeroFactory::Register(EnumDefine::CHARACTER::DVA,

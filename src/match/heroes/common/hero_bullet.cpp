@@ -51,6 +51,9 @@ void HeroBullet::OnUpdate() {
       // Whatever falls past the floor has missed everything: it ends quietly.
       if (!stopped_ && HasSceneObject() && Transform().WorldPosition().y < match::kFallFloor) ShutDown();
       break;
+    case BulletMotion::Orbit:
+    case BulletMotion::Roll:
+    case BulletMotion::Tether: break;  // the hero's own bullet steps these
   }
 }
 
