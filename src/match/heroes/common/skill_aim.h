@@ -25,6 +25,7 @@ class BasePools;
 enum class MarkKind : uint8_t {
   None,        // no mark
   RangeArrow,  // an arrow from the aim pivot, as long as the skill's range
+  Line,        // a line from the aim pivot along its right axis, at its own size
 };
 
 struct SkillAimRow {
@@ -37,6 +38,8 @@ struct SkillAimRow {
   bool turns_pivot = true;         // the stick turns the aim pivot
   bool sets_aiming = true;         // the stick sets the aiming flag
   bool cancel_on_release = false;  // the release also gives the controls back
+  bool press_turns_pivot = false;  // the press turns the aim pivot to the facing
+  bool drag_takes_mark = true;     // a drag with no mark shown takes one (unscaled)
 };
 
 // What a skill aim needs of the local player.
