@@ -3,6 +3,17 @@
 #include "engine/scene/component_registry.h"
 #include "match/character/my_player_ctrl.h"
 #include "match/character/other_player_ctrl.h"
+#include "match/heroes/caitlyn/caitlyn_controller.h"
+#include "match/heroes/caitlyn/caitlyn_gun.h"
+#include "match/heroes/caitlyn/caitlyn_pools.h"
+#include "match/heroes/caitlyn/caitlyn_replayer.h"
+#include "match/heroes/ezreal/ezreal_controller.h"
+#include "match/heroes/ezreal/ezreal_gun.h"
+#include "match/heroes/ezreal/ezreal_pools.h"
+#include "match/heroes/ezreal/ezreal_replayer.h"
+#include "match/heroes/graves/graves_controller.h"
+#include "match/heroes/graves/graves_gun.h"
+#include "match/heroes/graves/graves_pools.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
@@ -14,6 +25,9 @@ namespace Ravok::Controller {
 
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
+  registry.Add<EzrealPools>();
+  registry.Add<GravesPools>();
+  registry.Add<CaitlynPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -25,6 +39,27 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<ZidoReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::ZIDO, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<ZidoGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::EZREAL,
+                        {.local = [](engine::Node& body) { return MakeEntity<EzrealController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<EzrealReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::EZREAL, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<EzrealGun>(record, bullet_layer);
+  });
+
+  // Graves has no replayer: a peer's Graves is the plain replica with his gun.
+  HeroFactory::Register(EnumDefine::CHARACTER::GRAVES,
+                        {.local = [](engine::Node& body) { return MakeEntity<GravesController>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::GRAVES, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<GravesGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::CAITLYN,
+                        {.local = [](engine::Node& body) { return MakeEntity<CaitlynController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<CaitlynReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::CAITLYN, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<CaitlynGun>(record, bullet_layer);
   });
 }
 

@@ -1,0 +1,44 @@
+#include "match/heroes/caitlyn/caitlyn_controller.h"
+
+namespace Ravok::Controller {
+
+using Key = EnumDefine::ObjectName;
+
+const std::array<SkillAimRow, 2>& CaitlynController::AimRows() {
+  static const std::array<SkillAimRow, 2> rows = {
+      SkillAimRow{.mark_key = Key::MARK_SKILL_A, .prepare = ACTION::PREPARE_SKILL1, .action = ACTION::SKILL1},
+      SkillAimRow{.mark = MarkKind::None,
+                  .prepare = ACTION::PREPARE_SKILL2,
+                  .action = ACTION::SKILL2,
+                  .turns_pivot = false},
+  };
+  return rows;
+}
+
+void CaitlynController::PrepareSkillA() {
+  _aimingSkill = true;  // the wind-up holds the base track
+  if (MyAnim) MyAnim->PlayNewStableAnimation(CaitlynCast::kChargeA, false, CaitlynCast::kHoldA);
+}
+
+void CaitlynController::DoSkillA() {
+  if (MyAnim) MyAnim->AddStableAnimation(CaitlynCast::kShotA, false, true);
+  MyPlayerCtrl::DoSkillA();
+  Later({{.at = CaitlynCast::kRocketRecovery,
+          .act = [this] { ResetAttack(); },
+          .hand_back = [this] { EnableController(true); }}});
+}
+
+void CaitlynController::DoSkillB() {
+  _aimingSkill = true;
+  if (MyAnim) MyAnim->PlayNewStableAnimation(CaitlynCast::kCallB, false);
+  _isAiming = true;
+  Later({{.at = CaitlynCast::kWardDelay,
+          .act =
+              [this] {
+                if (MyGuns) MyGuns->DoSkillB(Transform().WorldPosition(), Facing());
+                ResetAttack();
+              },
+          .hand_back = [this] { EnableController(true); }}});
+}
+
+}  // namespace Ravok::Controller
