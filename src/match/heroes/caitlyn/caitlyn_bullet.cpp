@@ -27,6 +27,13 @@ const BulletRows& CaitlynBullet::Rows() {
   return rows;
 }
 
+void CaitlynBullet::SetFeet(bool standing, int layer) {
+  if (!HasSceneObject() || Transform().ChildCount() < 1) return;
+  engine::Node& feet = Transform().Child(0);
+  feet.SetLayer(layer);
+  feet.SetActive(standing);
+}
+
 engine::SkeletonView* CaitlynBullet::Look() const {
   if (!HasSceneObject() || Transform().ChildCount() < 2) return nullptr;
   return Transform().Child(1).GetComponent<engine::SkeletonView>();
@@ -47,6 +54,7 @@ void CaitlynBullet::OnFireSkillA(engine::Vec2 position, engine::Vec2 direction,
     PlayPose(look, 0, kRocket, true);
     look->GetSkeleton().ClearTrack(1);
   }
+  SetFeet(false, layer);
   Fire(position, direction, record, layer, BULLET::SKILL_A);
   ScaleRing(0);
 }
@@ -56,6 +64,7 @@ void CaitlynBullet::OnFireSkillB(engine::Vec2 position, const PropertiesBullet& 
   object.SetWorldPosition(position);
   engine::SetWorldRight(object, {1, 0});
   object.SetLayer(layer);
+  SetFeet(true, layer);
   if (_rigid2D) {
     _rigid2D->Teleport(position);
     _rigid2D->SetVelocity({});

@@ -48,6 +48,9 @@ class CaitlynBullet : public HeroBullet {
   static const BulletRows& Rows();
 
  private:
+  // Child 0, the solid feet the ward stands on; the rocket flies without
+  // them. They go on the shot's layer, so they pass the caster's side.
+  void SetFeet(bool standing, int layer);
   engine::SkeletonView* Look() const;  // child 1's skeleton
   void ScaleRing(float range);         // child 2, the ward's range ring
   void Heal();
