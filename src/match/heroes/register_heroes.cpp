@@ -7,6 +7,10 @@
 #include "match/heroes/caitlyn/caitlyn_gun.h"
 #include "match/heroes/caitlyn/caitlyn_pools.h"
 #include "match/heroes/caitlyn/caitlyn_replayer.h"
+#include "match/heroes/dva/dva_controller.h"
+#include "match/heroes/dva/dva_gun.h"
+#include "match/heroes/dva/dva_pools.h"
+#include "match/heroes/dva/dva_replayer.h"
 #include "match/heroes/ezreal/ezreal_controller.h"
 #include "match/heroes/ezreal/ezreal_gun.h"
 #include "match/heroes/ezreal/ezreal_pools.h"
@@ -14,6 +18,14 @@
 #include "match/heroes/graves/graves_controller.h"
 #include "match/heroes/graves/graves_gun.h"
 #include "match/heroes/graves/graves_pools.h"
+#include "match/heroes/lucian/lucian_controller.h"
+#include "match/heroes/lucian/lucian_gun.h"
+#include "match/heroes/lucian/lucian_pools.h"
+#include "match/heroes/lucian/lucian_replayer.h"
+#include "match/heroes/mei/mei_controller.h"
+#include "match/heroes/mei/mei_gun.h"
+#include "match/heroes/mei/mei_pools.h"
+#include "match/heroes/mei/mei_replayer.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
@@ -28,6 +40,9 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<EzrealPools>();
   registry.Add<GravesPools>();
   registry.Add<CaitlynPools>();
+  registry.Add<DvaPools>();
+  registry.Add<LucianPools>();
+  registry.Add<MeiPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -60,6 +75,27 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<CaitlynReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::CAITLYN, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<CaitlynGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::DVA,
+                        {.local = [](engine::Node& body) { return MakeEntity<DvaController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<DvaReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::DVA, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<DvaGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::LUCIAN,
+                        {.local = [](engine::Node& body) { return MakeEntity<LucianController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<LucianReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::LUCIAN, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<LucianGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::MEI,
+                        {.local = [](engine::Node& body) { return MakeEntity<MeiController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<MeiReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::MEI, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<MeiGun>(record, bullet_layer);
   });
 }
 

@@ -9,7 +9,7 @@
 #include "match/heroes/caitlyn/caitlyn_controller.h"
 #include "match/heroes/caitlyn/caitlyn_gun.h"
 #include "match/heroes/caitlyn/caitlyn_replayer.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/line_hero_fixture.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 using BULLET = BaseBullets::BULLET;
 
-class CaitlynTest : public testing_support::HeroPoolFixture<CaitlynPools> {
+class CaitlynTest : public testing_support::LineHeroFixture<CaitlynPools> {
  protected:
   CaitlynTest()
-      : HeroPoolFixture(Hero::CAITLYN, {0, 1, 3, 6, 7, 9}, {"skill02a", "skill02b", "skill02c", "skill03"},
-                        [this](Key key, engine::Node& made) {
+      : LineHeroFixture(CHARACTER::CAITLYN, {0, 1, 3, 6, 7, 9},
+                        {"skill02a", "skill02b", "skill02c", "skill03"}, [this](Key key, engine::Node& made) {
                           if (key != Key::BULLET_SKILL_A) return;
                           // Solid and trigger: the ward stands on the floor.
                           made.GetComponent<engine::RigidBody>()->SetType(engine::RigidBody::Type::Dynamic);
@@ -62,7 +62,7 @@ TEST_F(CaitlynTest, TheRocketWindsUpOnTheBaseTrackFliesNoseFirstAndBurstsAtTheEn
   Step(0.02);
   EXPECT_NE(LastWith(sent, ACTION::PREPARE_SKILL1), nullptr);
   EXPECT_EQ(Playing(*caitlyn, 0), "skill02a");
-  Run(0.4);
+  Wait(0.4);
   EXPECT_EQ(Playing(*caitlyn, 0), "skill02b");
 
   caitlyn->OnDragSkill(SKILL::SKILL_A, {0.3F, 0.4F});
@@ -76,9 +76,9 @@ TEST_F(CaitlynTest, TheRocketWindsUpOnTheBaseTrackFliesNoseFirstAndBurstsAtTheEn
   EXPECT_NEAR(engine::WorldRight(*rockets[0]).y, 0.8, 1e-3);      // made unit
   engine::Vec2 end = rockets[0]->WorldPosition() + engine::Vec2{0.6F, 0.8F} * (6 - 15 * 0.02F);
   EXPECT_TRUE(caitlyn->IsAiming());
-  Run(0.32);
+  Wait(0.32);
   EXPECT_FALSE(caitlyn->IsAiming());  // the controls came back 0.3 s after the rocket
-  Run(0.2);
+  Wait(0.2);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
   auto bursts = Out(Key::IMPACT_SKILL_A);
   ASSERT_EQ(bursts.size(), 1U);
@@ -89,7 +89,7 @@ TEST_F(CaitlynTest, TheRocketWindsUpOnTheBaseTrackFliesNoseFirstAndBurstsAtTheEn
 TEST_F(CaitlynTest, TheWardIsSetDownAStepAheadHalfASecondAfterTheCallAndStandsSixSeconds) {
   auto* caitlyn = Play<CaitlynController>(1, true, 1, 2);
   caitlyn->SetSnapshotSender([](const CharactersRequest&) {});
-  Run(0.3);  // on the floor
+  Wait(0.3);  // on the floor
   caitlyn->OnStartPressSkill(SKILL::SKILL_B);
   EXPECT_EQ(caitlyn->MarkShown(), nullptr);
   EXPECT_EQ(caitlyn->MyAction, ACTION::PREPARE_SKILL2);
@@ -97,21 +97,21 @@ TEST_F(CaitlynTest, TheWardIsSetDownAStepAheadHalfASecondAfterTheCallAndStandsSi
   caitlyn->OnActionSkill(SKILL::SKILL_B);
   Step(0.02);
   EXPECT_EQ(Playing(*caitlyn, 0), "skill03");
-  Run(0.4);
+  Wait(0.4);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
-  Run(0.2);
+  Wait(0.2);
   auto wards = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(wards.size(), 1U);
   EXPECT_NEAR(wards[0]->WorldPosition().x, 3, 0.05);
   EXPECT_NEAR(wards[0]->Child(2).Scale().x, 10 / 1.25F, 1e-4);  // the ring shows its range
   EXPECT_EQ(Pose(*wards[0], 0), "healing_ward_full");
   EXPECT_FALSE(caitlyn->IsAiming());
-  Run(1.2);
+  Wait(1.2);
   EXPECT_EQ(Pose(*wards[0], 1), "healing_ward_02");
   EXPECT_NEAR(wards[0]->WorldPosition().y, 0, 0.05);  // standing on the floor
-  Run(4.5);
+  Wait(4.5);
   EXPECT_EQ(Out(Key::BULLET_SKILL_A).size(), 1U);
-  Run(0.4);
+  Wait(0.4);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
   EXPECT_TRUE(Out(Key::IMPACT_SKILL_A).empty());  // a ward ends without an effect
 }
@@ -128,16 +128,16 @@ TEST_F(CaitlynTest, AWardSetDownAtAnEdgeDropsToTheFloorAndHealsOnePlayerOfflineO
   float healed = 0;
   player.AddComponent<CollisionEvents>().SetEventCollision([&](float amount) { healed -= amount; },
                                                            [](uint8_t, float) {});
-  Run(2.1);
+  Wait(2.1);
   EXPECT_EQ(healed, 0);
   EXPECT_NEAR(ward->SceneObject().WorldPosition().y, 0, 0.05);  // dropped to the floor
   ward->SetOffline(true);
-  Run(2.5);
+  Wait(2.5);
   EXPECT_EQ(healed, 30);  // 15 each second
   // What touches the ward is left alone.
-  Heard enemy;
+  float enemy = 0;
   Meet(ward->SceneObject(), "Enemy", &enemy);
-  EXPECT_EQ(enemy.damage, 0);
+  EXPECT_EQ(enemy, 0);
   EXPECT_FALSE(ward->IsDestroyed());
 }
 
@@ -148,10 +148,10 @@ TEST_F(CaitlynTest, AShotOrARocketEndsOnWhatItMeetsWithItsImpactThere) {
   gun.DoSkillA({0, 2}, {3, 0});
   auto rocket = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(rocket.size(), 1U);
-  Run(0.1);
-  Heard enemy;
+  Wait(0.1);
+  float enemy = 0;
   Meet(*rocket[0], "Enemy", &enemy);
-  EXPECT_EQ(enemy.damage, 25);
+  EXPECT_EQ(enemy, 25);
   Step();
   auto bursts = Out(Key::IMPACT_SKILL_A);
   ASSERT_EQ(bursts.size(), 1U);
@@ -167,19 +167,19 @@ TEST_F(CaitlynTest, AShotOrARocketEndsOnWhatItMeetsWithItsImpactThere) {
 TEST_F(CaitlynTest, APeersCaitlynWindsUpOnTheOverlayAndSetsHerWardWhereTheReplicaStands) {
   auto* peer = Play<CaitlynReplayer>(2, false, 2, -3);
   ASSERT_NE(peer, nullptr);
-  peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL1, {1, 0}, {-3, 0}));
+  peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL1, {-3, 0}, {1, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill02a");
-  peer->UpdateEntity(Snapshot(ACTION::SKILL1, {0, 1}, {-3, 0}));
+  peer->UpdateEntity(Snapshot(ACTION::SKILL1, {-3, 0}, {0, 1}));
   EXPECT_EQ(Playing(*peer, 1), "skill02c");
   auto rockets = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(rockets.size(), 1U);
   EXPECT_EQ(rockets[0]->WorldPosition(), peer->Anim()->GunTipPoint());
-  Run(1);  // the rocket flies its range
-  peer->UpdateEntity(Snapshot(ACTION::SKILL2, {1, 0}, {-3, 0}));
+  Wait(1);  // the rocket flies its range
+  peer->UpdateEntity(Snapshot(ACTION::SKILL2, {-3, 0}, {1, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill03");
-  Run(0.4);
+  Wait(0.4);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
-  Run(0.14);
+  Wait(0.14);
   auto wards = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(wards.size(), 1U);
   float ahead = peer->Facing().x < 0 ? -1.0F : 1.0F;

@@ -7,7 +7,7 @@
 #include "match/heroes/ezreal/ezreal_controller.h"
 #include "match/heroes/ezreal/ezreal_gun.h"
 #include "match/heroes/ezreal/ezreal_replayer.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/line_hero_fixture.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 using BULLET = BaseBullets::BULLET;
 
-class EzrealTest : public testing_support::HeroPoolFixture<EzrealPools> {
+class EzrealTest : public testing_support::LineHeroFixture<EzrealPools> {
  protected:
   EzrealTest()
-      : HeroPoolFixture(Hero::EZREAL, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},
+      : LineHeroFixture(CHARACTER::EZREAL, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},
                         {"skill_02a", "skill_02b", "skill_02c", "skill_03a", "skill_03c"}) {}
 };
 
@@ -38,7 +38,7 @@ TEST_F(EzrealTest, APressStrikesTheWindUpAndSendsItTheReleaseLoosesAlongTheRawSt
   EXPECT_EQ(ezreal->MyAction, ACTION::PREPARE_SKILL2);
   Step(0.02);
   EXPECT_NE(LastWith(sent, ACTION::PREPARE_SKILL2), nullptr);
-  Run(0.5);
+  Wait(0.5);
   EXPECT_EQ(Playing(*ezreal, 1), "skill_03a");  // held where it ended
 
   ezreal->OnDragSkill(SKILL::SKILL_B, {0.5F, 0});  // half a lean
@@ -66,11 +66,11 @@ TEST_F(EzrealTest, ACancelledSkillAFiresNothingAndLeavesTheHeldPoseLooping) {
   ezreal->OnStartPressSkill(SKILL::SKILL_A);
   EXPECT_NEAR(ezreal->MarkShown()->Scale().x, 6 / 1.25F, 1e-4);  // the one arrow, at skill A's range
   EXPECT_EQ(Playing(*ezreal, 1), "skill_02a");
-  Run(0.3);
+  Wait(0.3);
   EXPECT_EQ(Playing(*ezreal, 1), "skill_02b");
   ezreal->OnCancelSkill();
   EXPECT_EQ(ezreal->MarkShown(), nullptr);
-  Run(1);
+  Wait(1);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
   EXPECT_EQ(Playing(*ezreal, 1), "skill_02b");
   // Released instead, it goes along the stick made unit, with its flash.
@@ -106,9 +106,9 @@ TEST_P(EzrealContact, DamagesOfflineAndEndsWithItsImpactOrFliesOn) {
   auto bolt = EzrealGun::Shoot(key, {0, 2}, {1, 0}, record, 11, c.type);
   ASSERT_NE(bolt, nullptr);
   Step(0.1);
-  Heard heard;
-  Meet(bolt->SceneObject(), c.tag, &heard);
-  EXPECT_EQ(heard.damage, c.damage);
+  float taken = 0;
+  Meet(bolt->SceneObject(), c.tag, &taken);
+  EXPECT_EQ(taken, c.damage);
   EXPECT_EQ(bolt->IsDestroyed(), c.ends);
   EXPECT_EQ(Out(impact).size(), c.ends ? 1U : 0U);
 }
@@ -127,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EzrealTest, APeersPrepareStrikesThePoseAndItsShotLeavesTheReplicasWand) {
   auto* peer = Play<EzrealReplayer>(2, false, 2, 5);
   ASSERT_NE(peer, nullptr);
-  peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL1, {1, 0}, {5, 0}));
+  peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL1, {5, 0}, {1, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill_02a");
-  Run(0.3);
+  Wait(0.3);
   EXPECT_EQ(Playing(*peer, 1), "skill_02b");
-  peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL2, {1, 0}, {5, 0}));
+  peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL2, {5, 0}, {1, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill_03a");
-  peer->UpdateEntity(Snapshot(ACTION::SKILL2, {-0.5F, 0}, {5, 0}));
+  peer->UpdateEntity(Snapshot(ACTION::SKILL2, {5, 0}, {-0.5F, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill_03c");
   auto bolts = Out(Key::BULLET_SKILL_B);
   ASSERT_EQ(bolts.size(), 1U);

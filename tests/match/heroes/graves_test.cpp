@@ -8,7 +8,7 @@
 #include "match/character/other_player_ctrl.h"
 #include "match/heroes/graves/graves_controller.h"
 #include "match/heroes/graves/graves_gun.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/line_hero_fixture.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 using BULLET = BaseBullets::BULLET;
 
-class GravesTest : public testing_support::HeroPoolFixture<GravesPools> {
+class GravesTest : public testing_support::LineHeroFixture<GravesPools> {
  protected:
   GravesTest()
-      : HeroPoolFixture(Hero::GRAVES, {0, 1, 2, 3, 6, 9}, {}, [this](Key key, engine::Node& made) {
+      : LineHeroFixture(CHARACTER::GRAVES, {0, 1, 2, 3, 6, 9}, {}, [this](Key key, engine::Node& made) {
           if (key != Key::BULLET_SKILL_B) return;
           folder_.Write("rigs/bull.xml", R"(<rig><bone name="root"/><slot name="s" bone="root"/>
             <animation name="Grave_skill03c" duration="0.4"><bone name="root"><rotate time="0" value="1"/></bone></animation>
@@ -84,14 +84,15 @@ TEST_F(GravesTest, TheSlugBindsAndHurtsWhatItPassesTheBullTossesAtEachBodyAndThe
   PropertiesBullet record(10, 20, 0, 0);
   record.Damage = 30;
   auto slug = GravesGun::Shoot(Key::BULLET_SKILL_A, {0, 2}, {1, 0}, record, 11, BULLET::SKILL_A);
-  Heard enemy, boss;
-  Meet(slug->SceneObject(), "Enemy", &enemy);
-  Meet(slug->SceneObject(), "EnemyBoss", &boss);
-  EXPECT_EQ(enemy.damage, 30);
-  EXPECT_EQ(enemy.stun_type, GravesBullet::kBind);
-  EXPECT_EQ(enemy.stun_seconds, 2);
-  EXPECT_EQ(boss.damage, 30);
-  EXPECT_EQ(boss.stun_type, -1);
+  float enemy = 0, enemy_stun = 0, boss = 0, boss_stun = 0;
+  int status = -1;
+  Meet(slug->SceneObject(), "Enemy", &enemy, &enemy_stun, &status);
+  Meet(slug->SceneObject(), "EnemyBoss", &boss, &boss_stun);
+  EXPECT_EQ(enemy, 30);
+  EXPECT_EQ(status, GravesBullet::kBind);
+  EXPECT_EQ(enemy_stun, 2);
+  EXPECT_EQ(boss, 30);
+  EXPECT_EQ(boss_stun, 0);
   EXPECT_FALSE(slug->IsDestroyed());
 
   PropertiesGun guns;
@@ -105,7 +106,7 @@ TEST_F(GravesTest, TheSlugBindsAndHurtsWhatItPassesTheBullTossesAtEachBodyAndThe
   for (const char* tag : {"Enemy", "OtherPlayer"}) {
     Meet(*bulls[0], tag);
     EXPECT_EQ(Pose(*bulls[0], 1), "Grave_skill03d") << tag;
-    Run(0.3);
+    Wait(0.3);
     EXPECT_EQ(Pose(*bulls[0], 1), "") << tag;  // once, then cleared
   }
   EXPECT_EQ(Out(Key::BULLET_SKILL_B).size(), 1U);
@@ -119,7 +120,7 @@ TEST_F(GravesTest, TheSlugBindsAndHurtsWhatItPassesTheBullTossesAtEachBodyAndThe
 TEST_F(GravesTest, APeersGravesIsThePlainReplicaLettingTheBullGoFromItsGunAlongTheDrag) {
   auto* peer = Play<OtherPlayerCtrl>(2, false, 2, 5);
   ASSERT_NE(peer, nullptr);
-  peer->UpdateEntity(Snapshot(ACTION::SKILL2, {0, 1}, {5, 0}));
+  peer->UpdateEntity(Snapshot(ACTION::SKILL2, {5, 0}, {0, 1}));
   auto bulls = Out(Key::BULLET_SKILL_B);
   ASSERT_EQ(bulls.size(), 1U);
   engine::Vec2 tip = peer->Anim()->GunTipPoint();

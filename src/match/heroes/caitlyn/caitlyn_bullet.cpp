@@ -22,7 +22,7 @@ const BulletRows& CaitlynBullet::Rows() {
        .removal_impact = Key::IMPACT_NORMAL,
        .trail_along_shot = true},
       {.contact = {.end = ContactEnd::End}, .removal_impact = Key::IMPACT_SKILL_A},
-      {.motion = BulletMotion::None},  // the ward stands; it ignores contacts
+      {.motion = BulletMotion::Fall},  // the ward drops and stands; it ignores contacts
   }};
   return rows;
 }
@@ -88,10 +88,8 @@ void CaitlynBullet::OnFireSkillB(engine::Vec2 position, const PropertiesBullet& 
 void CaitlynBullet::OnUpdate() {
   if (BulletType == BULLET::SKILL_A && HasSceneObject() && (_direct.x != 0 || _direct.y != 0))
     engine::SetWorldRight(Transform(), _direct);
-  if (BulletType != BULLET::SKILL_B) {
-    HeroBullet::OnUpdate();
-    return;
-  }
+  HeroBullet::OnUpdate();  // a ward that falls past the floor ends quietly
+  if (BulletType != BULLET::SKILL_B || IsDestroyed()) return;
   float frame = engine::Clock::Current().DeltaTime();
   age_ += frame;
   if (age_ > kWardSeconds) {

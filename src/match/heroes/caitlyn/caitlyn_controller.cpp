@@ -1,5 +1,7 @@
 #include "match/heroes/caitlyn/caitlyn_controller.h"
 
+#include "match/heroes/common/cast_timeline.h"
+
 namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
@@ -23,22 +25,24 @@ void CaitlynController::PrepareSkillA() {
 void CaitlynController::DoSkillA() {
   if (MyAnim) MyAnim->AddStableAnimation(CaitlynCast::kShotA, false, true);
   MyPlayerCtrl::DoSkillA();
-  Later({{.at = CaitlynCast::kRocketRecovery,
-          .act = [this] { ResetAttack(); },
-          .hand_back = [this] { EnableController(true); }}});
+  ThenHandBack(CaitlynCast::kRocketRecovery, [this] { ResetAttack(); });
 }
 
 void CaitlynController::DoSkillB() {
   _aimingSkill = true;
   if (MyAnim) MyAnim->PlayNewStableAnimation(CaitlynCast::kCallB, false);
   _isAiming = true;
-  Later({{.at = CaitlynCast::kWardDelay,
-          .act =
-              [this] {
-                if (MyGuns) MyGuns->DoSkillB(Transform().WorldPosition(), Facing());
-                ResetAttack();
-              },
-          .hand_back = [this] { EnableController(true); }}});
+  ThenHandBack(CaitlynCast::kWardDelay, [this] {
+    if (MyGuns) MyGuns->DoSkillB(Transform().WorldPosition(), Facing());
+    ResetAttack();
+  });
+}
+
+void CaitlynController::ThenHandBack(double seconds, std::function<void()> act) {
+  if (!HasSceneObject()) return;
+  StartRoutine(CastTimeline::Play(
+      {{.at = seconds, .act = std::move(act), .hand_back = [this] { EnableController(true); }}},
+      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
 }
 
 }  // namespace Ravok::Controller

@@ -1,29 +1,21 @@
 #pragma once
-// The local player of a hero that aims its skills with a skill stick: the
-// press, drag, release and cancel go to the hero's SkillAim, whose marks
-// come from the hero's pool, and the timed rest of a cast runs on the
-// hero's own routines, giving the controls back only while no stun, bind
-// or death holds. A hero's controller names its aim rows and its casts.
-//
-//   class EzrealController : public HeroController<EzrealPools> { ... };
-#include <algorithm>
+// The local player's side of a hero that aims its skills with a stick and
+// may hold a timed stance: the skill stick's flow (SkillAim) and the
+// stance's needs (TimedStance) laid over the local player once, so a
+// hero's controller names only its rows, its pool and its casts.
 #include <array>
 #include <memory>
-#include <utility>
-#include <vector>
 
-#include "engine/scene/clock.h"
 #include "match/character/my_player_ctrl.h"
-#include "match/heroes/common/cast_timeline.h"
 #include "match/heroes/common/skill_aim.h"
+#include "match/heroes/common/timed_stance.h"
 
 namespace Ravok::Controller {
 
-template <typename Pool>
-class HeroController : public MyPlayerCtrl, protected SkillAimHost {
+class HeroController : public MyPlayerCtrl, protected SkillAimHost, protected StanceHost {
  public:
-  HeroController(engine::Node& body, const std::array<SkillAimRow, 2>& rows)
-      : MyPlayerCtrl(body), aim_(*this, rows) {}
+  // `rows` must outlive the controller (a hero keeps them as a constant).
+  HeroController(engine::Node& body, const std::array<SkillAimRow, 2>& rows);
 
   void OnStartPressSkill(SKILL skill) override { aim_.Press(skill); }
   void OnDragSkill(SKILL skill, engine::Vec2 direction) override { aim_.Drag(skill, direction); }
@@ -33,43 +25,36 @@ class HeroController : public MyPlayerCtrl, protected SkillAimHost {
 
   // The aim mark shown, or none.
   engine::Node* MarkShown() const { return aim_.Mark(); }
+  bool Protected() const { return _isProtected; }
+  bool SkillAiming() const { return _aimingSkill; }
 
  protected:
-  // The cast's timed steps on the hero's own routines: they end with the
-  // hero, and a step's hand-back waits out a stun, bind or death.
-  void Later(std::vector<CastTimeline::Step> steps) {
-    if (!HasSceneObject()) return;
-    std::stable_sort(steps.begin(), steps.end(),
-                     [](const CastTimeline::Step& a, const CastTimeline::Step& b) { return a.at < b.at; });
-    StartRoutine(CastTimeline::Play(
-        std::move(steps),
-        {.life = life_, .object = &SceneObject(), .locked = [this] { return PlayerHasLock() || IsDead(); }}));
-  }
+  // The hero's own pool, for its marks; none before the scene has one.
+  BasePools* MarkPool() const override = 0;
 
   engine::Vec2 HeroFacing() const override { return BaseCharacters::Facing(); }
   engine::Node* HeroAimPivot() const override { return DirectionFire.Get(); }
-  float SkillRange(SKILL skill) const override {
-    if (!MyGuns) return 0;
-    return skill == SKILL::SKILL_A ? MyGuns->DistanceSkillA() : MyGuns->DistanceSkillB();
-  }
-  BasePools* MarkPool() const override { return Pool::Instance(); }
-  void LimitButtons(SKILL skill) override {
-    EnableController(skill == SKILL::SKILL_A ? BUTTON::SKILL_A : BUTTON::SKILL_B);
-  }
-  void HandBackControls() override {
-    EnableController(true);  // left alone while stunned, bound or dead
-    AttackDone();
-  }
-  void ResetShotClock() override { _timePointFire = static_cast<float>(engine::Clock::Current().Time()); }
+  engine::Vec2 HeroPosition() const override { return Transform().WorldPosition(); }
+  float SkillRange(SKILL skill) const override;
+  void LimitButtons(SKILL skill) override;
+  void HandBackControls() override;
+  void ResetShotClock() override;
   void SetAiming() override { _isAiming = true; }
   void FaceRight(bool right) override { UpdateRotation({right ? 1.0f : -1.0f, 0}); }
   void SetSkillDirection(engine::Vec2 direction) override { _directSkill = direction; }
   void SetAction(ACTION action) override { MyAction = action; }
 
-  SkillAim aim_;
+  void StanceLimit(StanceControls controls, BUTTON button) override;
+  void StanceProtect(bool on) override { _isProtected = on; }
+  void StanceAiming(bool on) override { _aimingSkill = on; }
+  void StanceHandBack() override;
 
- private:
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);  // what the cast's steps check
+  // Whether a stun, bind or death holds, for timed steps that give the controls back.
+  bool ControlsLocked() const { return PlayerHasLock() || IsDead(); }
+
+  SkillAim aim_;
+  // What the hero's delayed steps check before they touch it.
+  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Ravok::Controller

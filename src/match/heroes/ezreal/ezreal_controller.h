@@ -9,7 +9,7 @@
 
 namespace Ravok::Controller {
 
-class EzrealController : public HeroController<EzrealPools> {
+class EzrealController : public HeroController {
  public:
   explicit EzrealController(engine::Node& body) : HeroController(body, AimRows()) {}
 
@@ -18,6 +18,9 @@ class EzrealController : public HeroController<EzrealPools> {
   void DoSkillB() override;
 
   static const std::array<SkillAimRow, 2>& AimRows();
+
+ protected:
+  BasePools* MarkPool() const override { return EzrealPools::Instance(); }
 };
 
 }  // namespace Ravok::Controller

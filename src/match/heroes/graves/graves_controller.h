@@ -8,7 +8,7 @@
 
 namespace Ravok::Controller {
 
-class GravesController : public HeroController<GravesPools> {
+class GravesController : public HeroController {
  public:
   explicit GravesController(engine::Node& body) : HeroController(body, AimRows()) {}
 
@@ -17,6 +17,7 @@ class GravesController : public HeroController<GravesPools> {
   static const std::array<SkillAimRow, 2>& AimRows();
 
  protected:
+  BasePools* MarkPool() const override { return GravesPools::Instance(); }
   // No button went off, so none comes back: only the aim ends.
   void HandBackControls() override { AttackDone(); }
 };
