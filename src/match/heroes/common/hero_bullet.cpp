@@ -1,5 +1,8 @@
 #include "match/heroes/common/hero_bullet.h"
 
+#include <cmath>
+
+#include "engine/anim/particle_system.h"
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world_pose.h"
@@ -17,6 +20,11 @@ void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const Prope
   if (_rigid2D) _rigid2D->Teleport(position);
   BulletType = type;
   const BulletRow& row = Row();
+  if (row.trail_along_shot)
+    if (auto* trail = Transform().GetComponent<engine::ParticleSystem>()) {
+      trail->SetStartRotation(std::atan2(-direction.y, direction.x));
+      trail->Restart();
+    }
   if (row.flash == FlashKind::None || !row.flash_key || !Pool()) return;
   engine::Node* flash = Pool()->GetObject(*row.flash_key);
   if (!flash) return;  // still filling: no flash for this shot
@@ -70,6 +78,10 @@ void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
   }
   if (rule.sound)
     if (auto* sounds = LobbySoundController::Instance()) sounds->PlaySound(*rule.sound);
+  if (rule.end == ContactEnd::End) {
+    ShutDown();
+    return;
+  }
   if (!rule.impact || !Pool()) return;
   engine::Node* impact = Pool()->GetObject(*rule.impact);
   if (!impact) return;
@@ -99,8 +111,19 @@ void HeroBullet::Stop(const ContactRule& rule) {
   });
 }
 
+engine::Skeleton::TrackEntry* HeroBullet::PlayPose(engine::SkeletonView* skeleton, int track,
+                                                   std::string_view name, bool loop, bool queued,
+                                                   float delay) {
+  if (!skeleton) return nullptr;
+  engine::Skeleton& pose = skeleton->GetSkeleton();
+  if (!pose.GetRig() || !pose.GetRig()->FindAnimation(name)) return nullptr;
+  return queued ? &pose.AddAnimation(track, name, loop, delay) : &pose.SetAnimation(track, name, loop);
+}
+
 void HeroBullet::OnDestroyed() {
   if (_collision) _collision->ClearListener();
+  if (const auto& key = Row().removal_impact; key && Pool() && HasSceneObject())
+    if (engine::Node* impact = Pool()->GetObject(*key)) SpawnImpactEffect(*impact);
   PooledBullets::OnDestroyed();
 }
 

@@ -10,12 +10,16 @@
 // stunned; then the impact is taken from the pool and shown where the bullet
 // is, and the bullet ends (or, piercing, flies on). When the pool has no
 // impact to give, the bullet flies on until its range ends.
+//
+// A bullet may instead show its impact on removal: wherever it ends, at a
+// hit or at the end of its range, the impact shows where it was.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/anim/skeleton_view.h"
 #include "framework/data/enum_define.h"
 #include "match/world/pooled_bullets.h"
 
@@ -39,6 +43,7 @@ enum class FlashKind : uint8_t {
 enum class ContactEnd : uint8_t {
   ImpactAndEnd,  // the impact shows and the bullet ends
   Pierce,        // the impact shows and the bullet flies on
+  End,           // the bullet ends, with no impact of its own at the contact
   // The first contact stops the bullet where it is, plays its own end clip
   // and ends it `end_seconds` later; later contacts only deal damage.
   StopAnimateEnd,
@@ -63,6 +68,10 @@ struct BulletRow {
   FlashKind flash = FlashKind::None;
   std::optional<EnumDefine::ObjectName> flash_key;
   ContactRule contact;
+  // Shown where the bullet was when it is removed, however it ends.
+  std::optional<EnumDefine::ObjectName> removal_impact;
+  // The bullet's own particles (a trail) start turned to the shot.
+  bool trail_along_shot = false;
 };
 
 // Indexed by BaseBullets::BULLET: NONE, NORMAL, SKILL_A, SKILL_B.
@@ -93,6 +102,12 @@ class HeroBullet : public PooledBullets {
   // next bullet binds it, then hands the object back to the pool.
   void OnDestroyed() override;
   const BulletRow& Row() const { return (*rows_)[static_cast<size_t>(BulletType)]; }
+  // For a bullet drawn by a skeleton of its own: sets `name` on `track`
+  // (queued after `delay` seconds when `queued`); a rig without it, or no
+  // skeleton, plays nothing. Returns the entry, or none.
+  static engine::Skeleton::TrackEntry* PlayPose(engine::SkeletonView* skeleton, int track,
+                                                std::string_view name, bool loop, bool queued = false,
+                                                float delay = 0);
 
  private:
   // The stop of StopAnimateEnd: still, its clip, and its end timed on the pool.

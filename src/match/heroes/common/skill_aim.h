@@ -27,6 +27,7 @@ enum class MarkKind : uint8_t {
   RangeArrow,   // an arrow from the aim pivot, as long as the skill's range
   GroundPoint,  // a mark on the ground line where the skill lands, placed by the stick's x
   Unplaced,     // taken on the press and left where its pool keeps it; a drag neither takes nor moves it
+  Line,         // a line from the aim pivot along its right axis, at its own size
 };
 
 struct SkillAimRow {
@@ -39,6 +40,8 @@ struct SkillAimRow {
   bool turns_pivot = true;         // the stick turns the aim pivot
   bool sets_aiming = true;         // the stick sets the aiming flag
   bool cancel_on_release = false;  // the release also gives the controls back
+  bool press_turns_pivot = false;  // the press turns the aim pivot to the facing
+  bool drag_takes_mark = true;     // a drag with no mark shown takes one (unscaled)
 };
 
 // What a skill aim needs of the local player.
