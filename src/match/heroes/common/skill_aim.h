@@ -25,6 +25,7 @@ class BasePools;
 enum class MarkKind : uint8_t {
   None,        // no mark
   RangeArrow,  // an arrow from the aim pivot, as long as the skill's range
+  ArcPreview,  // the lob drawn ahead from the gun tip, level, as far as the stick leans
 };
 
 struct SkillAimRow {
@@ -33,10 +34,16 @@ struct SkillAimRow {
   bool limits_buttons = true;  // only this skill's button stays on from the press
   BaseCharacters::ACTION prepare = BaseCharacters::ACTION::NONE;   // sent on the press
   BaseCharacters::ACTION action = BaseCharacters::ACTION::SKILL1;  // sent on the release
-  bool resets_shot_clock = true;   // the normal gun waits a full interval after the press
-  bool turns_pivot = true;         // the stick turns the aim pivot
-  bool sets_aiming = true;         // the stick sets the aiming flag
-  bool cancel_on_release = false;  // the release also gives the controls back
+  bool resets_shot_clock = true;    // the normal gun waits a full interval after the press
+  bool turns_pivot = true;          // the stick turns the aim pivot
+  bool sets_aiming = true;          // the stick sets the aiming flag
+  bool cancel_on_release = false;   // the release also gives the controls back
+  bool press_turns_pivot = false;   // the press points the aim pivot along the facing
+  bool drag_sets_direction = true;  // the stick becomes the skill's direction
+  // ArcPreview: the lob's rise above its middle, units; it reaches the
+  // skill's range times the stick's sideways lean, and the stick turns the
+  // pivot to the lob's rise rather than along itself.
+  float arc_peak = 0;
 };
 
 // What a skill aim needs of the local player.
@@ -45,6 +52,11 @@ class SkillAimHost {
   virtual ~SkillAimHost() = default;
   virtual engine::Vec2 HeroFacing() const = 0;     // the hero's right axis
   virtual engine::Node* HeroAimPivot() const = 0;  // none while the hero has no skeleton
+  // Where a lob leaves; the aim pivot's place unless the hero says better.
+  virtual engine::Vec2 HeroGunTip() const {
+    engine::Node* pivot = HeroAimPivot();
+    return pivot ? pivot->WorldPosition() : engine::Vec2{};
+  }
   virtual float SkillRange(EnumDefine::SKILL skill) const = 0;
   virtual BasePools* MarkPool() const = 0;  // the hero's pool; none before the scene has one
   virtual void LimitButtons(EnumDefine::SKILL skill) = 0;
