@@ -3,6 +3,10 @@
 #include "engine/scene/component_registry.h"
 #include "match/character/my_player_ctrl.h"
 #include "match/character/other_player_ctrl.h"
+#include "match/heroes/jinx/jinx_controller.h"
+#include "match/heroes/jinx/jinx_gun.h"
+#include "match/heroes/jinx/jinx_pools.h"
+#include "match/heroes/jinx/jinx_replay.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
@@ -14,6 +18,7 @@ namespace Ravok::Controller {
 
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
+  registry.Add<JinxPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -25,6 +30,13 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<ZidoReplayer>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::ZIDO, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<ZidoGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::JINX,
+                        {.local = [](engine::Node& body) { return MakeEntity<JinxController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<JinxReplay>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::JINX, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<JinxGun>(record, bullet_layer);
   });
 }
 
