@@ -3,26 +3,20 @@
 // as the local player, and the replay on a peer's replica.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <vector>
 
 #include "engine/anim/particle_system.h"
-#include "engine/anim/rig_loader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/physics/physics_layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world_pose.h"
 #include "engine/services/paths.h"
-#include "match/character/replica_fixture.h"
-#include "match/heroes/common/match_sound.h"
+#include "match/heroes/hero_fixture.h"
 #include "match/heroes/jinx/jinx_controller.h"
 #include "match/heroes/jinx/jinx_gun.h"
 #include "match/heroes/jinx/jinx_replay.h"
-#include "match/heroes/register_heroes.h"
 #include "match/world/collision_events.h"
 
 namespace {
@@ -33,123 +27,24 @@ using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 using Sound = EnumDefine::LobbySound;
 
-class Jinx : public testing_support::ReplicaFixture {
+class Jinx : public testing_support::HeroFixture<JinxPools> {
  protected:
-  Jinx() {
-    RegisterHeroes(engine::ComponentRegistry::Global());
-    // The replica's rig with Jinx's own clips.
-    folder_.Write("rigs/little.xml", R"(<rig>
-      <bone name="root"/>
-      <bone name="body" parent="root" pos="0 50"/>
-      <bone name="gun_tip" parent="body" pos="40 0"/>
-      <bone name="gun_target" parent="root" pos="200 50"/>
-      <slot name="body" bone="body"/>
-      <animation name="idle" duration="1"><bone name="body"><rotate time="0" value="0"/></bone></animation>
-      <animation name="idle2" duration="1"><bone name="body"><rotate time="0" value="2"/></bone></animation>
-      <animation name="run" duration="0.5"><bone name="body"><rotate time="0" value="5"/></bone></animation>
-      <animation name="t1_idle" duration="1"><bone name="body"><rotate time="0" value="1"/></bone></animation>
-      <animation name="t1_run" duration="0.5"><bone name="body"><rotate time="0" value="6"/></bone></animation>
-      <animation name="t2_hit" duration="0.25"><bone name="body"><translate time="0" value="3 0"/></bone></animation>
-      <animation name="t2_hit_ulti" duration="0.7"><bone name="body"><translate time="0" value="-3 0"/></bone></animation>
-      <animation name="jump_start" duration="0.25"><bone name="body"><translate time="0" value="0 3"/></bone></animation>
-      <animation name="jump_up" duration="0.3"><bone name="body"><translate time="0" value="0 4"/></bone></animation>
-      <animation name="jump_down" duration="0.3"><bone name="body"><translate time="0" value="0 -4"/></bone></animation>
-    </rig>)");
-    engine::RigLoader::Clear();
-    ConfigLoader::Instance()
-        ->CharacterConfig.CharacterData[EnumDefine::CHARACTER::JINX]
-        .Skin[EnumDefine::CHARACTER_SKIN::DEFAULT]
-        .Character = "prefabs/replica_hero";
-
-    engine::Node& templates = AddNode("JinxTemplates");
-    std::vector<BasePools::ObjectInPool> entries;
-    for (int number : {0, 1, 2, 3, 5, 6, 7, 8, 10}) {
-      auto key = static_cast<Key>(number);
-      engine::Node& made = templates.AddChild(fmt::format("T{}", number));
-      made.AddComponent<BaseObject>().ObjectName = key;
-      if (key == Key::BULLET_SKILL_A) {  // the mine: solid, with a wider trigger
-        made.AddComponent<engine::RigidBody>().SetFreezeRotation(true);
-        made.AddComponent<engine::CircleCollider>().SetRadius(0.2F);
-        made.AddChild("Fuse").AddComponent<engine::CircleCollider>().SetTrigger(true);
-        made.AddComponent<CollisionListener>();
-      } else if (number <= 2) {
-        made.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
-        made.AddComponent<engine::BoxCollider>().SetTrigger(true);
-        made.AddComponent<CollisionListener>();
-      } else if (number <= 8) {
-        made.AddComponent<engine::ParticleSystem>().GetSettings().duration = 0.2f;
-      } else {
-        made.AddChild("line").AddComponent<engine::LineRenderer>();
-      }
-      entries.push_back({"", 3, &made});
-    }
-    templates.SetActive(false);
-    engine::Node& node = AddNode("JinxPools");
-    node.SetActive(false);
-    pool_ = &node.AddComponent<JinxPools>();
-    pool_->_listObject = entries;
-    node.SetActive(true);
-    while (!pool_->SpawnPoolDone() || !general_->SpawnPoolDone()) Step();
+  Jinx()
+      : HeroFixture(3, {0, 1, 2, 3, 5, 6, 7, 8, 10}, {"idle2", "t2_hit_ulti"},
+                    [](Key key, engine::Node& made) {
+                      if (key != Key::BULLET_SKILL_A) return false;
+                      // The mine: solid, with a wider trigger.
+                      made.AddComponent<engine::RigidBody>().SetFreezeRotation(true);
+                      made.AddComponent<engine::CircleCollider>().SetRadius(0.2F);
+                      made.AddChild("Fuse").AddComponent<engine::CircleCollider>().SetTrigger(true);
+                      made.AddComponent<CollisionListener>();
+                      return true;
+                    }) {
     record_.SkillABullet = PropertiesBullet(15, 6, 0, 5);
     record_.SkillABullet.Damage = 40;
     record_.SkillBBullet = PropertiesBullet(20, 10, 0, 6);
     record_.SkillBBullet.Damage = 60;
-    SetMatchSoundListener([this](Sound sound) { sounds_.push_back(sound); });
-    SidesPassTheirOwn(true);
   }
-  ~Jinx() override {
-    SetMatchSoundListener({});
-    SidesPassTheirOwn(false);
-  }
-  // As in the match: a side's shots fly through its own heroes.
-  static void SidesPassTheirOwn(bool apart) {
-    engine::PhysicsLayers::Global().SetCollides(11, 9, !apart);
-    engine::PhysicsLayers::Global().SetCollides(12, 10, !apart);
-  }
-
-  std::vector<engine::Node*> Out(Key key) const {
-    std::vector<engine::Node*> out;
-    for (engine::Node* node : pool_->GetNode().Descendants())
-      if (auto* object = node->GetComponent<BaseObject>();
-          object && object->ObjectName == key && node->ActiveSelf())
-        out.push_back(node);
-    return out;
-  }
-  void Seconds(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.02) Step(0.02);
-  }
-  // A body of `tag` standing at `at` on the enemy layer; `taken` adds its damage.
-  engine::Node& Body(const std::string& tag, engine::Vec2 at, float* taken) {
-    engine::Node& body = AddNode(tag);
-    body.SetTag(tag);
-    body.SetLayer(BaseCharacters::kEnemyLayer);
-    body.AddComponent<engine::BoxCollider>().SetSize({0.5F, 0.5F});
-    body.SetWorldPosition(at);
-    body.AddComponent<CollisionEvents>().SetEventCollision([taken](float amount) { *taken += amount; }, {});
-    return body;
-  }
-  // A body of `tag` entering the shell's trigger.
-  void Meet(engine::Node& shell, const std::string& tag, float* taken) {
-    engine::Node& other = Body(tag, {50, 50}, taken);
-    engine::Contact contact;
-    contact.other = other.GetComponent<engine::BoxCollider>();
-    static_cast<engine::ContactHandler*>(shell.GetComponent<CollisionListener>())->OnTriggerEnter(contact);
-  }
-  template <typename T>
-  T* Hero(int32_t actor, bool local) {
-    auto* made = local ? world_->GetMyPlayer(actor, 3, 0) : world_->GetOtherPlayer(actor, 3, 0);
-    return dynamic_cast<T*>(made);
-  }
-  GameProtocol::GAM::PlayerGameInfo JinxRecord(uint8_t team, float x = 0) {
-    GameProtocol::GAM::PlayerGameInfo info = Record(team, x, 0);
-    info.CharacterType = 3;
-    info.GunProperties = record_;
-    return info;
-  }
-
-  JinxPools* pool_ = nullptr;
-  PropertiesGun record_;
-  std::vector<Sound> sounds_;
 };
 
 TEST_F(Jinx, TheMineArcsSettlesOnABoardAndItsFuseBlowsUpWhatStandsNear) {
@@ -263,7 +158,7 @@ TEST_F(Jinx, TheLocalJinxPreviewsTheRocketsArcAndKeepsTheControlsUntilItsRecover
   ASSERT_NE(jinx, nullptr);
   std::vector<CharactersRequest> sent;
   jinx->SetSnapshotSender([&](const CharactersRequest& snapshot) { sent.push_back(snapshot); });
-  jinx->SetupCharacter(JinxRecord(1), 1);
+  jinx->SetupCharacter(HeroRecord(1), 1);
   ASSERT_NE(jinx->Guns(), nullptr);
   engine::SkeletonView* skeleton = jinx->Anim()->Skeletion();
 
@@ -306,7 +201,7 @@ TEST_F(Jinx, TheLocalJinxPreviewsTheRocketsArcAndKeepsTheControlsUntilItsRecover
 TEST_F(Jinx, ACancelledMineIsNeverThrownAndAReleasedOneIsThrownAtOnce) {
   auto* jinx = Hero<JinxController>(1, true);
   jinx->SetSnapshotSender([](const CharactersRequest&) {});
-  jinx->SetupCharacter(JinxRecord(1), 1);
+  jinx->SetupCharacter(HeroRecord(1), 1);
   jinx->OnStartPressSkill(SKILL::SKILL_A);
   EXPECT_EQ(jinx->MyAction, ACTION::PREPARE_SKILL1);
   jinx->OnDragSkill(SKILL::SKILL_A, {1, 0});
@@ -332,7 +227,7 @@ TEST_F(Jinx, ACancelledMineIsNeverThrownAndAReleasedOneIsThrownAtOnce) {
 TEST_F(Jinx, APeersReplicaTakesTheStanceLaunchesFromItsOwnTubeAndStandsDown) {
   auto* peer = Hero<JinxReplay>(2, false);
   ASSERT_NE(peer, nullptr);
-  peer->SetupCharacter(JinxRecord(2, 5), 1);
+  peer->SetupCharacter(HeroRecord(2, 5), 1);
   engine::SkeletonView* skeleton = peer->Anim()->Skeletion();
   CharactersRequest snapshot;
   snapshot.State = 1;
