@@ -7,6 +7,10 @@
 #include "match/heroes/jinx/jinx_gun.h"
 #include "match/heroes/jinx/jinx_pools.h"
 #include "match/heroes/jinx/jinx_replay.h"
+#include "match/heroes/junkrat/junkrat_controller.h"
+#include "match/heroes/junkrat/junkrat_gun.h"
+#include "match/heroes/junkrat/junkrat_pools.h"
+#include "match/heroes/junkrat/junkrat_replayer.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
@@ -19,6 +23,7 @@ namespace Ravok::Controller {
 void RegisterHeroes(engine::ComponentRegistry& registry) {
   registry.Add<ZidoPools>();
   registry.Add<JinxPools>();
+  registry.Add<JunkratPools>();
 
   // A peer whose hero has no replayer of its own is the plain replica.
   HeroFactory::SetPlainReplica([](engine::Node& body) { return MakeEntity<OtherPlayerCtrl>(body); });
@@ -37,6 +42,13 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
                          .remote = [](engine::Node& body) { return MakeEntity<JinxReplay>(body); }});
   GunFactory::Register(EnumDefine::CHARACTER::JINX, [](const PropertiesGun& record, int bullet_layer) {
     return std::make_unique<JinxGun>(record, bullet_layer);
+  });
+
+  HeroFactory::Register(EnumDefine::CHARACTER::JUNKRAT,
+                        {.local = [](engine::Node& body) { return MakeEntity<JunkratController>(body); },
+                         .remote = [](engine::Node& body) { return MakeEntity<JunkratReplayer>(body); }});
+  GunFactory::Register(EnumDefine::CHARACTER::JUNKRAT, [](const PropertiesGun& record, int bullet_layer) {
+    return std::make_unique<JunkratGun>(record, bullet_layer);
   });
 }
 

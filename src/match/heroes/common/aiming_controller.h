@@ -40,6 +40,8 @@ class AimingController : public MyPlayerCtrl, protected SkillAimHost {
   // its death and end with the scene, and a hand-back waits out a stun, a
   // bind or death.
   void Cast(std::vector<CastTimeline::Step> steps);
+  // Gone with this controller: what timed work elsewhere checks first.
+  std::weak_ptr<const void> Life() const { return life_; }
 
   engine::Vec2 HeroFacing() const override { return BaseCharacters::Facing(); }
   engine::Node* HeroAimPivot() const override { return DirectionFire.Get(); }
