@@ -78,13 +78,15 @@ TEST_F(Junkrat, SixGrenadesLandFiveSevenAndNineToEachSideAndVanishThereUntouched
   std::vector<float> starts;
   for (engine::Node* grenade : grenades) starts.push_back(grenade->WorldPosition().y);
   std::sort(starts.begin(), starts.end());
-  EXPECT_EQ(starts, (std::vector<float>{1, 1, 1.5F, 1.5F, 2, 2}));
+  // From the middle of a hero standing at (2, 1), clear of his floor.
+  EXPECT_EQ(starts, (std::vector<float>{1.75F, 1.75F, 2.25F, 2.25F, 2.75F, 2.75F}));
   Seconds(1);
   std::vector<std::pair<float, float>> landed;
   for (engine::Node* grenade : grenades)
     landed.push_back({grenade->WorldPosition().x - 2, grenade->WorldPosition().y});
   std::sort(landed.begin(), landed.end());
-  const std::pair<float, float> wanted[] = {{-9, -5}, {-7, -5.5F}, {-5, -6}, {5, -6}, {7, -5.5F}, {9, -5}};
+  const std::pair<float, float> wanted[] = {{-9, -4.25F}, {-7, -4.75F}, {-5, -5.25F},
+                                            {5, -5.25F},  {7, -4.75F},  {9, -4.25F}};
   for (size_t i = 0; i < 6; ++i) {
     EXPECT_NEAR(landed[i].first, wanted[i].first, 0.2) << i;
     EXPECT_NEAR(landed[i].second, wanted[i].second, 0.2) << i;
@@ -170,7 +172,7 @@ TEST_F(Junkrat, TheLocalJunkratThrowsHalfASecondAfterTheReleaseFromWhereHeStands
   ASSERT_EQ(grenades.size(), 6U);
   float lowest = 100;
   for (engine::Node* grenade : grenades) lowest = std::min(lowest, grenade->WorldPosition().y);
-  EXPECT_NEAR(lowest, junkrat->Transform().WorldPosition().y, 0.3);
+  EXPECT_NEAR(lowest, junkrat->Transform().WorldPosition().y + JunkratGun::kThrowLift, 0.3);
   EXPECT_FALSE(junkrat->IsAiming());
 }
 

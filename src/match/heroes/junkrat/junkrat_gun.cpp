@@ -12,7 +12,7 @@ void JunkratGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
 }
 
 void JunkratGun::DoSkillA(engine::Vec2 position, engine::Vec2 /*direction*/) {
-  for (const match::Arc& arc : match::PlanPairedLobs(kGrenades, position))
+  for (const match::Arc& arc : match::PlanPairedLobs(kGrenades, position + engine::Vec2{0, kThrowLift}))
     if (auto grenade = TakeBullet(Key::BULLET_SKILL_A))
       grenade->OnFireSkillA(arc.start, arc.end, SkillABullet, _bulletLayer);
 }

@@ -16,11 +16,14 @@ class JunkratGun : public HeroGun<JunkratBullet, JunkratPools> {
   using HeroGun::HeroGun;
 
   void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
-  // From `position` (the hero's feet); the direction is not used.
+  // From the middle of the hero whose feet are at `position`, so that the
+  // lowest pair clears the floor he stands on; the direction is not used.
   void DoSkillA(engine::Vec2 position, engine::Vec2 direction) override;
   // A turret's shell from `position` along `direction`.
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;
 
+  // How far over the feet the grenades leave: the middle of his box.
+  static constexpr float kThrowLift = 0.75f;
   // The six grenades: pairs 0.5 apart in height, landing 5, 7 and 9 to each
   // side and 7 below where they leave.
   static constexpr match::PairedLobs kGrenades{.pairs = 3,
