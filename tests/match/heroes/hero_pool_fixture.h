@@ -30,7 +30,7 @@
 namespace testing_support {
 
 template <typename Pools>
-class HeroFixture : public ReplicaFixture {
+class HeroPoolFixture : public ReplicaFixture {
  protected:
   using Key = Ravok::Controller::EnumDefine::ObjectName;
   using Sound = Ravok::Controller::EnumDefine::LobbySound;
@@ -39,8 +39,8 @@ class HeroFixture : public ReplicaFixture {
   using Maker = std::function<bool(Key key, engine::Node& made)>;
 
   // `clips`: the hero's own animations, added to the little rig.
-  HeroFixture(uint8_t hero, const std::vector<int>& keys, const std::vector<std::string>& clips,
-              const Maker& special = {})
+  HeroPoolFixture(uint8_t hero, const std::vector<int>& keys, const std::vector<std::string>& clips,
+                  const Maker& special = {})
       : hero_(hero) {
     using namespace Ravok::Controller;
     RegisterHeroes(engine::ComponentRegistry::Global());
@@ -100,7 +100,7 @@ class HeroFixture : public ReplicaFixture {
     SetMatchSoundListener([this](Sound sound) { sounds_.push_back(sound); });
     SidesPassTheirOwn(true);
   }
-  ~HeroFixture() override {
+  ~HeroPoolFixture() override {
     Ravok::Controller::SetMatchSoundListener({});
     SidesPassTheirOwn(false);
   }
