@@ -6,14 +6,10 @@
 #include "engine/scene/world_pose.h"
 #include "framework/data/string_define.h"
 #include "match/heroes/common/match_sound.h"
+#include "match/rules/sky_drop.h"
 #include "match/world/collision_events.h"
 
 namespace Ravok::Controller {
-namespace {
-
-constexpr int kEndTrack = 1;  // the track a bullet's own end plays on
-
-}  // namespace
 
 void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
                       int layer, BULLET type) {
@@ -31,22 +27,47 @@ void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const Prope
     SpawnFlashEffect(*flash, position, direction, true);
 }
 
-void HeroBullet::Lob(const match::Arc& arc, engine::Vec2 aim, const PropertiesBullet& record, int layer,
-                     BULLET type) {
+void HeroBullet::Drop(engine::Vec2 position, engine::Vec2 pointing, const PropertiesBullet& record, int layer,
+                      BULLET type, float gravity, std::string_view fall_clip) {
+  BaseBullets::OnNormalFire(position, pointing, record, layer);
+  _speed = 0;
+  if (_rigid2D) {
+    _rigid2D->Teleport(position);
+    _rigid2D->SetVelocity({});
+    _rigid2D->SetGravityScale(gravity);
+  }
+  BulletType = type;
+  if (auto* skeleton = Transform().GetComponentInChildren<engine::SkeletonView>()) {
+    engine::Skeleton& tracks = skeleton->GetSkeleton();
+    if (!fall_clip.empty()) tracks.SetAnimation(0, fall_clip, true);
+    if (tracks.TrackCount() > 1) tracks.ClearTrack(1);
+  }
+}
+
+void HeroBullet::Lob(const match::Arc& arc, float seconds, engine::Vec2 aim, const PropertiesBullet& record,
+                     int layer, BULLET type) {
   Fire(arc.start, aim, record, layer, type);
+  stopped_ = false;
   arc_ = arc;
+  arc_seconds_ = seconds;
   arc_elapsed_ = 0;
   _endPosition = arc.end;
-  _direct = match::StepArc(arc, 0, 0).heading;
+  _direct = match::ArcHeadingAt(arc, 0);
   if (HasSceneObject()) engine::SetWorldRight(Transform(), Row().turns_on_arc ? _direct : engine::Vec2{1, 0});
 }
 
 void HeroBullet::OnUpdate() {
   switch (Row().motion) {
-    case BulletMotion::Straight: NormalBulletMotion(); break;
-    case BulletMotion::ArcThenOn:
-    case BulletMotion::ArcThenEnd: ArcMotion(); break;
     case BulletMotion::None: break;
+    case BulletMotion::Straight: NormalBulletMotion(); break;
+    case BulletMotion::Fall:
+      // Whatever falls past the floor has missed everything: it ends quietly.
+      if (!stopped_ && HasSceneObject() && Transform().WorldPosition().y < match::kFallFloor) ShutDown();
+      break;
+    case BulletMotion::ArcThenOn:
+    case BulletMotion::ArcThenEnd:
+      if (!stopped_) ArcMotion();
+      break;
   }
 }
 
@@ -54,8 +75,8 @@ void HeroBullet::ArcMotion() {
   if (!HasSceneObject()) return;
   engine::Node& object = Transform();
   float frame = static_cast<float>(engine::Clock::Current().DeltaTime());
-  if (!ArcOver()) {
-    match::ArcStep step = match::StepArc(arc_, arc_elapsed_, frame);
+  if (!ArcDone()) {
+    match::ArcStep step = match::StepArc(arc_, arc_seconds_, arc_elapsed_, frame);
     arc_elapsed_ = step.elapsed;
     _direct = step.heading;
     object.SetWorldPosition(step.position);
@@ -79,36 +100,36 @@ void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
     if (auto* relay = contact.OtherComponent<CollisionEvents>())
       relay->StunOffline(rule.stun_type, rule.stun_seconds);
   if (rule.end == ContactEnd::StopAnimateEnd) {
-    if (rule.sound) PlayMatchSound(*rule.sound);
-    StopAnimateEnd(rule.animation);
+    if (!stopped_) Stop(rule);
     return;
   }
+  if (rule.sound) PlayMatchSound(*rule.sound);
   if (!rule.impact || !Pool()) return;
   engine::Node* impact = Pool()->GetObject(*rule.impact);
   if (!impact) return;
   SpawnImpactEffect(*impact);
-  if (rule.sound) PlayMatchSound(*rule.sound);
   if (rule.end == ContactEnd::ImpactAndEnd) ShutDown();
 }
 
-void HeroBullet::StopAnimateEnd(std::string_view animation) {
-  // Its row is now the idle one: it stays put and a contact only hurts.
-  BulletType = BULLET::NONE;
-  if (_rigid2D) _rigid2D->SetVelocity({});
-  _speed = 0;
-  engine::SkeletonView* view =
-      HasSceneObject() ? Transform().GetComponentInChildren<engine::SkeletonView>() : nullptr;
-  engine::Skeleton* skeleton = view ? &view->GetSkeleton() : nullptr;
-  if (!skeleton || !skeleton->GetRig() || !skeleton->GetRig()->FindAnimation(animation)) {
-    ShutDown();  // nothing to play: it ends at once
-    return;
+void HeroBullet::Stop(const ContactRule& rule) {
+  stopped_ = true;
+  if (_rigid2D) {
+    _rigid2D->SetGravityScale(0);
+    _rigid2D->SetVelocity({});
   }
-  engine::Handle<engine::SkeletonView> held(view);
-  skeleton->AddAnimation(kEndTrack, animation, false).on_complete = [this, life = Life(), held] {
-    if (life.expired() || IsDestroyed()) return;
-    if (held) held->GetSkeleton().ClearTrack(kEndTrack);
-    ShutDown();
-  };
+  _speed = 0;
+  if (!rule.end_clip.empty())
+    if (auto* skeleton = Transform().GetComponentInChildren<engine::SkeletonView>())
+      skeleton->GetSkeleton().AddAnimation(1, rule.end_clip, false);
+  if (rule.impact && Pool())
+    if (engine::Node* impact = Pool()->GetObject(*rule.impact)) SpawnImpactEffect(*impact);
+  if (rule.sound) PlayMatchSound(*rule.sound);
+  // The end goes through the entity world, once: the object comes back with
+  // the bullet's removal, and a bullet already gone is left alone.
+  if (!Pool()) return ShutDown();
+  Pool()->CallAfter(rule.end_seconds, [this, life = std::weak_ptr<bool>(life_)] {
+    if (life.lock() && !IsDestroyed()) ShutDown();
+  });
 }
 
 void HeroBullet::OnDestroyed() {

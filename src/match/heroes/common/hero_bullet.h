@@ -9,10 +9,7 @@
 // rule's is passed by; offline, a body tagged exactly "Enemy" may be
 // stunned; then the impact is taken from the pool and shown where the bullet
 // is, and the bullet ends (or, piercing, flies on). When the pool has no
-// impact to give, the bullet flies on until its range ends. A bullet that
-// stops, plays and ends halts where it met the body, plays its own end on
-// its skeleton and ends with it; meanwhile each further contact deals only
-// the damage again.
+// impact to give, the bullet flies on until its range ends.
 //
 // A lobbed bullet (Lob) follows its arc for the arc's time, then flies on
 // along its last heading at its speed until it falls below the map, or ends
@@ -32,6 +29,7 @@ namespace Ravok::Controller {
 enum class BulletMotion : uint8_t {
   None,        // stays where it was fired
   Straight,    // along its heading at its speed, to its end point
+  Fall,        // by the physics engine's gravity alone, until it meets something or passes the floor
   ArcThenOn,   // along its arc, then on along the arc's last heading
   ArcThenEnd,  // along its arc, ending (without an impact) just after its end point
 };
@@ -43,9 +41,11 @@ enum class FlashKind : uint8_t {
 };
 
 enum class ContactEnd : uint8_t {
-  ImpactAndEnd,    // the impact shows and the bullet ends
-  Pierce,          // the impact shows and the bullet flies on
-  StopAnimateEnd,  // the bullet halts and plays `animation` on its skeleton, then ends
+  ImpactAndEnd,  // the impact shows and the bullet ends
+  Pierce,        // the impact shows and the bullet flies on
+  // The first contact stops the bullet where it is, plays its own end clip
+  // and ends it `end_seconds` later; later contacts only deal damage.
+  StopAnimateEnd,
 };
 
 struct ContactRule {
@@ -56,10 +56,10 @@ struct ContactRule {
   // `stun_seconds` (0: no stun), showing the status of `stun_type`.
   uint8_t stun_type = 0;
   float stun_seconds = 0;
-  // Played as the contact takes effect (an impact shown, or the halt).
-  std::optional<EnumDefine::LobbySound> sound;
-  // StopAnimateEnd: on track 1 of the first skeleton on the bullet or below it.
-  std::string_view animation;
+  std::optional<EnumDefine::LobbySound> sound;  // a scene-wide sound with the impact
+  // StopAnimateEnd: the clip on track 1 of the bullet's own skeleton, and the time left.
+  std::string_view end_clip;
+  float end_seconds = 0;
 };
 
 struct BulletRow {
@@ -83,10 +83,17 @@ class HeroBullet : public PooledBullets {
   void Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer,
             BULLET type);
 
+  // A falling firing step: put at `position` with its art's +x along
+  // `pointing`, on `layer`, still, then left to fall with `gravity` (its
+  // row's motion is Fall); `fall_clip`, when given, loops on track 0 of the
+  // bullet's own skeleton. Only the record's damage is used.
+  void Drop(engine::Vec2 position, engine::Vec2 pointing, const PropertiesBullet& record, int layer,
+            BULLET type, float gravity = 1, std::string_view fall_clip = {});
   // The base firing step from the arc's start facing `aim` (which turns a
-  // flash), then the lob along `arc`; the record's speed carries it on past
-  // the arc's end when its row says so.
-  void Lob(const match::Arc& arc, engine::Vec2 aim, const PropertiesBullet& record, int layer, BULLET type);
+  // flash), then the lob along `arc` in `seconds`; the record's speed
+  // carries it on past the arc's end when its row says so.
+  void Lob(const match::Arc& arc, float seconds, engine::Vec2 aim, const PropertiesBullet& record, int layer,
+           BULLET type);
 
   void OnUpdate() override;
   void OnTriggerEnter(const engine::Contact& contact) override;
@@ -100,18 +107,20 @@ class HeroBullet : public PooledBullets {
   void OnDestroyed() override;
   const BulletRow& Row() const { return (*rows_)[static_cast<size_t>(BulletType)]; }
   // A lob whose arc's time has run out.
-  bool ArcOver() const { return arc_elapsed_ >= arc_.seconds; }
+  bool ArcDone() const { return arc_elapsed_ >= arc_seconds_; }
   // What the bullet's timed work checks: gone once the bullet is destroyed.
   std::weak_ptr<const void> Life() const { return life_; }
 
  private:
+  // The stop of StopAnimateEnd: still, its clip, and its end timed on the pool.
+  void Stop(const ContactRule& rule);
   void ArcMotion();
-  void StopAnimateEnd(std::string_view animation);
 
   const BulletRows* rows_;
+  bool stopped_ = false;
   match::Arc arc_;
-  float arc_elapsed_ = 0;
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
+  float arc_seconds_ = 0, arc_elapsed_ = 0;
+  std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Ravok::Controller

@@ -23,9 +23,11 @@ namespace Ravok::Controller {
 class BasePools;
 
 enum class MarkKind : uint8_t {
-  None,        // no mark
-  RangeArrow,  // an arrow from the aim pivot, as long as the skill's range
-  ArcPreview,  // the lob drawn ahead from the gun tip, level, as far as the stick leans
+  None,         // no mark
+  RangeArrow,   // an arrow from the aim pivot, as long as the skill's range
+  GroundPoint,  // a mark on the ground line where the skill lands, placed by the stick's x
+  Unplaced,     // taken on the press and left where its pool keeps it; a drag neither takes nor moves it
+  ArcPreview,   // the lob drawn ahead from the gun tip, level, as far as the stick leans
 };
 
 struct SkillAimRow {
@@ -52,6 +54,12 @@ class SkillAimHost {
   virtual ~SkillAimHost() = default;
   virtual engine::Vec2 HeroFacing() const = 0;     // the hero's right axis
   virtual engine::Node* HeroAimPivot() const = 0;  // none while the hero has no skeleton
+  // The hero's feet, where a ground mark measures from; by default the aim
+  // pivot's place (a hero whose skills mark the ground gives its feet).
+  virtual engine::Vec2 HeroPosition() const {
+    engine::Node* pivot = HeroAimPivot();
+    return pivot ? pivot->WorldPosition() : engine::Vec2{};
+  }
   // Where a lob leaves; the aim pivot's place unless the hero says better.
   virtual engine::Vec2 HeroGunTip() const {
     engine::Node* pivot = HeroAimPivot();

@@ -59,7 +59,7 @@ void JinxBullet::OnFireSkillA(engine::Vec2 position, engine::Vec2 direction, con
   // Its fuse (a trigger of its own below it) is on its side's layer too.
   if (HasSceneObject())
     for (engine::Node* part : Transform().Descendants()) part->SetLayer(layer);
-  Lob(match::LevelArc(position, direction.x * record.Distance, kMinePeak, kMineSeconds), direction, record,
+  Lob(match::LevelArc(position, direction.x * record.Distance, kMinePeak), kMineSeconds, direction, record,
       layer, BULLET::SKILL_A);
   _endCurve = false;
   if (!Pool()) return;
@@ -76,7 +76,7 @@ void JinxBullet::OnFireSkillA(engine::Vec2 position, engine::Vec2 direction, con
 
 void JinxBullet::OnFireSkillB(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
                               int layer) {
-  Lob(match::LevelArc(position, direction.x * record.Distance, kRocketPeak, kRocketSeconds), direction,
+  Lob(match::LevelArc(position, direction.x * record.Distance, kRocketPeak), kRocketSeconds, direction,
       record, layer, BULLET::SKILL_B);
 }
 
@@ -103,7 +103,7 @@ void JinxBullet::OnCollisionEnter(const engine::Contact& contact) {
     return;
   }
   const std::string& tag = contact.OtherTag();
-  if (!ArcOver() || (tag != TAG::SOFT_PLATFORM && tag != TAG::HARD_PLATFORM) || !contact.other) return;
+  if (!ArcDone() || (tag != TAG::SOFT_PLATFORM && tag != TAG::HARD_PLATFORM) || !contact.other) return;
   Settle({at.x, contact.OtherNode().WorldPosition().y + RestHeight(*contact.other)});
 }
 

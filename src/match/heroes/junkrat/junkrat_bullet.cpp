@@ -15,7 +15,8 @@ const BulletRows& JunkratBullet::Rows() {
       {.motion = BulletMotion::ArcThenEnd,
        .contact = {.end = ContactEnd::StopAnimateEnd,
                    .sound = EnumDefine::LobbySound::JINX_BOMB_EXPLOSION,
-                   .animation = kBurst}},
+                   .end_clip = kBurst,
+                   .end_seconds = kBurstSeconds}},
       {.contact = {.impact = Key::IMPACT_SKILL_B}},
   }};
   return rows;
@@ -25,8 +26,8 @@ void JunkratBullet::OnFireSkillA(engine::Vec2 start, engine::Vec2 end, const Pro
                                  int layer) {
   PropertiesBullet grenade = record;
   grenade.Damage = kGrenadeDamage;
-  match::Arc arc = match::ArcBetween(start, end, kGrenadePeak, kGrenadeSeconds);
-  Lob(arc, match::ArcHeading(arc, 0), grenade, layer, BULLET::SKILL_A);
+  match::Arc arc = match::ArcOver(start, end, kGrenadePeak);
+  Lob(arc, kGrenadeSeconds, match::ArcHeadingAt(arc, 0), grenade, layer, BULLET::SKILL_A);
   if (!HasSceneObject()) return;
   if (auto* view = Transform().GetComponentInChildren<engine::SkeletonView>()) {
     engine::Skeleton& skeleton = view->GetSkeleton();

@@ -14,6 +14,8 @@ class JunkratBullet : public HeroBullet {
   static constexpr float kGrenadeSeconds = 1, kGrenadePeak = 7;
   static constexpr float kGrenadeDamage = 15;  // whatever the record says
   static constexpr std::string_view kFlight = "Junkrat_boom", kBurst = "Junkrat_boom2";
+  // How long the burst plays, and hurts, before the grenade is gone.
+  static constexpr float kBurstSeconds = 0.5f;
 
   JunkratBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 

@@ -26,13 +26,8 @@ class JunkratGun : public HeroGun<JunkratBullet, JunkratPools> {
   static constexpr float kThrowLift = 0.75f;
   // The six grenades: pairs 0.5 apart in height, landing 5, 7 and 9 to each
   // side and 7 below where they leave.
-  static constexpr match::PairedLobs kGrenades{.pairs = 3,
-                                               .rise = 0.5f,
-                                               .reach = 5,
-                                               .reach_step = 2,
-                                               .drop = 7,
-                                               .peak = JunkratBullet::kGrenadePeak,
-                                               .seconds = JunkratBullet::kGrenadeSeconds};
+  static constexpr match::PairedLobs kGrenades{
+      .pairs = 3, .rise = 0.5f, .reach = 5, .reach_step = 2, .drop = 7, .peak = JunkratBullet::kGrenadePeak};
 };
 
 }  // namespace Ravok::Controller
