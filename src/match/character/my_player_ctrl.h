@@ -159,6 +159,11 @@ class MyPlayerCtrl : public BaseCharacters {
   // --- Snapshot (online).
   bool HasAvailableInputMessages();
   void SendUpdateProperties();
+  // A snapshot of the hero's own making (a turret's shot) sent at once,
+  // outside the pacing, leaving the pending one alone.
+  void SendExtraSnapshot(const CharactersRequest& snapshot) const {
+    if (send_snapshot_) send_snapshot_(snapshot);
+  }
   bool FullAvailableTimeDistance() const;
   bool CheckShoot() const;
   // A monotonic clock in milliseconds; only differences of it are used.

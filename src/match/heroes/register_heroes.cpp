@@ -26,6 +26,14 @@
 #include "match/heroes/graves/graves_controller.h"
 #include "match/heroes/graves/graves_gun.h"
 #include "match/heroes/graves/graves_pools.h"
+#include "match/heroes/jinx/jinx_controller.h"
+#include "match/heroes/jinx/jinx_gun.h"
+#include "match/heroes/jinx/jinx_pools.h"
+#include "match/heroes/jinx/jinx_replay.h"
+#include "match/heroes/junkrat/junkrat_controller.h"
+#include "match/heroes/junkrat/junkrat_gun.h"
+#include "match/heroes/junkrat/junkrat_pools.h"
+#include "match/heroes/junkrat/junkrat_replayer.h"
 #include "match/heroes/lucian/lucian_controller.h"
 #include "match/heroes/lucian/lucian_gun.h"
 #include "match/heroes/lucian/lucian_pools.h"
@@ -78,10 +86,12 @@ void RegisterHeroes(engine::ComponentRegistry& registry) {
   RegisterHero<ZidoPools, ZidoController, ZidoReplayer, ZidoGun>(registry, Hero::ZIDO);
   RegisterHero<EzrealPools, EzrealController, EzrealReplayer, EzrealGun>(registry, Hero::EZREAL);
   RegisterHero<GravesPools, GravesController, void, GravesGun>(registry, Hero::GRAVES);
+  RegisterHero<JinxPools, JinxController, JinxReplay, JinxGun>(registry, Hero::JINX);
   RegisterHero<DvaPools, DvaController, DvaReplayer, DvaGun>(registry, Hero::DVA);
   RegisterHero<CaitlynPools, CaitlynController, CaitlynReplayer, CaitlynGun>(registry, Hero::CAITLYN);
   RegisterHero<GenjiPools, GenjiController, GenjiReplayer, GenjiGun>(registry, Hero::GENJI);
   RegisterHero<ZuzezPools, ZuzezController, ZuzezReplayer, ZuzezGun>(registry, Hero::ZUZEZ);
+  RegisterHero<JunkratPools, JunkratController, JunkratReplayer, JunkratGun>(registry, Hero::JUNKRAT);
   RegisterHero<LucianPools, LucianController, LucianReplayer, LucianGun>(registry, Hero::LUCIAN);
   RegisterHero<MeiPools, MeiController, MeiReplayer, MeiGun>(registry, Hero::MEI);
   RegisterHero<PandaPools, PandaController, PandaReplayer, PandaGun>(registry, Hero::PANDA);

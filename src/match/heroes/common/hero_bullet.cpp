@@ -5,9 +5,10 @@
 #include "engine/anim/particle_system.h"
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/contact.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world_pose.h"
 #include "framework/data/string_define.h"
-#include "framework/sound/lobby_sound_controller.h"
+#include "match/heroes/common/match_sound.h"
 #include "match/rules/sky_drop.h"
 #include "match/world/collision_events.h"
 
@@ -51,6 +52,18 @@ void HeroBullet::Drop(engine::Vec2 position, engine::Vec2 pointing, const Proper
   }
 }
 
+void HeroBullet::Lob(const match::Arc& arc, float seconds, engine::Vec2 aim, const PropertiesBullet& record,
+                     int layer, BULLET type) {
+  Fire(arc.start, aim, record, layer, type);
+  stopped_ = false;
+  arc_ = arc;
+  arc_seconds_ = seconds;
+  arc_elapsed_ = 0;
+  _endPosition = arc.end;
+  _direct = match::ArcHeadingAt(arc, 0);
+  if (HasSceneObject()) engine::SetWorldRight(Transform(), Row().turns_on_arc ? _direct : engine::Vec2{1, 0});
+}
+
 void HeroBullet::OnUpdate() {
   switch (Row().motion) {
     case BulletMotion::None: break;
@@ -62,7 +75,32 @@ void HeroBullet::OnUpdate() {
     case BulletMotion::Orbit:
     case BulletMotion::Roll:
     case BulletMotion::Tether: break;  // the hero's own bullet steps these
+    case BulletMotion::ArcThenOn:
+    case BulletMotion::ArcThenEnd:
+      if (!stopped_) ArcMotion();
+      break;
   }
+}
+
+void HeroBullet::ArcMotion() {
+  if (!HasSceneObject()) return;
+  engine::Node& object = Transform();
+  float frame = static_cast<float>(engine::Clock::Current().DeltaTime());
+  if (!ArcDone()) {
+    match::ArcStep step = match::StepArc(arc_, arc_seconds_, arc_elapsed_, frame);
+    arc_elapsed_ = step.elapsed;
+    _direct = step.heading;
+    object.SetWorldPosition(step.position);
+    if (Row().turns_on_arc) engine::SetWorldRight(object, step.heading);
+    return;
+  }
+  if (Row().motion == BulletMotion::ArcThenEnd) {
+    ShutDown();
+    return;
+  }
+  engine::Vec2 at = object.WorldPosition() + _direct * (_speed * frame);
+  object.SetWorldPosition(at);
+  if (at.y < kLobFloorY) ShutDown();
 }
 
 void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
@@ -76,8 +114,7 @@ void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
     if (!stopped_) Stop(rule);
     return;
   }
-  if (rule.sound)
-    if (auto* sounds = LobbySoundController::Instance()) sounds->PlaySound(*rule.sound);
+  if (rule.sound) PlayMatchSound(*rule.sound);
   if (rule.end == ContactEnd::End) {
     ShutDown();
     return;
@@ -101,8 +138,7 @@ void HeroBullet::Stop(const ContactRule& rule) {
       skeleton->GetSkeleton().AddAnimation(1, rule.end_clip, false);
   if (rule.impact && Pool())
     if (engine::Node* impact = Pool()->GetObject(*rule.impact)) SpawnImpactEffect(*impact);
-  if (rule.sound)
-    if (auto* sounds = LobbySoundController::Instance()) sounds->PlaySound(*rule.sound);
+  if (rule.sound) PlayMatchSound(*rule.sound);
   // The end goes through the entity world, once: the object comes back with
   // the bullet's removal, and a bullet already gone is left alone.
   if (!Pool()) return ShutDown();
@@ -121,6 +157,7 @@ engine::Skeleton::TrackEntry* HeroBullet::PlayPose(engine::SkeletonView* skeleto
 }
 
 void HeroBullet::OnDestroyed() {
+  life_.reset();  // its timed work ends with it
   if (_collision) _collision->ClearListener();
   if (const auto& key = Row().removal_impact; key && Pool() && HasSceneObject())
     if (engine::Node* impact = Pool()->GetObject(*key)) SpawnImpactEffect(*impact);
