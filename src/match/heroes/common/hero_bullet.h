@@ -24,7 +24,9 @@ namespace Ravok::Controller {
 enum class BulletMotion : uint8_t {
   None,      // stays where it was fired
   Straight,  // along its heading at its speed, to its end point
-  Fall,      // by the physics engine's gravity alone, until it meets something or passes the floor
+  // By the physics engine's gravity alone, through the map's lid, until it
+  // meets something or passes the floor.
+  Fall,
 };
 
 enum class FlashKind : uint8_t {
