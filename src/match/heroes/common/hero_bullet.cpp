@@ -14,6 +14,12 @@
 
 namespace Ravok::Controller {
 
+namespace {
+// The map's lid keeps the heroes in from above; whatever falls from the sky
+// starts above it and passes it.
+constexpr std::string_view kMapLid = "lid";
+}  // namespace
+
 void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
                       int layer, BULLET type) {
   BaseBullets::OnNormalFire(position, direction, record, layer);
@@ -104,6 +110,7 @@ void HeroBullet::ArcMotion() {
 }
 
 void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
+  if (Row().motion == BulletMotion::Fall && contact.OtherNode().Name() == kMapLid) return;
   BaseBullets::OnTriggerEnter(contact);
   const ContactRule& rule = Row().contact;
   if (!rule.only_tag.empty() && contact.OtherTag() != rule.only_tag) return;

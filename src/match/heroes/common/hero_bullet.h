@@ -31,9 +31,11 @@
 namespace Ravok::Controller {
 
 enum class BulletMotion : uint8_t {
-  None,        // stays where it was fired
-  Straight,    // along its heading at its speed, to its end point
-  Fall,        // by the physics engine's gravity alone, until it meets something or passes the floor
+  None,      // stays where it was fired
+  Straight,  // along its heading at its speed, to its end point
+  // By the physics engine's gravity alone, through the map's lid, until it
+  // meets something or passes the floor.
+  Fall,
   Orbit,       // its children circle it (OrbitMotion); the hero's bullet steps it
   Roll,        // along the ground under gravity (RollMotion); the hero's bullet steps it
   Tether,      // a hook out and back on a line (TetherMotion); the hero's bullet steps it
