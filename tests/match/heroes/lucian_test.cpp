@@ -51,7 +51,9 @@ class Lucian : public testing_support::HeroPoolFixture<LucianPools> {
 };
 
 TEST_F(Lucian, AShotIsTwoBulletsAFifthOfASecondApartFromTheFirstOnesPoint) {
-  LucianGun gun(Slow(1, 0).GunProperties, 11);
+  auto record = Slow(1, 0).GunProperties;
+  record.NormalBullet.Damage = 25;
+  LucianGun gun(record, 11);
   gun.NormalAttack({1, 2}, {0, 1});
   ASSERT_EQ(Shots().size(), 1U);
   EXPECT_EQ(Out(Key::FLASH_NORMAL).size(), 1U);
@@ -62,6 +64,14 @@ TEST_F(Lucian, AShotIsTwoBulletsAFifthOfASecondApartFromTheFirstOnesPoint) {
   ASSERT_EQ(shots.size(), 2U);
   EXPECT_NEAR(shots[1]->WorldPosition().x, 1, 1e-3);  // where the first left
   EXPECT_NEAR(Degrees(engine::WorldRight(*shots[1])), 90, 1e-3);
+  EXPECT_EQ(Out(Key::FLASH_NORMAL).size(), 2U);
+
+  float taken = 0;
+  Meet(*shots[0], "Enemy", &taken);  // offline, an enemy takes the shot's damage
+  EXPECT_EQ(taken, gun.NormalBullet.Damage);
+  EXPECT_EQ(Out(Key::IMPACT_NORMAL).size(), 1U);
+  Step();
+  EXPECT_EQ(Shots().size(), 1U);
 }
 
 TEST_F(Lucian, SkillBFiresThreeWavesOfSixFromWhereverHeStandsThenHandsBack) {

@@ -84,6 +84,13 @@ TEST_F(Mei, AnIcicleStopsOnItsFirstContactShattersHurtsAtEachContactAndEndsOnce)
   engine::Node& icicle = *dropped[0];
   EXPECT_NEAR(icicle.WorldPosition().x, -1, 1e-4);
   Wait(0.2);
+  // Falling in from above the map, it passes the lid that keeps heroes in.
+  engine::Node& lid = AddNode("lid");
+  lid.SetTag("HardPlatform");
+  engine::Contact through;
+  through.other = &lid.AddComponent<engine::BoxCollider>();
+  static_cast<engine::ContactHandler*>(icicle.GetComponent<CollisionListener>())->OnTriggerEnter(through);
+  EXPECT_EQ(icicle.GetComponent<engine::RigidBody>()->GravityScale(), 1);  // still falling
   float taken = 0;
   Meet(icicle, "Enemy", &taken);
   EXPECT_EQ(taken, 40);
