@@ -229,7 +229,8 @@ void BotPilot::Release(const SkillHabit& habit) {
   if (habit.rooted) rooted_until_ = std::max(rooted_until_, clock_ + habit.busy);
   if (habit.charges) charge_until_ = clock_ + habit.busy;
   if (habit.extra == SkillHabit::Extra::Clone) clone_until_ = clock_ + kCloneSeconds;
-  if (habit.extra == SkillHabit::Extra::Turret) turret_ = Turret{clock_ + kTurretDelay, {}, 0, kTurretTicks};
+  if (habit.extra == SkillHabit::Extra::Turret)
+    turret_ = Turret{clock_ + kTurretDelay, facing_, {}, 0, kTurretTicks};
 }
 
 void BotPilot::CloneShot(std::vector<CharactersRequest>& sent) const {
@@ -248,7 +249,7 @@ void BotPilot::CloneShot(std::vector<CharactersRequest>& sent) const {
 void BotPilot::TurretTick(std::vector<CharactersRequest>& sent) {
   if (!turret_ || clock_ < turret_->up_at) return;
   if (turret_->ticks_left == kTurretTicks && turret_->next_tick == 0) {
-    turret_->place = body_.Feet() + engine::Vec2{facing_, 0};
+    turret_->place = body_.Feet() + engine::Vec2{turret_->facing, 0};
     turret_->next_tick = clock_ + kTurretTick;
     return;
   }

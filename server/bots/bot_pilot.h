@@ -142,6 +142,7 @@ class BotPilot {
   std::deque<std::pair<double, engine::Vec2>> trail_;  // where it stood lately, for the clone
   struct Turret {
     double up_at = 0;  // it stands from here on
+    float facing = 1;  // a unit ahead of the bot as it faced at the cast
     engine::Vec2 place;
     double next_tick = 0;
     int ticks_left = 0;

@@ -45,6 +45,8 @@ constexpr double kRateSlack = 0.8;
 constexpr float kGunReach = 3, kLongestAim = 1.05f;
 // A clone trails its hero by half a second; a turret's shot names the turret.
 constexpr float kCloneReach = 10, kTurretReach = 2;
+// A companion's last shot may come a little after its time, late on the way.
+constexpr double kCompanionGrace = 0.5;
 
 Vector ToWire(engine::Vec2 v) { return Vector{v.x, v.y, 0}; }
 engine::Vec2 FromWire(const Vector& v) { return {v.X, v.Y}; }
@@ -412,9 +414,10 @@ void Match::Carry(std::int32_t owner, Deed deed) {
           auras_.Add(owner, caster->team, piece, now_);
         } else if constexpr (std::is_same_v<T, Companion>) {
           if (piece.kind == Companion::Kind::Clone) {
-            caster->clone_until = now_ + piece.seconds;
+            caster->clone_until = now_ + piece.seconds + kCompanionGrace;
           } else {
-            caster->turret = Fighter::Turret{piece.at + at, now_ + piece.seconds, -1000, piece.shots};
+            caster->turret =
+                Fighter::Turret{piece.at + at, now_ + piece.seconds + kCompanionGrace, -1000, piece.shots};
           }
         } else {
           auras_.Add(owner, caster->team, piece, now_);

@@ -192,7 +192,8 @@ bool Projectiles::Meet(Flying& flying, engine::Vec2 to, const Arena& arena, std:
         hit_box = &box;
       }
     }
-    for (const Platform& platform : arena.platforms ? *arena.platforms : std::vector<Platform>{}) {
+    static const std::vector<Platform> kNone;
+    for (const Platform& platform : arena.platforms ? *arena.platforms : kNone) {
       std::optional<float> at;
       if (!platform.soft)
         at = Enters(from, to, platform.box);

@@ -278,10 +278,11 @@ TEST_F(HeroSkillsTest, ACloneShootsOnlyWhileItStandsAndNeverMovesItsHero) {
   EXPECT_EQ(HpOf(kBob), kBobFull) << "no clone yet";
   Act(kAnn, kSkillB, {1, 0});
   match_->Snapshot(kAnn, clone);
+  match_->Snapshot(kAnn, clone);  // a second copy of the same shot
   match_->Advance(0.5);
-  EXPECT_EQ(HpOf(kBob), kBobFull - Taken(Record(kShoot).Damage));
+  EXPECT_EQ(HpOf(kBob), kBobFull - Taken(Record(kShoot).Damage)) << "one clone shot to one of its hero's";
   EXPECT_FLOAT_EQ(match_->Find(kAnn)->feet.x, 0) << "the clone's place is not its hero's";
-  match_->Advance(10);
+  match_->Advance(10.5);
   match_->Snapshot(kAnn, clone);
   match_->Advance(0.5);
   EXPECT_EQ(HpOf(kBob), kBobFull - Taken(Record(kShoot).Damage)) << "the clone is gone";
