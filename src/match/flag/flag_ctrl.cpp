@@ -62,6 +62,9 @@ std::string UnlockText(double seconds) {
 // The first text under the display, depth first.
 engine::Label* FirstText(engine::Node& under) { return under.GetComponentInChildren<engine::Label>(true); }
 
+// Half the display's height and a margin: how far its top stands over its centre.
+constexpr float kDisplayReach = 0.6f;
+
 }  // namespace
 
 FlagCtrl::FlagCtrl(engine::Node& body, BasePools& pool) : BaseCtrl(body), pool_(&pool) {}
@@ -93,6 +96,11 @@ void FlagCtrl::InitFlag(float x, float y, std::int32_t radius) {
   // As the template has them: a copy may come back hidden by a capture that
   // was broken off before its flag was replaced.
   if (_container) _container->SetScale(1);
+  // Under the flag's feet, text below, when over the flag it would stand up
+  // behind the HUD; the text then reads under the picture.
+  display_below_ = y + kDisplayRise + kTextRise + kDisplayReach > kHighestClearY;
+  if (_container) _container->SetLocalPosition({0, display_below_ ? -kDisplayDrop : kDisplayRise});
+  if (_txtName) _txtName->GetNode().SetLocalPosition({0, display_below_ ? -kTextRise : kTextRise});
   _timeCircle = 0;
   _totalTime = 0;
   SetRing(1);
