@@ -146,10 +146,10 @@ TEST_F(Followers, APetFarBehindReappearsBesideItsOwnerAndANearOneClimbsAboveIt) 
 TEST_F(Followers, AHerosVoiceCutsItsLastSoundAndAMissingKindIsSilent) {
   // Two real clips, so they load whether or not a sound device is open.
   std::filesystem::create_directories(folder_.Path() / "sounds");
-  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/notify.wav",
-                             folder_.Path() / "sounds/shot.wav");
-  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/toggle.wav",
-                             folder_.Path() / "sounds/skill.wav");
+  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/notify.ogg",
+                             folder_.Path() / "sounds/shot.ogg");
+  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/toggle.ogg",
+                             folder_.Path() / "sounds/skill.ogg");
   auto shot = engine::AudioClip::Load("sounds/shot");
   auto skill = engine::AudioClip::Load("sounds/skill");
   ASSERT_TRUE(shot && skill);

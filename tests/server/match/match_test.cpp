@@ -13,6 +13,7 @@
 
 #include "protocol/gam/gam_messages.h"
 #include "server/match/damage_rule.h"
+#include "server/match/recording_outbox.h"
 
 namespace {
 
@@ -21,22 +22,8 @@ using Ravok::Controller::CharactersRequest;
 using server::match::Match;
 using server::match::MatchRules;
 
-struct Heard {
-  std::int32_t actor = 0;
-  std::uint8_t code = 0;  // the push's opcode or the event's code
-  wire::Table table;
-};
-
-class RecordingOutbox : public server::match::MatchOutbox {
- public:
-  void Push(std::int32_t actor, const GameProtocol::Protocol::PushBase& push) override {
-    heard.push_back({actor, push.OpCode, push.ToDictionary()});
-  }
-  void Event(std::int32_t actor, const wire::EventData& event) override {
-    heard.push_back({actor, event.code, event.parameters});
-  }
-  std::vector<Heard> heard;
-};
+using server_test::Heard;
+using server_test::RecordingOutbox;
 
 constexpr std::int32_t kAnn = 1, kBob = 2;
 constexpr float kGround = -5;
