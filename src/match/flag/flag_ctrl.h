@@ -50,8 +50,9 @@ class FlagCtrl : public BaseCtrl {
   // view with the camera at its highest, less the depth of the HUD's cards.
   static constexpr float kHighestClearY = 3.0f + 5.77f - 2.4f;
   // Where the display's centre and its text stand, units over the flag's
-  // feet and over the display's centre; under the feet it hangs kDisplayDrop.
-  static constexpr float kDisplayRise = 2.4f, kTextRise = 0.75f, kDisplayDrop = 1.2f;
+  // feet (clear over the name and bar of a hero standing at the flag) and
+  // over the display's centre; under the feet it hangs kDisplayDrop.
+  static constexpr float kDisplayRise = 3.0f, kTextRise = 0.75f, kDisplayDrop = 1.2f;
 
   // `pool` takes the object back when the flag goes.
   FlagCtrl(engine::Node& body, BasePools& pool);
