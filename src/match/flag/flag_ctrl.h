@@ -11,9 +11,9 @@
 // again from a copy that an interrupted capture left hidden shows again:
 // InitFlag puts the display and the ring back as the template has them.
 // The display stands kDisplayRise over the flag's feet with its text above
-// it, or under the flag's feet with its text below when the flag stands so
-// high that the display would be up behind the clock and the cards (or past
-// the top of the screen).
+// it, or under the flag's feet with its text below while the view shows the
+// flag so high that the display would be up behind the clock and the cards
+// (or past the top of the screen).
 //
 // States of a capture push: 1 started (a new capturer restarts the ring; the
 // same one changes nothing; a lock still counting here ends, since the server
@@ -46,9 +46,11 @@ class FlagCtrl : public BaseCtrl {
   static constexpr float kBorderRadius = 1.25f;
   static constexpr std::int32_t kNoCapturer = -99;
   static constexpr std::uint8_t kTaking = 1, kBrokenOff = 2, kCaptured = 3;
-  // The highest the display's top may reach, in world units: the top of the
-  // view with the camera at its highest, less the depth of the HUD's cards.
-  static constexpr float kHighestClearY = 3.0f + 5.77f - 2.4f;
+  // How deep the HUD's cards and clock reach into the view from its top,
+  // world units; the display's top stays under that line. Without a camera
+  // the line is the one of a camera at its highest (kHighestClearY).
+  static constexpr float kHudDepth = 2.4f;
+  static constexpr float kHighestClearY = 3.0f + 5.77f - kHudDepth;
   // Where the display's centre and its text stand, units over the flag's
   // feet (clear over the name and bar of a hero standing at the flag) and
   // over the display's centre; under the feet it hangs kDisplayDrop.
@@ -81,6 +83,9 @@ class FlagCtrl : public BaseCtrl {
 
  private:
   void SetRing(float fill);
+  // Over or under the flag's feet, by where the view's top stands now;
+  // `afresh` places it even where it already is (a new flag).
+  void PlaceDisplay(bool afresh);
   void SetPicture(const std::string& sprite);
 
   engine::Handle<BasePools> pool_;

@@ -10,6 +10,7 @@
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/services/preferences.h"
@@ -343,6 +344,23 @@ TEST_F(FlagTest, AHighFlagShowsItsDisplayUnderItsFeetAndALowOneOverItsHead) {
       EXPECT_GT(display.WorldPosition().y - 0.6f, c.y + 1) << "over the flag";
     }
   }
+}
+
+// With the camera low (its hero down on the ground), even a flag on a middle
+// board would have its display past the top: it goes under the feet, and
+// back over them once the camera rises again.
+TEST_F(FlagTest, TheDisplayFollowsWhereTheViewsTopStands) {
+  engine::Node& camera = AddNode("Camera");
+  camera.AddComponent<engine::Camera>();
+  camera.SetWorldPosition({0, -3});
+  FlagCtrl& flag = Place(2, 1);
+  EXPECT_TRUE(flag.DisplayBelow());
+  camera.SetWorldPosition({0, 3});
+  Step();
+  EXPECT_FALSE(flag.DisplayBelow());
+  camera.SetWorldPosition({0, -3});
+  Step();
+  EXPECT_TRUE(flag.DisplayBelow());
 }
 
 TEST_F(FlagTest, AFlagMadeAgainFromABrokenOffCopyShowsItsCountdown) {
