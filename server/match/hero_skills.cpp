@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "match/rules/sky_drop.h"
 #include "match/rules/volley.h"
 #include "server/match/hero_loadout.h"
 
@@ -50,12 +51,13 @@ Shot Lob(engine::Vec2 from, float reach_x, float peak, float seconds, const Prop
   return shot;
 }
 
-std::vector<Deed> Drops(const ::match::SkyDrop& drop, float target_x, const PropertiesBullet& record) {
+std::vector<Deed> Drops(const ::match::SkyDrop& drop, const CastInput& in, const PropertiesBullet& record) {
   std::vector<Deed> deeds;
-  for (const ::match::DroppedShell& shell : ::match::PlanSkyDrop(drop, target_x)) {
+  float stick_x = std::fmax(-1.0f, std::fmin(1.0f, in.aim.x));
+  for (const ::match::PlannedDrop& shell : ::match::PlanSkyDrop(drop, in.feet.x, stick_x, record.Distance)) {
     Shot shot;
     shot.flight = Flight::Fall;
-    shot.from = shell.from;
+    shot.from = shell.origin;
     shot.hit = HitOf(record);
     deeds.push_back({shell.delay_seconds, false, shot});
   }
@@ -128,8 +130,10 @@ std::vector<Deed> DvaFlight(const CastInput& in) {
   return {{0, false, Ram{5, {in.guns.SkillABullet.Damage, KnockBack(300)}}}};
 }
 std::vector<Deed> DvaMissiles(const CastInput& in) {
-  const PropertiesBullet& record = in.guns.SkillBBullet;
-  return Drops({{-1, 0, 1}, {13, 12, 13}, 0}, in.feet.x + AimX(in) * record.Distance, record);
+  static const ::match::SkyDrop missiles{.pieces = {{.x_offset = -1, .height = 13},
+                                                    {.x_offset = 0, .height = 12},
+                                                    {.x_offset = 1, .height = 13}}};
+  return Drops(missiles, in, in.guns.SkillBBullet);
 }
 
 std::vector<Deed> CaitlynRocket(const CastInput& in) {
@@ -197,8 +201,10 @@ std::vector<Deed> LucianWaves(const CastInput& in) {
 
 std::vector<Deed> MeiFrozen(const CastInput&) { return {{0, false, Guard{4, false}}}; }
 std::vector<Deed> MeiIcicles(const CastInput& in) {
-  const PropertiesBullet& record = in.guns.SkillBBullet;
-  return Drops({{-1, 0, 1}, {12, 12, 12}, 0.5f}, in.feet.x + AimX(in) * record.Distance, record);
+  static const ::match::SkyDrop icicles{.pieces = {{.x_offset = -1, .height = 12, .delay_seconds = 0},
+                                                   {.x_offset = 0, .height = 12, .delay_seconds = 0.5f},
+                                                   {.x_offset = 1, .height = 12, .delay_seconds = 1}}};
+  return Drops(icicles, in, in.guns.SkillBBullet);
 }
 
 std::vector<Deed> PandaHook(const CastInput& in) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/rules/sky_drop.h"
 #include "server/match/shot_trace.h"
 
 namespace server::match {
@@ -76,7 +77,7 @@ bool Projectiles::Move(Flying& flying, float seconds, const Arena& arena, std::v
       engine::Vec2 to = from + flying.velocity * seconds;
       if (Meet(flying, to, arena, touches)) return false;
       flying.position = to;
-      return to.y >= kLineFloor;
+      return to.y >= ::match::kFallFloor;
     }
     case Flight::Roll: {
       if (flying.age > kLongestRoll) return false;

@@ -21,14 +21,6 @@ engine::Vec2 ArcHeadingAt(const Arc& arc, float t) {
   return along / length;
 }
 
-std::vector<DroppedShell> PlanSkyDrop(const SkyDrop& drop, float target_x) {
-  std::vector<DroppedShell> shells;
-  for (std::size_t i = 0; i < drop.x_offsets.size() && i < drop.heights.size(); ++i)
-    shells.push_back(
-        {{target_x + drop.x_offsets[i], drop.heights[i]}, drop.interval_seconds * static_cast<float>(i)});
-  return shells;
-}
-
 engine::Vec2 OrbitOffset(int index, float seconds) {
   auto n = static_cast<float>(index + 1);
   float angle = 15 * n + (5 + 0.5f * static_cast<float>(index)) * seconds;

@@ -1,10 +1,7 @@
 #pragma once
-// The curved and dropped paths of the heroes' skills, free of any scene, so
-// that the client draws and the server judges the same points: a lobbed
-// projectile's quadratic arc, the shells that fall from the sky around a
-// chosen spot, and the orbs that circle their caster.
-#include <vector>
-
+// The curved paths of the heroes' skills, free of any scene, so that the
+// client draws and the server judges the same points: a lobbed projectile's
+// quadratic arc, and the orbs that circle their caster.
 #include "engine/scene/math.h"
 
 namespace match {
@@ -22,22 +19,6 @@ engine::Vec2 ArcPointAt(const Arc& arc, float t);
 // The unit heading of the curve at t: a projectile that leaves the arc flies
 // on along it. Straight down when the arc has no length there.
 engine::Vec2 ArcHeadingAt(const Arc& arc, float t);
-
-// Shells let go from fixed world heights around a target x, one after the
-// other: the offsets are along x, the heights are world heights whatever
-// the caster's own.
-struct SkyDrop {
-  std::vector<float> x_offsets;
-  std::vector<float> heights;  // one a shell, beside x_offsets
-  float interval_seconds = 0;  // between one shell and the next
-};
-
-struct DroppedShell {
-  engine::Vec2 from;
-  float delay_seconds = 0;
-};
-
-std::vector<DroppedShell> PlanSkyDrop(const SkyDrop& drop, float target_x);
 
 // Orb `index` (from 0) of a circling field, `seconds` after it was made, as
 // an offset from the field's centre: it starts at 15 (index + 1) radians on

@@ -1,5 +1,4 @@
-// The skills' curved and dropped paths: a lob's points and heading, the
-// shells dropped around a spot, and the circling orbs.
+// The skills' curved paths: a lob's points and heading, and the circling orbs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,18 +35,6 @@ TEST(SkillPaths, ALobRisesToHalfItsPeakAndComesDownOnItsEnd) {
   EXPECT_NEAR(heading.y, -0.6f, 1e-4);
   heading = match::ArcHeadingAt(match::ArcOver({0, 0}, {0, 0}, 3), 1);
   EXPECT_NEAR(heading.y, -1, 1e-4);
-}
-
-TEST(SkillPaths, ShellsFallFromTheirOwnHeightsAroundTheSpotOneAfterTheOther) {
-  std::vector<match::DroppedShell> shells = match::PlanSkyDrop({{-1, 0, 1}, {12, 12, 12}, 0.5f}, 4);
-  ASSERT_EQ(shells.size(), 3u);
-  for (std::size_t i = 0; i < shells.size(); ++i) {
-    EXPECT_FLOAT_EQ(shells[i].from.x, 3 + static_cast<float>(i));
-    EXPECT_FLOAT_EQ(shells[i].from.y, 12);
-    EXPECT_FLOAT_EQ(shells[i].delay_seconds, 0.5f * static_cast<float>(i));
-  }
-  EXPECT_EQ(match::PlanSkyDrop({{-1, 0, 1}, {13, 12}, 0}, 0).size(), 2u)
-      << "a shell without a height is none";
 }
 
 TEST(SkillPaths, OrbsCircleAtTheirOwnRadiusAndPace) {
