@@ -195,7 +195,7 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
   if (what == "fire-until-hit") return FireUntilHit(SecondsAt(words, 2), step);
   std::function<bool(const Json&)> holds;
   double seconds = 30;
-  if (what == "heroes" || what == "items") {
+  if (what == "heroes" || what == "items" || what == "bullets") {
     const int wanted = CountAt(words, 2);
     seconds = SecondsAt(words, 3);
     holds = [what, wanted](const Json& seen) { return static_cast<int>(seen[what].size()) >= wanted; };
@@ -214,6 +214,24 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
                          std::abs((*last)["y"].get<double>() - seen["local"]["y"].get<double>()) < 0.01;
       *last = seen["local"];
       return seen["local"].is_object() && still && seen["local"]["level"].get<bool>();
+    };
+  } else if (what == "item-gone") {
+    // The map item of that id is gone: picked up, or a box burst.
+    const int id = CountAt(words, 2);
+    seconds = SecondsAt(words, 3);
+    holds = [id](const Json& seen) {
+      return std::ranges::none_of(seen["items"],
+                                  [id](const Json& item) { return item["id"].get<int>() == id; });
+    };
+  } else if (what == "local-height") {
+    // The local hero's feet are between y = FROM and y = TO: on a board,
+    // under it, or back on the ground.
+    const double from = NumberAt(words, 2), to = NumberAt(words, 3);
+    seconds = SecondsAt(words, 4);
+    holds = [from, to](const Json& seen) {
+      if (!seen["local"].is_object()) return false;
+      const double y = seen["local"]["y"].get<double>();
+      return y >= std::min(from, to) && y <= std::max(from, to);
     };
   } else if (what == "remote-standing") {
     // Another player's replica rests with ground right under its feet, as
@@ -265,7 +283,7 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
   } else {
     throw Failure("world: unknown condition '" + what +
                   "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
-                  "fire-until-hit, remote-standing)");
+                  "fire-until-hit, remote-standing, local-height, bullets, item-gone)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;

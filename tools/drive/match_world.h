@@ -7,6 +7,8 @@
 //                               border) or null, and the count of entities
 //   world heroes N [SECONDS]    runs until at least N heroes stand in the match
 //   world items N [SECONDS]     ... until at least N map items lie on the map
+//   world bullets N [SECONDS]   ... until at least N bullets fly
+//   world item-gone ID [SECONDS]  ... until the map item ID is gone
 //   world flag [SECONDS]        ... until a flag stands
 //   world unlocked [SECONDS]    ... until the flag can be captured
 //   world standing [SECONDS]    ... until the local hero stands still on
@@ -15,6 +17,8 @@
 //                               with ground right under its feet
 //   world remote-within FROM TO [SECONDS]  ... until another player's hero
 //                               stands between x = FROM and x = TO
+//   world local-height FROM TO [SECONDS]  ... until the local hero's feet
+//                               are between y = FROM and y = TO
 //   world local-past X [SECONDS]  ... until the local hero has crossed
 //                               x = X from the side it stood on
 //   world hp local|remote N [SECONDS]  ... until the local (or another

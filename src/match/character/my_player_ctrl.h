@@ -74,7 +74,7 @@ class MyPlayerCtrl : public BaseCharacters {
   static constexpr double kKnockBackSeconds = 0.1;
   // The spawn armour, the jump-lock warning's place and the jump lock's own end.
   static constexpr double kArmourSeconds = 3.0;
-  static constexpr engine::Vec2 kWarningOffset{0, 2.5f};
+  static constexpr engine::Vec2 kWarningOffset{0, 2.85f};  // clear above the name
   static constexpr double kJumpLockSeconds = 5.0;
   // The BOOK pet's teleport: how far it looks for players, and its random spread, units.
   static constexpr float kBookRange = 20.0f;

@@ -39,7 +39,7 @@ class OtherPlayerCtrl : public BaseCharacters {
   // The jump puff goes back to its pool after its animation, seconds.
   static constexpr double kJumpPuffSeconds = 0.45;
   // Where the jump-lock warning stands over the hero's feet, units.
-  static constexpr engine::Vec2 kWarningOffset{0, 2.5f};
+  static constexpr engine::Vec2 kWarningOffset{0, 2.85f};  // clear above the name
   // PlayerUpdate::PickupItemTypes that start and end a jump lock.
   static constexpr uint8_t kJumpLock = 14;
   static constexpr uint8_t kJumpLockOver = 2;

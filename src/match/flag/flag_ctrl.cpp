@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/clock.h"
@@ -62,6 +63,9 @@ std::string UnlockText(double seconds) {
 // The first text under the display, depth first.
 engine::Label* FirstText(engine::Node& under) { return under.GetComponentInChildren<engine::Label>(true); }
 
+// Half the display's height and a margin: how far its top stands over its centre.
+constexpr float kDisplayReach = 0.6f;
+
 }  // namespace
 
 FlagCtrl::FlagCtrl(engine::Node& body, BasePools& pool) : BaseCtrl(body), pool_(&pool) {}
@@ -93,6 +97,7 @@ void FlagCtrl::InitFlag(float x, float y, std::int32_t radius) {
   // As the template has them: a copy may come back hidden by a capture that
   // was broken off before its flag was replaced.
   if (_container) _container->SetScale(1);
+  PlaceDisplay(true);
   _timeCircle = 0;
   _totalTime = 0;
   SetRing(1);
@@ -101,7 +106,23 @@ void FlagCtrl::InitFlag(float x, float y, std::int32_t radius) {
   SetPicture(InGamePicture(EnumDefine::InGame::LOCK_FLAG));
 }
 
+void FlagCtrl::PlaceDisplay(bool afresh) {
+  // Under the flag's feet, text below, when over the flag it would stand up
+  // behind the HUD; back over it only once clearly free, so it never flickers.
+  constexpr float kReturnMargin = 0.5f;
+  float clear = kHighestClearY;
+  if (const engine::Camera* camera = engine::Camera::Main())
+    clear = camera->Position().y + camera->HalfHeight() - kHudDepth;
+  const float top = Transform().WorldPosition().y + kDisplayRise + kTextRise + kDisplayReach;
+  const bool below = display_below_ && !afresh ? top > clear - kReturnMargin : top > clear;
+  if (below == display_below_ && !afresh) return;
+  display_below_ = below;
+  if (_container) _container->SetLocalPosition({0, below ? -kDisplayDrop : kDisplayRise});
+  if (_txtName) _txtName->GetNode().SetLocalPosition({0, below ? -kTextRise : kTextRise});
+}
+
 void FlagCtrl::OnUpdate() {
+  PlaceDisplay(false);
   const double dt = engine::Clock::Current().DeltaTime();
   if (_timeCircle > 0) {
     _timeCircle -= dt;

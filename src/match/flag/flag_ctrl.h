@@ -10,6 +10,10 @@
 // "MaskIcon/Icon" (lock, unlock or hero picture) and a text. A flag made
 // again from a copy that an interrupted capture left hidden shows again:
 // InitFlag puts the display and the ring back as the template has them.
+// The display stands kDisplayRise over the flag's feet with its text above
+// it, or under the flag's feet with its text below while the view shows the
+// flag so high that the display would be up behind the clock and the cards
+// (or past the top of the screen).
 //
 // States of a capture push: 1 started (a new capturer restarts the ring; the
 // same one changes nothing; a lock still counting here ends, since the server
@@ -42,6 +46,15 @@ class FlagCtrl : public BaseCtrl {
   static constexpr float kBorderRadius = 1.25f;
   static constexpr std::int32_t kNoCapturer = -99;
   static constexpr std::uint8_t kTaking = 1, kBrokenOff = 2, kCaptured = 3;
+  // How deep the HUD's cards and clock reach into the view from its top,
+  // world units; the display's top stays under that line. Without a camera
+  // the line is the one of a camera at its highest (kHighestClearY).
+  static constexpr float kHudDepth = 2.4f;
+  static constexpr float kHighestClearY = 3.0f + 5.77f - kHudDepth;
+  // Where the display's centre and its text stand, units over the flag's
+  // feet (clear over the name and bar of a hero standing at the flag) and
+  // over the display's centre; under the feet it hangs kDisplayDrop.
+  static constexpr float kDisplayRise = 3.0f, kTextRise = 0.75f, kDisplayDrop = 1.2f;
 
   // `pool` takes the object back when the flag goes.
   FlagCtrl(engine::Node& body, BasePools& pool);
@@ -64,11 +77,15 @@ class FlagCtrl : public BaseCtrl {
   bool BorderShown() const;
   float BorderScale() const;
   bool DisplayShown() const;
+  bool DisplayBelow() const { return display_below_; }
   const std::string& Text() const;
   const std::string& Picture() const;
 
  private:
   void SetRing(float fill);
+  // Over or under the flag's feet, by where the view's top stands now;
+  // `afresh` places it even where it already is (a new flag).
+  void PlaceDisplay(bool afresh);
   void SetPicture(const std::string& sprite);
 
   engine::Handle<BasePools> pool_;
@@ -82,6 +99,7 @@ class FlagCtrl : public BaseCtrl {
   double _timeUnlock = -1;
   float ring_fill_ = 1;
   bool locked_ = true;
+  bool display_below_ = false;
 };
 
 }  // namespace Ravok::Controller

@@ -336,7 +336,7 @@ TEST_F(LocalPlayer, TheJumpLockShowsAWarningThatLeavesOnItsEndOrAfterFiveSeconds
   hero_->UpdateCharacters(lock);
   engine::Node* warning = hero_->SceneObject().Find("Warning");
   ASSERT_NE(warning, nullptr);
-  EXPECT_NEAR(warning->LocalPosition().y, 2.5f, 1e-4f);
+  EXPECT_NEAR(warning->LocalPosition().y, MyPlayerCtrl::kWarningOffset.y, 1e-4f);
   hero_->UpdateCharacters(lock);  // a second lock shows no second warning
   Seconds(5.1);
   EXPECT_EQ(hero_->SceneObject().Find("Warning"), nullptr);

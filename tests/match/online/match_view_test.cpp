@@ -10,6 +10,7 @@
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/services/preferences.h"
@@ -47,10 +48,10 @@ constexpr const char* kPools = R"(
     <node name="Flag">
       <component type="BaseObject" key="12"/>
       <sprite name="border" size="2.5 2.5"/>
-      <node name="infor">
+      <node name="infor" pos="0 2.4">
         <node name="bgCapture"><line name="CountTime" world-space="false"/></node>
         <node name="MaskIcon"><sprite name="Icon"/></node>
-        <world-text name="text" text="template"/>
+        <world-text name="text" pos="0 0.75" text="template"/>
       </node>
     </node>
     <node name="Box">
@@ -247,9 +248,9 @@ TEST_F(MatchViewTest, ASecondFlagReplacesTheFirstAndACaptureRemovesFlagAndPointe
 
 class FlagTest : public MatchViewTest {
  protected:
-  FlagCtrl& Place(float radius = 5) {
+  FlagCtrl& Place(float radius = 5, float y = 2) {
     GAM::GAM25_Push flag;
-    flag.Position = {1, 2};
+    flag.Position = {1, y};
     flag.Radius = static_cast<std::int32_t>(radius);
     view_->OnSpawnFlag(flag);
     return *view_->Flag();
@@ -323,6 +324,43 @@ TEST_F(FlagTest, ACaptureStartedWhileThisScreenStillCountsTheLockUnlocksItHereTo
   flag.UpdateFlag(broken);
   Seconds(4);
   EXPECT_FALSE(flag.Locked());
+}
+
+// A flag on a high board would have its display up behind the clock and the
+// cards, or past the top of the screen: it shows under the flag's feet.
+TEST_F(FlagTest, AHighFlagShowsItsDisplayUnderItsFeetAndALowOneOverItsHead) {
+  struct Case {
+    float y;
+    bool below;
+  } cases[] = {{-5, false}, {1, false}, {4, true}, {7, true}, {1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    FlagCtrl& flag = Place(2, c.y);
+    EXPECT_EQ(flag.DisplayBelow(), c.below);
+    const engine::Node& display = *flag.SceneObject().Find("infor");
+    if (c.below) {
+      EXPECT_LT(display.WorldPosition().y + 0.6f, c.y) << "wholly under the flag's feet";
+    } else {
+      EXPECT_GT(display.WorldPosition().y - 0.6f, c.y + 1) << "over the flag";
+    }
+  }
+}
+
+// With the camera low (its hero down on the ground), even a flag on a middle
+// board would have its display past the top: it goes under the feet, and
+// back over them once the camera rises again.
+TEST_F(FlagTest, TheDisplayFollowsWhereTheViewsTopStands) {
+  engine::Node& camera = AddNode("Camera");
+  camera.AddComponent<engine::Camera>();
+  camera.SetWorldPosition({0, -3});
+  FlagCtrl& flag = Place(2, 1);
+  EXPECT_TRUE(flag.DisplayBelow());
+  camera.SetWorldPosition({0, 3});
+  Step();
+  EXPECT_FALSE(flag.DisplayBelow());
+  camera.SetWorldPosition({0, -3});
+  Step();
+  EXPECT_TRUE(flag.DisplayBelow());
 }
 
 TEST_F(FlagTest, AFlagMadeAgainFromABrokenOffCopyShowsItsCountdown) {
