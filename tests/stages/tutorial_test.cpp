@@ -27,6 +27,7 @@
 #include "match/flag/flag_ctrl.h"
 #include "match/heroes/tutorial/player_tutorial.h"
 #include "match/hud/input_player_ctrl.h"
+#include "match/world/entities_mgr.h"
 #include "network/client/network.h"
 #include "network/client/peer_listener.h"
 #include "network/client/tarvic_client.h"
@@ -277,13 +278,13 @@ TEST_F(Tutorial, SkipLeavesForTheLobbyFromAStepOnTheWay) {
   EXPECT_EQ(Requests(), std::vector<int>{});
 }
 
-TEST_F(Tutorial, TheHeroComesBackFromAFallJumpsTwiceAndSendsNothing) {
+TEST_F(Tutorial, TheHeroComesBackFromAFallJumpsTwiceCastsInTheAirAndSendsNothing) {
   Do("until #_btnSkip 12");
   PlayerTutorial& hero = Hero();
   int sent = 0;
   hero.SetSnapshotSender([&sent](const auto&) { ++sent; });
   // Off the field's edge it falls, and is put back at its spawn, falling on.
-  PutHero({-16, 2});
+  PutHero({-17.5f, 2});
   bool back = false;
   for (int frame = 0; frame < 240 && !back; ++frame) {
     driver_->Step();
@@ -302,6 +303,25 @@ TEST_F(Tutorial, TheHeroComesBackFromAFallJumpsTwiceAndSendsNothing) {
     Do("wait 0.25");
   }
   EXPECT_EQ(hero.JumpsMade(), 2);
+
+  // A skill the tutorial has enabled is aimed on the ground, keeps its mark
+  // through a jump, and fires in the air.
+  Do("wait 2");
+  Pad().EnableAddButton(BUTTON::SKILL_A);
+  Pad().OnStartSkillA();
+  Pad().OnDragSkillA({1, 0});
+  ASSERT_NE(hero.MarkShown(), nullptr);
+  hero.OnJump();
+  Do("wait 0.4");
+  EXPECT_FALSE(hero.OnGround());
+  EXPECT_NE(hero.MarkShown(), nullptr);
+  size_t before = Ravok::Controller::EntitiesMgr::Instance()->EntityCount();
+  Pad().OnEndSkillA();
+  Do("wait 0.1");
+  EXPECT_FALSE(hero.OnGround());
+  EXPECT_EQ(hero.MarkShown(), nullptr);
+  EXPECT_GE(Ravok::Controller::EntitiesMgr::Instance()->EntityCount(), before + 3)
+      << "the fan's three arrows";
 
   // Set up as an online hero, it still builds no snapshot while it moves and shoots.
   GameProtocol::GAM::PlayerGameInfo online;
