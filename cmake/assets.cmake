@@ -3,7 +3,7 @@
 # (<directory of the executable>/../assets). One command a file, so a change
 # rebuilds just that file and a new file is picked up at the next build:
 #   *.svg                  -> *.png at the picture's own size (design pixels)
-#   sounds/**/*.synth      -> *.wav through qc-synth (tools/synth)
+#   sounds/**/*.synth      -> *.ogg through qc-synth (tools/synth)
 #   anything else          -> copied as it is
 # The fonts come from their Debian packages into assets/fonts/.
 
@@ -47,7 +47,7 @@ function(qc_asset_tree target)
         COMMENT "Drawing ${relative}"
         VERBATIM)
     elseif(extension STREQUAL ".${QC_RECIPE_EXTENSION}" AND relative MATCHES "^sounds/")
-      set(output ${ARG_OUTPUT}/${stem}.wav)
+      set(output ${ARG_OUTPUT}/${stem}.ogg)
       add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT}/${folder}
         COMMAND $<TARGET_FILE:qc-synth> ${input} ${output}

@@ -402,6 +402,7 @@ void Matchmaking::HandOver(Room& room) {
   std::vector<std::int64_t> accounts;
   for (const auto& seat : room.seats) accounts.push_back(seat->account);
   RoomRegistry::GameRoom& game = server_.Rooms().Create(room.id, accounts, room.map_id);
+  game.ranked = room.join_mode == GameModes::kRankedJoinMode;
   for (std::size_t i = 0; i < room.seats.size(); ++i) {
     GameProtocol::GAM::PlayerGameInfo& info = game.seats[i].info;
     info.Nickname = room.seats[i]->nickname;

@@ -175,6 +175,7 @@ match::Match* RoomRegistry::StartMatch(GameRoom& room) {
   room.outbox = std::make_unique<RoomOutbox>(server_, *this, room.game_id);
   match::MatchRules rules;
   rules.seconds = server_.Options().match_seconds.value_or(room.match_seconds);
+  rules.ranked = room.ranked;
   room.match = std::make_unique<match::Match>(
       std::move(map), entrants, rules, server_.Options().seed + static_cast<std::uint64_t>(room.game_id),
       *room.outbox);

@@ -55,6 +55,7 @@ class RoomRegistry {
     bool open = true;
     std::int64_t match_seconds = kMatchSeconds;
     std::int32_t map_id = 1;  // the mode's "MapID", which names the map
+    bool ranked = false;      // ranked play: the result moves rank points
     std::unique_ptr<match::MatchOutbox> outbox;
     std::unique_ptr<match::Match> match;     // from the first join
     std::chrono::milliseconds last_tick{0};  // on the server's clock

@@ -10,8 +10,9 @@ namespace {
 using Ravok::Controller::CharactersRequest;
 
 // The client's state and action codes.
-constexpr std::uint8_t kStateNone = 0, kStateIdle = 1, kStateMove = 2, kStateStun = 5;
-constexpr std::uint8_t kShoot = 1, kSkillA = 3, kPrepareSkillA = 6, kPetSkill = 10;
+constexpr std::uint8_t kStateNone = 0, kStateIdle = 1, kStateMove = 2, kStateStun = 5, kStateBind = 6;
+constexpr std::uint8_t kShoot = 1, kSkillA = 3, kPrepareSkillA = 6, kTurretShot = 9, kPetSkill = 10;
+constexpr std::uint8_t kStateShadow = 7;
 
 constexpr float kChest = 0.9f;            // height of the aim pivot over the feet
 constexpr float kGunLength = 0.6f;        // from the pivot to the gun tip
@@ -26,6 +27,14 @@ constexpr float kLargestPush = 1000;      // a push beyond this is a fault, not 
 constexpr double kLongestLock = 30;       // seconds
 constexpr double kLongestStep = 1;        // seconds of dt taken in one call
 constexpr std::uint8_t kPetBook = 3, kPetPhoenix = 4;
+// The companions, as the client's: the clone trails half a second behind;
+// the turret stands a unit ahead a second after the cast, looks for a
+// target twenty times half a second apart within 10 units of itself and of
+// its hero, and aims half a unit over the target's feet from its pivot.
+constexpr double kCloneLag = 0.5, kCloneSeconds = 10;
+constexpr double kTurretDelay = 1, kTurretTick = 0.5;
+constexpr int kTurretTicks = 20;
+constexpr float kTurretReach = 10, kTurretPivot = 0.5f, kTargetLift = 0.5f;
 
 bool Finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -79,7 +88,7 @@ void BotPilot::Place(engine::Vec2 feet) {
   body_.Place(feet);
   pacer_.Reset();
   moving_from_ = clock_ + temper_.start_delay;
-  locked_until_ = 0;
+  locked_until_ = bound_until_ = 0;
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -89,6 +98,8 @@ void BotPilot::Place(engine::Vec2 feet) {
   deferred_ = 0;
   target_.reset();
   phoenix_at_.reset();
+  busy_until_ = rooted_until_ = charge_until_ = 0;
+  trail_.clear();
 }
 
 void BotPilot::Push(engine::Vec2 impulse) {
@@ -114,6 +125,15 @@ void BotPilot::Lock(double seconds) {
   locked_until_ = std::max(locked_until_, clock_ + std::min(seconds, kLongestLock));
   casting_ = -1;  // a stun cancels a held skill
   deferred_ = 0;
+  leap_.reset();
+  control_.reset();
+  next_leap_.reset();
+}
+
+void BotPilot::Bind(double seconds) {
+  if (dead_ || !std::isfinite(seconds) || seconds <= 0) return;
+  bound_until_ = std::max(bound_until_, clock_ + std::min(seconds, kLongestLock));
+  casting_ = -1;  // a bind cancels a held skill too
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -167,8 +187,9 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
   if (awake) {
     // An action that met a jump goes out now; what the fight would choose waits a step.
     action = deferred_ != 0 ? std::exchange(deferred_, 0) : Fight();
-    // A held skill keeps the hero where it is, unless it is already in the air.
-    if (casting_ < 0 || leap_) walk = Navigate(around, target_.has_value());
+    // A held skill keeps the hero where it is, unless it is already in the air; so does a bind.
+    bool bound = clock_ < bound_until_ || clock_ < rooted_until_;
+    if ((casting_ < 0 || leap_) && !bound) walk = Navigate(around, target_.has_value());
   }
   BotBody::Deed deed = body_.Step(walk);
   if (leap_) {
@@ -196,6 +217,61 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
   fresh_ = false;
   bool aiming = clock_ < aiming_until_;
   pacer_.Step(steps_ * 20, snapshot, aiming, sent);
+  // The companions' snapshots go out at once, beside the paced ones.
+  trail_.emplace_back(clock_, body_.Feet());
+  while (trail_.size() > 1 && trail_[1].first <= clock_ - kCloneLag) trail_.pop_front();
+  if (action == kShoot && clock_ < clone_until_) CloneShot(sent);
+  TurretTick(sent);
+}
+
+void BotPilot::Release(const SkillHabit& habit) {
+  busy_until_ = std::max(busy_until_, clock_ + habit.busy);
+  if (habit.rooted) rooted_until_ = std::max(rooted_until_, clock_ + habit.busy);
+  if (habit.charges) charge_until_ = clock_ + habit.busy;
+  if (habit.extra == SkillHabit::Extra::Clone) clone_until_ = clock_ + kCloneSeconds;
+  if (habit.extra == SkillHabit::Extra::Turret) turret_ = Turret{clock_ + kTurretDelay, {}, 0, kTurretTicks};
+}
+
+void BotPilot::CloneShot(std::vector<CharactersRequest>& sent) const {
+  engine::Vec2 clone = trail_.front().second;
+  engine::Vec2 pivot = clone + engine::Vec2{0, kChest};
+  engine::Vec2 toward = target_ ? target_->feet + engine::Vec2{0, kChest} - pivot : aim_;
+  CharactersRequest shadow;
+  shadow.State = kStateShadow;
+  shadow.Action = kShoot;
+  shadow.Position = Wire(clone);
+  shadow.Direction = Wire(toward);
+  shadow.FirePoint = Wire(pivot + Normalised(toward, {facing_, 0}) * kGunLength);
+  sent.push_back(shadow);
+}
+
+void BotPilot::TurretTick(std::vector<CharactersRequest>& sent) {
+  if (!turret_ || clock_ < turret_->up_at) return;
+  if (turret_->ticks_left == kTurretTicks && turret_->next_tick == 0) {
+    turret_->place = body_.Feet() + engine::Vec2{facing_, 0};
+    turret_->next_tick = clock_ + kTurretTick;
+    return;
+  }
+  if (clock_ < turret_->next_tick) return;
+  turret_->next_tick += kTurretTick;
+  engine::Vec2 place = turret_->place;
+  if (--turret_->ticks_left <= 0) turret_.reset();
+  const Seen* nearest = nullptr;
+  for (const Seen& opponent : opponents_) {
+    if ((opponent.feet - place).Length() > kTurretReach ||
+        (opponent.feet - body_.Feet()).Length() > kTurretReach)
+      continue;
+    if (!nearest || (opponent.feet - body_.Feet()).Length() < (nearest->feet - body_.Feet()).Length())
+      nearest = &opponent;
+  }
+  if (!nearest) return;
+  engine::Vec2 pivot = place + engine::Vec2{0, kTurretPivot};
+  CharactersRequest shot;
+  shot.Action = kTurretShot;
+  shot.Position = Wire(body_.Feet());
+  shot.Direction = Wire(nearest->feet + engine::Vec2{0, kTargetLift} - pivot);
+  shot.FirePoint = Wire(place);
+  sent.push_back(shot);
 }
 
 void BotPilot::TickDead(std::vector<CharactersRequest>& sent) {
@@ -243,23 +319,23 @@ std::uint8_t BotPilot::Fight() {
   const auto& gun = info_.GunProperties;
   engine::Vec2 chest = body_.Feet() + engine::Vec2{0, kChest};
   std::optional<engine::Vec2> toward;
-  float distance = 0;
-  if (target_) {
-    engine::Vec2 offset = target_->feet + engine::Vec2{0, kChest} - chest;
-    toward = Normalised(offset, {facing_, 0});
-    distance = offset.Length();
-  }
+  if (target_) toward = Normalised(target_->feet + engine::Vec2{0, kChest} - chest, {facing_, 0});
 
+  engine::Vec2 offset = target_ ? target_->feet - body_.Feet() : engine::Vec2{facing_, 0};
   if (casting_ >= 0) {
     if (toward) skill_direction_ = *toward;
     aiming_until_ = clock_ + kAimHold;
     if (clock_ < release_at_) return 0;
     const auto& skill = casting_ == 0 ? gun.SkillABullet : gun.SkillBBullet;
-    skill_direction_ = Spread(skill_direction_);
-    aim_ = skill_direction_;
+    const SkillHabit& habit = HabitOf(info_.CharacterType, casting_);
+    skill_direction_ = habit.aim == SkillHabit::Aim::AtFoe ? Spread(skill_direction_)
+                                                           : AimFor(habit, offset, skill.Distance);
+    aim_ = Normalised(skill_direction_, {facing_, 0});
+    facing_ = skill_direction_.x < 0 ? -1.0f : 1.0f;  // as the match reads a skill's facing
     skill_ready_at_[casting_] = clock_ + skill.TimeRate + random_.Range(0.0f, temper_.skill_wait);
     std::uint8_t action = static_cast<std::uint8_t>(kSkillA + casting_);
     casting_ = -1;
+    Release(habit);
     return action;
   }
   if (!toward || clock_ - target_since_ < temper_.reaction) return 0;
@@ -268,11 +344,14 @@ std::uint8_t BotPilot::Fight() {
   aim_ = *toward;
   facing_ = aim_.x >= 0 ? 1.0f : -1.0f;
   aiming_until_ = clock_ + kAimHold;
+  if (clock_ < busy_until_) return 0;  // a cast still holds the controls
   bool standing = body_.OnGround() && !leap_ && !body_.WindingUp();
   for (int which = 0; which < 2 && standing; ++which) {
     const auto& skill = which == 0 ? gun.SkillABullet : gun.SkillBBullet;
-    float reach = skill.Distance > 0 ? skill.Distance : kDefaultRange;
-    if (skill.TimeRate <= 0 || clock_ < skill_ready_at_[which] || distance > reach) continue;
+    float range = skill.Distance > 0 ? skill.Distance : kDefaultRange;
+    if (skill.TimeRate <= 0 || clock_ < skill_ready_at_[which] ||
+        !InReach(HabitOf(info_.CharacterType, which), offset, range))
+      continue;
     casting_ = which;
     release_at_ = clock_ + temper_.skill_aim;
     skill_direction_ = aim_;
@@ -368,7 +447,7 @@ float BotPilot::Navigate(const Surroundings& around, bool fighting) {
   if (fighting && random_.Unit() < temper_.hop_rate * BotBody::kStep) body_.PressJump();
 
   if (next_leap_) {
-    if (fighting && goal->stand_when_fighting && target_ &&
+    if (fighting && goal->stand_when_fighting && target_ && clock_ >= charge_until_ &&
         (target_->feet - feet).Length() <= temper_.keep_distance)
       return 0;
     if (std::abs(next_leap_->take_off - feet.x) <= 1e-3f) {
@@ -390,6 +469,8 @@ float BotPilot::Navigate(const Surroundings& around, bool fighting) {
   bool duel = fighting && goal->stand_when_fighting;  // not on the flag, which it holds
   if (duel && clock_ < sidestep_until_) {
     x = feet.x + sidestep_ * speed;  // a short dodge, still clear of the ledges
+  } else if (goal->stand_when_fighting && target_ && clock_ < charge_until_) {
+    x = target_->feet.x;  // ramming: right into it
   } else if (goal->stand_when_fighting && target_) {
     float gap = target_->feet.x - feet.x;
     if (std::abs(gap) <= temper_.keep_distance)
@@ -477,6 +558,8 @@ CharactersRequest BotPilot::Snapshot(std::uint8_t action, float walk) const {
   bool locked = clock_ < locked_until_;
   if (locked) {
     snapshot.State = kStateStun;
+  } else if (clock_ < bound_until_) {
+    snapshot.State = kStateBind;
   } else if (fresh_) {
     snapshot.State = kStateIdle;
   } else if (walk != 0) {

@@ -9,6 +9,7 @@
 // match replays exactly; the match's own rules (hits, status, deaths) reach
 // it through Place, Push, SetMotion, Lock and Kill.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "protocol/gam/gam_records.h"
 #include "protocol/match/match_records.h"
 #include "server/bots/bot_body.h"
+#include "server/bots/bot_skills.h"
 #include "server/bots/bot_temper.h"
 #include "server/bots/platform_graph.h"
 #include "server/bots/snapshot_pacer.h"
@@ -52,7 +54,8 @@ class BotPilot {
   void Place(engine::Vec2 feet);                       // set-up and respawn; velocity 0
   void Push(engine::Vec2 impulse);                     // knock-back
   void SetMotion(float move_speed, float jump_force);  // the status record's Speed and Jump
-  void Lock(double seconds);                           // stunned or bound
+  void Lock(double seconds);                           // stunned: it does nothing
+  void Bind(double seconds);                           // bound: it stands, but still shoots
   void Kill();                                         // dead until the next Place
 
  private:
@@ -74,6 +77,12 @@ class BotPilot {
   engine::Vec2 GunTip(engine::Vec2 direction) const;
   float Speed() const;
   Ravok::Controller::CharactersRequest Snapshot(std::uint8_t action, float walk) const;
+  // What a released skill sets going: the time it keeps the bot busy, and its companion.
+  void Release(const SkillHabit& habit);
+  // The clone's copy of a shot, and the turret's look for a target, as the
+  // client's extra snapshots.
+  void CloneShot(std::vector<Ravok::Controller::CharactersRequest>& sent) const;
+  void TurretTick(std::vector<Ravok::Controller::CharactersRequest>& sent);
 
   std::shared_ptr<const std::vector<server::match::Platform>> platforms_;
   float fall_y_ = -10;
@@ -94,6 +103,7 @@ class BotPilot {
   bool fresh_ = true;  // the first step after a set-up
   double moving_from_ = 0;
   double locked_until_ = 0;
+  double bound_until_ = 0;
   float input_speed_ = 0;  // signed speed of the last walk, as the client reports it
   float facing_ = 1;
 
@@ -125,6 +135,18 @@ class BotPilot {
   double pet_ready_at_ = 0;
   std::uint8_t deferred_ = 0;  // an action held over by a jump in the same step
   std::optional<double> phoenix_at_;
+
+  // A cast in progress and its companions.
+  double busy_until_ = 0, rooted_until_ = 0, charge_until_ = 0;
+  double clone_until_ = -1;
+  std::deque<std::pair<double, engine::Vec2>> trail_;  // where it stood lately, for the clone
+  struct Turret {
+    double up_at = 0;  // it stands from here on
+    engine::Vec2 place;
+    double next_tick = 0;
+    int ticks_left = 0;
+  };
+  std::optional<Turret> turret_;
 };
 
 }  // namespace server::bots

@@ -23,9 +23,9 @@ constexpr std::array<GunShape, 12> kShapes{{
     {{14, 6, 0.6f}, {20, 9, 6}, {8, 10, 9}},      // buckshot at close range
     {{12, 9, 0.5f}, {9, 7, 6}, {11, 12, 9}},      // rockets and mines
     {{20, 9, 0.3f}, {12, 8, 7}, {14, 10, 10}},    // stinger
-    {{17, 11, 0.45f}, {15, 11, 6}, {10, 6, 12}},  // darts
+    {{17, 11, 0.45f}, {15, 11, 6}, {10, 3, 12}},  // darts; the ward heals within 3
     {{19, 9, 0.35f}, {14, 8, 6}, {16, 10, 9}},    // stars
-    {{15, 9, 0.45f}, {12, 7, 6}, {14, 9, 9}},     // spells
+    {{15, 9, 0.45f}, {12, 3, 6}, {14, 9, 9}},     // spells; the blast throws within 3
     {{11, 8, 0.55f}, {10, 8, 7}, {12, 10, 10}},   // grenades
     {{20, 10, 0.4f}, {14, 8, 7}, {18, 10, 10}},   // pistols
     {{14, 9, 0.45f}, {10, 6, 9}, {12, 10, 9}},    // ice
@@ -57,6 +57,8 @@ HeroLoadout HeroLoadout::For(std::int32_t hero) {
   return loadout;
 }
 
-float KnockBackOf(const Ravok::Controller::PropertiesBullet& record) { return record.Force / 20; }
+float KnockBackOf(const Ravok::Controller::PropertiesBullet& record) { return KnockBack(record.Force); }
+
+float KnockBack(float client_force) { return client_force / 20; }
 
 }  // namespace server::match

@@ -26,5 +26,7 @@ struct HeroLoadout {
 // push on an enemy; a hero of mass 1 would be thrown across the map by it,
 // so a match uses a twentieth of it (150 gives 7.5).
 float KnockBackOf(const Ravok::Controller::PropertiesBullet& record);
+// The same scale for a force the client fixes itself (a ram's 300).
+float KnockBack(float client_force);
 
 }  // namespace server::match

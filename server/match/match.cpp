@@ -11,6 +11,7 @@
 #include "protocol/msg/msg_messages.h"
 #include "server/bots/bot_pilot.h"
 #include "server/match/damage_rule.h"
+#include "server/match/hero_skills.h"
 #include "server/match/shot_trace.h"
 
 namespace server::match {
@@ -33,19 +34,17 @@ constexpr std::uint8_t kSnapshotEvent = 253, kStatusEvent = 93, kItemsEvent = 91
 // Snapshot states and actions.
 constexpr std::uint8_t kShadowState = 7;
 constexpr std::uint8_t kShoot = 1, kSkillA = 3, kSkillB = 4, kTurretShot = 9, kPetSkill = 10;
-constexpr std::uint8_t kZido = 0, kGenji = 6, kMei = 10;
 constexpr std::uint8_t kSnowball = 1, kAngel = 2, kBook = 3, kPhoenix = 4;
-// A skill arrow fan and the charged arrow's wind-up.
-constexpr float kFanDegrees[] = {-10, 0, 10};
-constexpr double kChargeDelay = 0.5;
-constexpr double kGuardSeconds = 2, kFrozenGuardSeconds = 4;
 // Who pushed a player off the map: the last hit with force in this time.
 constexpr double kPushMemory = 5;
-// Bullets end below this.
-constexpr float kBulletFloor = -10;
 // Action timing: a shot may come this share of its interval early (the
 // network bunches snapshots).
 constexpr double kRateSlack = 0.8;
+// How far from its hero's body a gun tip may be, and a skill's aim at most
+// (the stick's full pull, or the unit facing, with rounding).
+constexpr float kGunReach = 3, kLongestAim = 1.05f;
+// A clone trails its hero by half a second; a turret's shot names the turret.
+constexpr float kCloneReach = 10, kTurretReach = 2;
 
 Vector ToWire(engine::Vec2 v) { return Vector{v.x, v.y, 0}; }
 engine::Vec2 FromWire(const Vector& v) { return {v.X, v.Y}; }
@@ -155,7 +154,10 @@ std::int32_t Match::ActorOf(std::int64_t account) const {
 }
 
 std::int64_t Match::SecondsLeft() const {
-  return std::max<std::int64_t>(0, rules_.seconds - static_cast<std::int64_t>(now_));
+  // The steps add up with a rounding error either way: the step that ends
+  // the time limit may read 179.99999..., which is the limit, not a second short.
+  const auto played = static_cast<std::int64_t>(std::floor(now_ + 1e-9));
+  return std::max<std::int64_t>(0, rules_.seconds - played);
 }
 
 std::map<std::int32_t, std::int32_t> Match::TeamScores() const {
@@ -216,10 +218,6 @@ void Match::Arrive(std::int32_t actor) {
     started_ = true;
     // The clients show every hero's armour at its first set-up as at a respawn.
     for (Fighter& each : fighters_) Protect(each, rules_.spawn_protection);
-    if (!map_.death_match && !map_.flags.empty()) {
-      flag_.Place(map_.flags[next_flag_++ % map_.flags.size()], now_);
-      ++flag_serial_;
-    }
   }
   // Every player, loaded or not, at its place now and with its full bar.
   std::vector<const Fighter*> everyone;
@@ -248,7 +246,9 @@ void Match::Depart(std::int32_t actor) {
 void Match::Snapshot(std::int32_t actor, const CharactersRequest& snapshot) {
   Fighter* fighter = FindMutable(actor);
   if (!fighter || !started_ || Ended()) return;
-  if (std::string fault = ::match::SnapshotFault(snapshot); !fault.empty()) {
+  std::string fault = ::match::SnapshotFault(snapshot);
+  if (fault.empty()) fault = ActionFault(*fighter, snapshot);
+  if (!fault.empty()) {
     engine::Log::Warning(kTag, "a snapshot of actor {} was dropped: {}", actor, fault);
     return;
   }
@@ -265,10 +265,37 @@ void Match::Snapshot(std::int32_t actor, const CharactersRequest& snapshot) {
         fighter->feet = feet;
       }
     } else if (!fighter->pilot) {
-      fighter->feet = feet;
+      Place(*fighter, feet);
     }
   }
   Act(*fighter, snapshot);
+}
+
+void Match::Place(Fighter& fighter, engine::Vec2 feet) {
+  float walked = feet.x - fighter.feet.x;
+  if (std::abs(walked) > 0.01f) fighter.facing = walked < 0 ? -1.0f : 1.0f;
+  fighter.feet = feet;
+}
+
+std::string Match::ActionFault(const Fighter& fighter, const CharactersRequest& snapshot) const {
+  std::uint8_t action = snapshot.Action;
+  engine::Vec2 gun = FromWire(snapshot.FirePoint);
+  bool named = gun.x != 0 || gun.y != 0;
+  engine::Vec2 body = FromWire(snapshot.Position) + engine::Vec2{0, 0.75f};
+  if (snapshot.State == kShadowState && action == kShoot) {
+    if (named && (gun - fighter.feet).Length() > kCloneReach) return "a clone's shot far from its hero";
+    return {};
+  }
+  if (action == kTurretShot) {
+    if (!fighter.turret || (gun - fighter.turret->place).Length() > kTurretReach)
+      return "a turret's shot where no turret of its stands";
+    return {};
+  }
+  if (action != kShoot && action != kSkillA && action != kSkillB) return {};
+  if (named && (gun - body).Length() > kGunReach) return "a gun tip far from its hero";
+  if (action != kShoot && FromWire(snapshot.DirectSkill).Length() > kLongestAim)
+    return "a skill aimed beyond the stick's reach";
+  return {};
 }
 
 void Match::Act(Fighter& fighter, const CharactersRequest& snapshot) {
@@ -276,60 +303,124 @@ void Match::Act(Fighter& fighter, const CharactersRequest& snapshot) {
   if (action == 0) return;
   if (action == kPetSkill) return PetSkill(fighter);
   if (!fighter.alive) return;
+  if ((snapshot.State == kShadowState && action == kShoot) || action == kTurretShot)
+    return CompanionShot(fighter, snapshot);
   const auto& guns = fighter.loadout.guns;
-  engine::Vec2 from = FromWire(snapshot.FirePoint);
-  if (from.x == 0 && from.y == 0) from = fighter.feet + engine::Vec2{0, 1};
-  switch (action) {
-    case kShoot:
-      if (snapshot.State != kShadowState) {
-        if (now_ - fighter.last_shot < guns.NormalBullet.TimeRate * kRateSlack) return;
-        fighter.last_shot = now_;
-      }
-      Fire(fighter, from, FromWire(snapshot.Direction), guns.NormalBullet);
-      return;
-    case kTurretShot: Fire(fighter, from, FromWire(snapshot.Direction), guns.NormalBullet); return;
-    case kSkillA: {
-      if (now_ - fighter.last_skill_a < guns.SkillABullet.TimeRate * kRateSlack) return;
-      fighter.last_skill_a = now_;
-      engine::Vec2 aim = FromWire(snapshot.DirectSkill);
-      if (fighter.entrant.hero == kZido) {
-        for (float degrees : kFanDegrees)
-          Fire(fighter, from, Rotated(Normalised(aim), degrees), guns.SkillABullet);
-      } else if (fighter.entrant.hero == kGenji) {
-        Protect(fighter, kGuardSeconds);
-      } else if (fighter.entrant.hero == kMei) {
-        Protect(fighter, kFrozenGuardSeconds);
-      } else {
-        Fire(fighter, from, aim, guns.SkillABullet);
-      }
-      return;
-    }
-    case kSkillB: {
-      if (now_ - fighter.last_skill_b < guns.SkillBBullet.TimeRate * kRateSlack) return;
-      fighter.last_skill_b = now_;
-      bool charged = fighter.entrant.hero == kZido;
-      Fire(fighter, from, FromWire(snapshot.DirectSkill), guns.SkillBBullet, charged,
-           charged ? kChargeDelay : 0);
-      return;
-    }
-    default: return;  // jumps, drops and prepare poses only show
+  Cast cast = Cast::Shot;
+  const PropertiesBullet* record = &guns.NormalBullet;
+  double* last = &fighter.last_shot;
+  if (action == kSkillA) {
+    cast = Cast::SkillA;
+    record = &guns.SkillABullet;
+    last = &fighter.last_skill_a;
+  } else if (action == kSkillB) {
+    cast = Cast::SkillB;
+    record = &guns.SkillBBullet;
+    last = &fighter.last_skill_b;
+  } else if (action != kShoot) {
+    return;  // jumps, drops and prepare poses only show
   }
+  if (now_ - *last < record->TimeRate * kRateSlack) return;
+  *last = now_;
+  CastInput input;
+  input.fire_point = FromWire(snapshot.FirePoint);
+  if (input.fire_point.x == 0 && input.fire_point.y == 0)
+    input.fire_point = fighter.feet + engine::Vec2{0, 1};
+  input.aim = FromWire(cast == Cast::Shot ? snapshot.Direction : snapshot.DirectSkill);
+  // The client does not send its facing: a skill faces the way it is aimed.
+  if (cast != Cast::Shot) fighter.facing = input.aim.x < 0 ? -1.0f : 1.0f;
+  input.feet = fighter.feet;
+  input.facing = fighter.facing;
+  input.guns = guns;
+  input.draw = static_cast<int>(random_() % 100);
+  for (const Deed& deed : PlanCast(fighter.entrant.hero, cast, input)) Schedule(fighter, deed);
 }
 
-void Match::Fire(Fighter& owner, engine::Vec2 from, engine::Vec2 direction, const PropertiesBullet& record,
-                 bool freezes, double delay) {
-  if (!(record.Speed > 0) || !(record.Distance > 0)) return;
-  Bullet bullet;
-  bullet.owner = owner.actor;
-  bullet.position = from;
-  bullet.direction = Normalised(direction);
-  bullet.speed = record.Speed;
-  bullet.range_left = record.Distance;
-  bullet.damage = record.Damage;
-  bullet.force = KnockBackOf(record);
-  bullet.freezes = freezes;
-  bullet.launch_at = now_ + delay;
-  bullets_.push_back(bullet);
+void Match::CompanionShot(Fighter& fighter, const CharactersRequest& snapshot) {
+  const auto& guns = fighter.loadout.guns;
+  Companion::Kind kind = snapshot.Action == kTurretShot ? Companion::Kind::Turret : Companion::Kind::Clone;
+  if (kind == Companion::Kind::Clone) {
+    // One clone shot for each of its hero's, while the clone stands.
+    if (now_ >= fighter.clone_until ||
+        now_ - fighter.last_clone_shot < guns.NormalBullet.TimeRate * kRateSlack)
+      return;
+    fighter.last_clone_shot = now_;
+  } else {
+    Fighter::Turret& turret = *fighter.turret;
+    if (now_ > turret.until || turret.shots_left <= 0 || now_ - turret.last_shot < kTurretTick * kRateSlack)
+      return;
+    turret.last_shot = now_;
+    --turret.shots_left;
+  }
+  CastInput input;
+  input.fire_point = FromWire(snapshot.FirePoint);
+  input.aim = FromWire(snapshot.Direction);
+  input.feet = fighter.feet;
+  input.facing = fighter.facing;
+  input.guns = guns;
+  for (const Deed& deed : PlanCompanionShot(kind, fighter.entrant.hero, input)) Schedule(fighter, deed);
+}
+
+void Match::Schedule(const Fighter& caster, const Deed& deed) {
+  if (deed.delay <= 0)
+    Carry(caster.actor, deed);
+  else
+    pending_.push_back({caster.actor, now_ + deed.delay, deed});
+}
+
+void Match::Carry(std::int32_t owner, Deed deed) {
+  Fighter* caster = FindMutable(owner);
+  if (!caster) return;
+  engine::Vec2 at;
+  if (deed.from_caster) {
+    if (!caster->alive) return;  // it went down before this part of its cast
+    at = caster->feet;
+  }
+  std::visit(
+      [&](auto& piece) {
+        using T = std::decay_t<decltype(piece)>;
+        if constexpr (std::is_same_v<T, Shot>) {
+          piece.from = piece.from + at;
+          piece.arc.start = piece.arc.start + at;
+          piece.arc.middle = piece.arc.middle + at;
+          piece.arc.end = piece.arc.end + at;
+          projectiles_.Launch(owner, caster->team, piece);
+        } else if constexpr (std::is_same_v<T, Burst>) {
+          engine::Vec2 centre = piece.at + at;
+          for (Fighter& other : fighters_) {
+            if (!other.alive || !Opponents(*caster, other) || now_ < other.untouchable_until) continue;
+            engine::Rect box = HeroBox(other.feet);
+            if (CircleTouchesBox(centre, piece.radius, box))
+              Apply({owner, other.actor, 0, piece.hit, Normalised(box.Center() - centre)});
+          }
+        } else if constexpr (std::is_same_v<T, Guard>) {
+          Protect(*caster, piece.seconds);
+          if (piece.untouchable)
+            caster->untouchable_until = std::max(caster->untouchable_until, now_ + piece.seconds);
+        } else if constexpr (std::is_same_v<T, Ward>) {
+          // It falls onto the first platform under it; with none it falls off the map.
+          piece.at = piece.at + at;
+          std::optional<float> floor;
+          for (const Platform& platform : map_.platforms) {
+            const engine::Rect& box = platform.box;
+            float top = box.y + box.height;
+            if (piece.at.x < box.x || piece.at.x > box.x + box.width || top > piece.at.y + 0.05f) continue;
+            if (!floor || top > *floor) floor = top;
+          }
+          if (!floor) return;
+          piece.at.y = *floor;
+          auras_.Add(owner, caster->team, piece, now_);
+        } else if constexpr (std::is_same_v<T, Companion>) {
+          if (piece.kind == Companion::Kind::Clone) {
+            caster->clone_until = now_ + piece.seconds;
+          } else {
+            caster->turret = Fighter::Turret{piece.at + at, now_ + piece.seconds, -1000, piece.shots};
+          }
+        } else {
+          auras_.Add(owner, caster->team, piece, now_);
+        }
+      },
+      deed.piece);
 }
 
 void Match::PetSkill(Fighter& owner) {
@@ -356,7 +447,8 @@ void Match::PetSkill(Fighter& owner) {
         nearest_distance = distance;
       }
     }
-    if (nearest && now_ >= nearest->protected_until) Stun(*nearest, rules_.freeze_seconds, kFreezeEffect);
+    if (nearest && now_ >= nearest->protected_until)
+      Stun(*nearest, rules_.freeze_seconds, kStatusStun, kFreezeEffect);
   } else if (pet == kAngel) {
     owner.hp = Heal(owner.hp, static_cast<std::int32_t>(owner.loadout.hp * rules_.angel_heal_share),
                     owner.loadout.hp);
@@ -389,14 +481,35 @@ void Match::Hurt(Fighter& target, float damage, Fighter* attacker, engine::Vec2 
   if (target.hp <= 0) Kill(target, attacker, kKilledByShot);
 }
 
-void Match::Stun(Fighter& target, double seconds, std::uint8_t kind) {
+void Match::Stun(Fighter& target, double seconds, std::uint8_t status, std::uint8_t kind) {
   if (!target.alive) return;
-  target.status = kStatusStun;
+  target.status = status;
   target.status_kind = kind;
   target.time_effect = static_cast<float>(seconds);
   target.stunned_until = now_ + seconds;
   target.dirty = true;
-  if (target.pilot) target.pilot->Lock(seconds);
+  if (target.pilot) {
+    if (status == kStatusBind)
+      target.pilot->Bind(seconds);
+    else
+      target.pilot->Lock(seconds);
+  }
+}
+
+void Match::Apply(const Touch& touch) {
+  Fighter* owner = FindMutable(touch.owner);
+  if (touch.box != 0) {
+    auto box = std::ranges::find(props_, touch.box, &Prop::id);
+    if (box != props_.end() && box->live) HitBox(*box, touch.hit.damage, owner);
+    return;
+  }
+  Fighter* target = FindMutable(touch.actor);
+  if (!target || !target->alive || now_ < target->protected_until) return;
+  Hurt(*target, touch.hit.damage, owner, touch.push, touch.hit.force);
+  if (touch.hit.lock_seconds > 0 && target->pilot && target->alive)
+    target->pilot->Lock(touch.hit.lock_seconds);
+  if (touch.hit.status != kStatusNone && target->alive)
+    Stun(*target, touch.hit.status_seconds, touch.hit.status, touch.hit.status_kind);
 }
 
 void Match::Kill(Fighter& victim, Fighter* killer, std::uint8_t how) {
@@ -486,7 +599,7 @@ void Match::Advance(double seconds) {
 void Match::Step() {
   now_ += MatchRules::kStep;
   StepPilots();
-  StepBullets();
+  StepSkills();
   StepFighters();
   StepProps();
   StepFlag();
@@ -506,66 +619,43 @@ void Match::StepPilots() {
     if (!fighter.pilot) continue;
     for (const CharactersRequest& snapshot : fighter.pilot->Step(MatchRules::kStep, around))
       Snapshot(fighter.actor, snapshot);
-    if (fighter.alive) fighter.feet = fighter.pilot->Feet();
+    if (fighter.alive) Place(fighter, fighter.pilot->Feet());
   }
 }
 
-void Match::StepBullets() {
-  std::vector<Bullet> flying;
-  flying.reserve(bullets_.size());
-  for (Bullet& bullet : bullets_) {
-    if (now_ < bullet.launch_at) {
-      flying.push_back(bullet);
-      continue;
-    }
-    Fighter* owner = FindMutable(bullet.owner);
-    float travel = std::min(bullet.range_left, bullet.speed * static_cast<float>(MatchRules::kStep));
-    engine::Vec2 to = bullet.position + bullet.direction * travel;
-    // The first thing along the way: an opponent, a box or solid ground.
-    float first = 2;
-    Fighter* hit_fighter = nullptr;
-    Prop* hit_box = nullptr;
-    for (Fighter& fighter : fighters_) {
-      if (!fighter.alive || !owner || !Opponents(*owner, fighter)) continue;
-      if (auto at = SegmentHitsBox(bullet.position, to, HeroBox(fighter.feet)); at && *at < first) {
-        first = *at;
-        hit_fighter = &fighter;
-      }
-    }
-    for (Prop& prop : props_) {
-      if (!prop.live || !IsBox(prop.type)) continue;
-      if (auto at = SegmentHitsBox(bullet.position, to, prop.box); at && *at < first) {
-        first = *at;
-        hit_fighter = nullptr;
-        hit_box = &prop;
-      }
-    }
-    bool stopped = false;
-    for (const Platform& platform : map_.platforms) {
-      if (platform.soft) continue;
-      if (auto at = SegmentHitsBox(bullet.position, to, platform.box); at && *at < first) {
-        first = *at;
-        hit_fighter = nullptr;
-        hit_box = nullptr;
-        stopped = true;
-      }
-    }
-    if (hit_fighter) {
-      Hurt(*hit_fighter, bullet.damage, owner, bullet.direction, bullet.force);
-      if (bullet.freezes && hit_fighter->alive && now_ >= hit_fighter->protected_until)
-        Stun(*hit_fighter, rules_.freeze_seconds, kFreezeEffect);
-      continue;
-    }
-    if (hit_box) {
-      HitBox(*hit_box, bullet.damage, owner);
-      continue;
-    }
-    if (stopped) continue;
-    bullet.position = to;
-    bullet.range_left -= travel;
-    if (bullet.range_left > 1e-4f && bullet.position.y >= kBulletFloor) flying.push_back(bullet);
+Arena Match::ArenaNow() const {
+  Arena arena;
+  for (const Fighter& fighter : fighters_)
+    arena.bodies.push_back({fighter.actor, fighter.team, fighter.feet, fighter.facing, fighter.alive,
+                            fighter.alive && now_ >= fighter.untouchable_until});
+  for (const Prop& prop : props_)
+    if (prop.live && IsBox(prop.type)) arena.boxes.push_back({prop.id, prop.box});
+  arena.platforms = &map_.platforms;
+  return arena;
+}
+
+void Match::StepSkills() {
+  // What falls due now, in the order it was cast.
+  std::vector<Pending> due;
+  std::erase_if(pending_, [&](const Pending& pending) {
+    if (pending.due > now_ + 1e-9) return false;
+    due.push_back(pending);
+    return true;
+  });
+  for (const Pending& pending : due) Carry(pending.owner, pending.deed);
+  Arena arena = ArenaNow();
+  std::vector<Touch> touches = projectiles_.Step(static_cast<float>(MatchRules::kStep), arena);
+  std::vector<Mend> mends;
+  auras_.Step(now_, arena, touches, mends);
+  for (const Touch& touch : touches) Apply(touch);
+  for (const Mend& mend : mends) {
+    Fighter* fighter = FindMutable(mend.actor);
+    if (!fighter || !fighter->alive || fighter->hp >= fighter->loadout.hp) continue;
+    fighter->hp = Heal(fighter->hp, mend.amount, fighter->loadout.hp);
+    fighter->dirty = true;
   }
-  bullets_ = std::move(flying);
+  for (Fighter& fighter : fighters_)
+    if (fighter.turret && now_ > fighter.turret->until) fighter.turret.reset();
 }
 
 void Match::StepFighters() {
@@ -642,6 +732,12 @@ void Match::StepProps() {
 void Match::StepFlag() {
   if (map_.death_match || map_.flags.empty()) return;
   if (!flag_.Placed()) {
+    // Each client counts the lock from the flag's push: the first flag waits
+    // until every player's client is in (for a while at most), so that all
+    // hear it in one step and unlock it together with the server.
+    if (next_flag_ == 0 && now_ + 1e-9 < rules_.first_flag_wait &&
+        std::ranges::any_of(fighters_, [](const Fighter& f) { return !f.Computer() && !f.ever_inside; }))
+      return;
     flag_.Place(map_.flags[next_flag_++ % map_.flags.size()], now_);
     ++flag_serial_;
     SendFlagToAll();
@@ -676,6 +772,7 @@ void Match::End() {
   if (Ended()) return;
   MatchOutcome outcome;
   outcome.seconds_left = SecondsLeft();
+  outcome.ranked = rules_.ranked;
   std::map<std::int32_t, std::int32_t> scores = TeamScores();
   std::int32_t best = 0;
   for (const auto& [team, score] : scores) best = std::max(best, score);
@@ -710,7 +807,9 @@ void Match::End() {
     outcome.standings.push_back(std::move(standing));
   }
   outcome_ = std::move(outcome);
-  bullets_.clear();
+  projectiles_.Clear();
+  auras_.Clear();
+  pending_.clear();
   engine::Log::Info(kTag, "the match ended with {} s left", outcome_->seconds_left);
   if (on_end_) on_end_(*outcome_);
 }

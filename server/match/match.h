@@ -21,10 +21,13 @@
 #include "network/wire/message_base.h"
 #include "network/wire/packet_codec.h"
 #include "protocol/gam/gam_records.h"
+#include "server/match/auras.h"
 #include "server/match/flag_contest.h"
 #include "server/match/hero_loadout.h"
 #include "server/match/map_geometry.h"
 #include "server/match/match_rules.h"
+#include "server/match/projectiles.h"
+#include "server/match/skill_pieces.h"
 
 namespace server::bots {
 class BotPilot;
@@ -60,6 +63,7 @@ struct Standing {
 struct MatchOutcome {
   std::vector<Standing> standings;  // in seat order
   std::int64_t seconds_left = 0;
+  bool ranked = false;
 };
 
 class Match {
@@ -81,7 +85,17 @@ class Match {
     double respawn_at = 0;
     bool awaiting_ground = false;  // after a respawn, until a snapshot from above the fall line
     double protected_until = 0;
+    double untouchable_until = 0;  // out of every shot's way, not only unhurt
     double stunned_until = 0;
+    float facing = 1;  // +1 right, -1 left: by its last walk or skill
+    // Companions whose shots the client sends as extra snapshots.
+    double clone_until = -1, last_clone_shot = -1000;
+    struct Turret {
+      engine::Vec2 place;
+      double until = 0, last_shot = -1000;
+      int shots_left = 0;
+    };
+    std::optional<Turret> turret;
     double speed_until = 0, jump_until = 0, anti_push_until = 0, jump_locked_until = 0;
     bool boosted = false, jump_locked = false;
     std::int32_t pusher = 0;
@@ -150,31 +164,39 @@ class Match {
   const std::vector<Prop>& Props() const { return props_; }
 
  private:
-  struct Bullet {
+  // A piece of a cast still to come.
+  struct Pending {
     std::int32_t owner = 0;
-    engine::Vec2 position, direction;
-    float speed = 0, range_left = 0, damage = 0, force = 0;
-    bool freezes = false;
-    double launch_at = 0;
+    double due = 0;
+    Deed deed;
   };
 
   Fighter* FindMutable(std::int32_t actor);
   void Step();
   void StepPilots();
-  void StepBullets();
+  void StepSkills();
   void StepProps();
   void StepFlag();
   void StepFighters();
   void CheckEnd();
   void End();
 
+  // Why a snapshot's action cannot be judged (a skill aimed past the stick's
+  // reach, a gun far from its hero, a companion that is not there); empty
+  // when it can.
+  std::string ActionFault(const Fighter& fighter, const Ravok::Controller::CharactersRequest& snapshot) const;
   void Act(Fighter& fighter, const Ravok::Controller::CharactersRequest& snapshot);
-  void Fire(Fighter& owner, engine::Vec2 from, engine::Vec2 direction,
-            const Ravok::Controller::PropertiesBullet& record, bool freezes = false, double delay = 0);
+  void CompanionShot(Fighter& fighter, const Ravok::Controller::CharactersRequest& snapshot);
+  void Schedule(const Fighter& caster, const Deed& deed);
+  void Carry(std::int32_t owner, Deed deed);
+  Arena ArenaNow() const;
+  void Apply(const Touch& touch);
+  void Place(Fighter& fighter, engine::Vec2 feet);
   void PetSkill(Fighter& owner);
   bool Opponents(const Fighter& a, const Fighter& b) const { return a.team != b.team; }
   void Hurt(Fighter& target, float damage, Fighter* attacker, engine::Vec2 direction, float force);
-  void Stun(Fighter& target, double seconds, std::uint8_t kind);
+  // A stun (kStatusStun) or a bind (kStatusBind) for `seconds`, shown by `kind`.
+  void Stun(Fighter& target, double seconds, std::uint8_t status, std::uint8_t kind);
   void Protect(Fighter& target, double seconds);
   void Kill(Fighter& victim, Fighter* killer, std::uint8_t how);
   void Respawn(Fighter& fighter);
@@ -200,7 +222,9 @@ class Match {
   MatchOutbox& outbox_;
   std::mt19937_64 random_;
   std::vector<Fighter> fighters_;
-  std::vector<Bullet> bullets_;
+  Projectiles projectiles_;
+  Auras auras_;
+  std::vector<Pending> pending_;
   std::vector<Prop> props_;
   FlagContest flag_;
   std::size_t next_flag_ = 0;

@@ -10,17 +10,18 @@ namespace {
 
 constexpr std::int64_t kExpPerLevel = 100, kPointsPerRank = 100, kExpertiseStep = 500;
 constexpr std::int64_t kTopRank = 15, kTopLevel = 255;
+constexpr std::uint8_t kDefeat = 0, kVictory = 2;  // Standing::outcome, and the end push's MatchStatus
 
 }  // namespace
 
-MatchReward RewardOf(const Standing& standing) {
+MatchReward RewardOf(const Standing& standing, bool ranked) {
   MatchReward reward;
   static constexpr std::int32_t kCoins[] = {40, 60, 100}, kExperience[] = {30, 40, 60},
                                 kRank[] = {-10, 0, 20};
   std::size_t outcome = std::min<std::size_t>(standing.outcome, 2);
   reward.coins = kCoins[outcome] + 10 * standing.kills + 20 * standing.flags + (standing.mvp ? 30 : 0);
   reward.experience = kExperience[outcome] + 5 * standing.kills + 10 * standing.flags;
-  reward.rank_points = kRank[outcome];
+  reward.rank_points = ranked ? kRank[outcome] : 0;
   reward.expertise = 10 + 2 * standing.kills + 5 * standing.flags;
   return reward;
 }
@@ -29,7 +30,7 @@ GameProtocol::GAM::GAM8_Push GrantReward(Database& database, const Standing& min
                                          const MatchOutcome& outcome) {
   EnsureAccountColumn(database, "rank_points", "INTEGER NOT NULL DEFAULT 0");
   EnsureAccountColumn(database, "expertise", "INTEGER NOT NULL DEFAULT 0");
-  const MatchReward reward = RewardOf(mine);
+  const MatchReward reward = RewardOf(mine, outcome.ranked);
   const std::int64_t account = mine.entrant.account;
 
   Database::Statement before(database,
@@ -57,7 +58,9 @@ GameProtocol::GAM::GAM8_Push GrantReward(Database& database, const Standing& min
 
   GameProtocol::GAM::GAM8_Push push;
   push.Mode = 0;
-  push.MatchStatus = mine.outcome;
+  // The end push knows a victory (2) and a defeat (0) only, and the client
+  // plays the victory title for anything but 0: a draw is no victory.
+  push.MatchStatus = mine.outcome == kVictory ? kVictory : kDefeat;
   push.TimeRemain = outcome.seconds_left;
   std::vector<GameProtocol::GAM::Reward> rows;
   for (const Standing& line : outcome.standings) {
@@ -80,7 +83,7 @@ GameProtocol::GAM::GAM8_Push GrantReward(Database& database, const Standing& min
         row.Rank = static_cast<std::uint8_t>(std::clamp<std::int64_t>(who.Integer(1), 0, kTopRank));
       }
     }
-    row.IsWin = line.outcome == 2;
+    row.IsWin = line.outcome == kVictory;
     row.MVP_Cosmetic = line.entrant.skin;
     rows.push_back(std::move(row));
   }

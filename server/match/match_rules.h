@@ -10,12 +10,14 @@ struct MatchRules {
   static constexpr double kStep = 0.02;  // seconds: the server's tick, the client's physics step
 
   std::int64_t seconds = 180;      // the time limit
+  bool ranked = false;             // only a ranked match moves rank points
   std::int32_t flags_to_win = 3;   // flag modes: the first team to take this many wins
   std::int32_t kills_to_win = 10;  // death match: the first player to this many wins
   double respawn_delay = 3;
   double spawn_protection = 3;  // the client shows the armour for 3 s
   double capture_seconds = 5;
   double flag_lock = 5;
+  double first_flag_wait = 10;  // the first flag waits this long at most for clients still loading
   std::int32_t default_flag_radius = 2;
 
   // Pickups (item types 10 to 14).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace server::match {
@@ -29,6 +28,17 @@ std::optional<float> SegmentHitsBox(engine::Vec2 from, engine::Vec2 to, const en
   return enter;
 }
 
+bool CircleTouchesBox(engine::Vec2 centre, float radius, const engine::Rect& box) {
+  float nearest_x = std::clamp(centre.x, box.x, box.x + box.width);
+  float nearest_y = std::clamp(centre.y, box.y, box.y + box.height);
+  return std::hypot(centre.x - nearest_x, centre.y - nearest_y) <= radius;
+}
+
+bool Contains(const engine::Rect& box, engine::Vec2 point) {
+  return point.x >= box.x && point.x <= box.x + box.width && point.y >= box.y &&
+         point.y <= box.y + box.height;
+}
+
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -39,12 +49,6 @@ engine::Vec2 Normalised(engine::Vec2 v) {
   float length = std::hypot(v.x, v.y);
   if (!(length > 1e-6f) || !std::isfinite(length)) return {1, 0};
   return {v.x / length, v.y / length};
-}
-
-engine::Vec2 Rotated(engine::Vec2 v, float degrees) {
-  float radians = degrees * std::numbers::pi_v<float> / 180;
-  float c = std::cos(radians), s = std::sin(radians);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
 }  // namespace server::match

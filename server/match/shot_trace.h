@@ -12,6 +12,12 @@ namespace server::match {
 // `box`, 0 when it starts inside; none when it misses.
 std::optional<float> SegmentHitsBox(engine::Vec2 from, engine::Vec2 to, const engine::Rect& box);
 
+// Whether a circle reaches into (or onto) a box.
+bool CircleTouchesBox(engine::Vec2 centre, float radius, const engine::Rect& box);
+
+// Whether a point lies inside a box or on its edge.
+bool Contains(const engine::Rect& box, engine::Vec2 point);
+
 // Whether two boxes share more than an edge.
 bool Overlaps(const engine::Rect& a, const engine::Rect& b);
 
@@ -20,8 +26,5 @@ engine::Rect HeroBox(engine::Vec2 feet);
 
 // The direction of `v` with length 1; (1, 0) for a zero or broken vector.
 engine::Vec2 Normalised(engine::Vec2 v);
-
-// `v` turned by `degrees`, counter-clockwise.
-engine::Vec2 Rotated(engine::Vec2 v, float degrees);
 
 }  // namespace server::match

@@ -39,15 +39,15 @@ TEST(LocalServer, TheGameConnectsAndServerTimersFollowTheSimulatedClock) {
   ASSERT_TRUE(driver.Answer("wait 1").value("ok", false));
   EXPECT_EQ(Network::TarvicClient::Instance().State(), Network::ClientState::READY);
 
+  // Only the simulated seconds count: the timer is quiet half a second
+  // before its time and has fired half a second after, however long the
+  // machine took to play those frames.
   bool fired = false;
-  auto started = std::chrono::steady_clock::now();
   local.Get().Clock().After(std::chrono::seconds(10), [&fired] { fired = true; });
   driver.Answer("wait 9.5");
   EXPECT_FALSE(fired);
   driver.Answer("wait 1");
   EXPECT_TRUE(fired);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10))
-      << "on the machine's clock the timer could not have fired yet";
   EXPECT_EQ(Network::TarvicClient::Instance().State(), Network::ClientState::READY);
 
   Network::Network::StopNetwork();

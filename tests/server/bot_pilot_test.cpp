@@ -119,6 +119,8 @@ TEST(BotPilotTest, TwoBotsFacingEachOtherShootAndCastAtEachOther) {
     for (int who = 0; who < 2; ++who) {
       BotPilot& bot = who == 0 ? a : b;
       engine::Vec2 toward = (who == 0 ? b : a).Feet() - bot.Feet();
+      // Heroes on top of each other, one mid-jump, have no steady bearing.
+      bool apart = toward.Length() > 1.5f;
       toward = toward / toward.Length();
       for (const auto& snapshot : bot.Step(kTick, around)) {
         bool shot = snapshot.Action == kShoot, skill = snapshot.Action == 3 || snapshot.Action == 4;
@@ -128,7 +130,9 @@ TEST(BotPilotTest, TwoBotsFacingEachOtherShootAndCastAtEachOther) {
         // Shots go along Direction, skills along DirectSkill; both from the gun at the chest.
         const auto& along = shot ? snapshot.Direction : snapshot.DirectSkill;
         EXPECT_TRUE(snapshot.Aiming);
-        EXPECT_GT(along.X * toward.x + along.Y * toward.y, 0.85f);
+        if (apart) {
+          EXPECT_GT(along.X * toward.x + along.Y * toward.y, 0.85f);
+        }
         EXPECT_LT(std::abs(snapshot.FirePoint.X - bot.Feet().x), 1);
         EXPECT_GT(snapshot.FirePoint.Y, bot.Feet().y);
       }

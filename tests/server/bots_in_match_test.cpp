@@ -1,9 +1,11 @@
 // Computer players in a whole match on each map, against one player who
 // has arrived and stands still: they cross the map, take flags or score
-// kills, and win before the clock runs out.
+// kills, and win before the clock runs out. On every hero they cast both
+// skills, with the extra snapshots of the clone and the turret.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "server/match/match.h"
@@ -54,6 +56,50 @@ TEST(BotsInMatchTest, ComputerPlayersBeatAPlayerWhoStandsStillOnEveryMap) {
         EXPECT_EQ(standing.outcome, 2) << each.map;
       }
     }
+  }
+}
+
+// Hears the snapshots relayed to the player, by their sender.
+class SnapshotOutbox : public server::match::MatchOutbox {
+ public:
+  void Push(std::int32_t, const GameProtocol::Protocol::PushBase&) override {}
+  void Event(std::int32_t, const wire::EventData& event) override {
+    if (event.code != 253) return;
+    const auto* sender = event.parameters.Find(33);
+    const auto* body = event.parameters.Find(27);
+    if (!sender || !body || !sender->As<std::int32_t>() || !body->As<wire::Custom>()) return;
+    auto snapshot = Ravok::Controller::CharactersRequest::Desserialize(body->As<wire::Custom>()->body);
+    heard.push_back({*sender->As<std::int32_t>(), snapshot});
+  }
+  struct Relayed {
+    std::int32_t actor = 0;
+    Ravok::Controller::CharactersRequest snapshot;
+  };
+  std::vector<Relayed> heard;
+};
+
+TEST(BotsInMatchTest, OnEveryHeroABotCastsBothSkillsAtAPlayerAndHurtsHim) {
+  auto map = server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/DeathMap.tmj");
+  for (std::uint8_t hero = 0; hero < 12; ++hero) {
+    SCOPED_TRACE(fmt::format("hero {}", hero));
+    std::vector<Entrant> entrants{{1, "player", 0, 0, 0, 0}, {-1, "bot", hero, 0, 0, 0}};
+    SnapshotOutbox outbox;
+    MatchRules rules;
+    rules.kills_to_win = 100;  // it goes on while the bot keeps at the player
+    Match match(map, entrants, rules, 31 + hero, outbox);
+    match.Arrive(1);
+    for (double t = 0; t < 60 && !match.Ended(); t += 0.1) match.Advance(0.1);
+    std::set<std::pair<int, int>> seen;  // state, action
+    for (const auto& relayed : outbox.heard)
+      if (relayed.actor == 2) seen.insert({relayed.snapshot.State == 7 ? 7 : 0, relayed.snapshot.Action});
+    EXPECT_TRUE(seen.contains({0, 3})) << "skill A";
+    EXPECT_TRUE(seen.contains({0, 4})) << "skill B";
+    bool poses = hero == 1 || hero == 3 || hero == 5 || hero == 6;
+    EXPECT_EQ(seen.contains({0, 6}), poses) << "the prepare pose of skill A";
+    EXPECT_EQ(seen.contains({7, 1}), hero == 6) << "the clone's shots";
+    EXPECT_EQ(seen.contains({0, 9}), hero == 8) << "the turret's shots";
+    const Match::Fighter* player = match.Find(1);
+    EXPECT_TRUE(player->deaths > 0 || player->hp < player->loadout.hp) << "the bot never hurt the player";
   }
 }
 

@@ -258,6 +258,7 @@ TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTh
   ASSERT_TRUE(game);
   ASSERT_EQ(game->seats.size(), 4u);
   EXPECT_EQ(game->seats[0].account_id, ann.account);
+  EXPECT_FALSE(game->ranked);
   EXPECT_EQ(game->seats[0].info.CharacterType, 7);
   EXPECT_EQ(game->seats[0].info.TeamId, 1);
   EXPECT_EQ(game->seats[1].info.Nickname, computers[0].Nickname);
@@ -415,6 +416,7 @@ TEST_F(MatchmakingTest, AnInviteIsRefusedBlockedOrAcceptedAndTheTeamPlaysRankedI
   ASSERT_TRUE(game);
   EXPECT_EQ(game->seats[0].info.TeamId, game->seats[1].info.TeamId);
   EXPECT_NE(game->seats[0].info.TeamId, game->seats[2].info.TeamId);
+  EXPECT_TRUE(game->ranked) << "its result moves rank points";
 
   // The team ends with its match: once a member's master link closes for
   // the switch, the lobbies they come back to show no team, and none is left.

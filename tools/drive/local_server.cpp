@@ -47,6 +47,7 @@ LocalServer::LocalServer(const std::filesystem::path& data_folder, const LocalSe
   options_->captcha_code = settings.captcha_code;
   options_->release_in_seconds = settings.release_in_seconds;
   options_->announced_game_address = settings.game_address;
+  options_->match_seconds = settings.match_seconds;
   // Three ports in a row, so that a restart finds the same ones again: a few
   // tries on free-looking ones, as the system cannot be asked for a run.
   std::random_device entropy;

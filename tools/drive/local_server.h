@@ -23,6 +23,7 @@ struct LocalServerSettings {
   std::string captcha_code;                        // every captcha shows it; empty: new codes
   std::optional<std::int64_t> release_in_seconds;  // the public release, after the start
   std::string game_address;                        // announced at a match's start; empty: its own
+  std::optional<std::int64_t> match_seconds;       // every match's time limit; none: the mode's
 };
 
 class LocalServer {

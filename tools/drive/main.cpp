@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
   std::string server_game_address;
   cli.add_option("--server-game-address", server_game_address,
                  "the game server's address as the local server announces it at a match's start (HOST:PORT)");
+  std::optional<std::int64_t> server_match_seconds;
+  cli.add_option("--server-match-seconds", server_match_seconds,
+                 "the local server's time limit of every match")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -149,7 +153,8 @@ int main(int argc, char** argv) {
   if (local_server) {
     try {
       own_server = std::make_unique<drive::LocalServer>(
-          server_data, drive::LocalServerSettings{server_captcha, server_release_in, server_game_address});
+          server_data, drive::LocalServerSettings{server_captcha, server_release_in, server_game_address,
+                                                  server_match_seconds});
     } catch (const std::exception& failure) {
       fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
       return 1;

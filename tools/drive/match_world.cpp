@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "match/character/base_characters.h"
 #include "match/flag/flag_ctrl.h"
+#include "match/hud/input_player_ctrl.h"
 #include "match/online/main_game_view.h"
 #include "match/world/base_bullets.h"
 #include "match/world/entities_mgr.h"
@@ -23,6 +24,8 @@ using Ravok::Controller::MainGameView;
 
 constexpr std::uint32_t kGroundMask = 8448;  // hard and soft platforms
 constexpr float kLevelReach = 2;
+// How long a tap's shot may take to show on the other hero's bar, seconds.
+constexpr double kHitShowsWithin = 3;
 
 double Rounded(float value) { return std::round(static_cast<double>(value) * 100) / 100; }
 
@@ -36,6 +39,14 @@ bool LevelGround(engine::Vec2 feet) {
     if (physics.OverlapPoint({feet.x + dx, feet.y + 0.1f}, kGroundMask)) return false;
   }
   return true;
+}
+
+// Ground just under these feet and none just above them.
+bool OnGround(engine::Vec2 feet) {
+  if (!engine::PhysicsWorld::Exists()) return false;
+  auto& physics = engine::PhysicsWorld::Current();
+  return physics.OverlapPoint({feet.x, feet.y - 0.05f}, kGroundMask) &&
+         !physics.OverlapPoint({feet.x, feet.y + 0.1f}, kGroundMask);
 }
 
 // The local hero's feet and whether it stands on level ground, or null.
@@ -143,11 +154,45 @@ Json Hero(const Json& seen, bool local) {
   return nullptr;
 }
 
+// Taps the attack stick, then waits for the other hero's hit points to
+// drop; a shot that missed (or a press the pad did not take) is followed by
+// another tap, until one lands or `seconds` are over.
+Json FireUntilHit(double seconds, const std::function<void()>& step) {
+  const auto remote_hp = [] {
+    const Json hero = EntitiesMgr::Instance() ? Hero(Snapshot(), false) : Json(nullptr);
+    return hero.is_object() && hero.contains("hp") ? hero["hp"].get<int>() : -1;
+  };
+  const int before = remote_hp();
+  if (before < 0) throw Failure("world fire-until-hit: no other hero with hit points");
+  const int frames = static_cast<int>(seconds / kFrame);
+  const int per_shot = static_cast<int>(kHitShowsWithin / kFrame);
+  int taps = 0;
+  for (int frame = 0; frame < frames;) {
+    auto* pad = Ravok::Controller::InputPlayerCtrl::Instance();
+    if (!pad) throw Failure("world fire-until-hit: no pad");
+    pad->OnStartPressAttack();
+    step();
+    pad->OnEndPressAttack();
+    ++taps;
+    for (int waited = 0; waited < per_shot && frame < frames; ++waited, ++frame) {
+      step();
+      if (const int now = remote_hp(); now >= 0 && now < before) {
+        Json seen = Snapshot();
+        seen["taps"] = taps;
+        return seen;
+      }
+    }
+  }
+  throw Failure(fmt::format("world fire-until-hit: {} tap(s) in {} s and the other hero still has {}", taps,
+                            seconds, before));
+}
+
 }  // namespace
 
 Json MatchWorld(const std::vector<std::string>& words, const std::function<void()>& step) {
   if (words.size() < 2) return Snapshot();
   const std::string& what = words[1];
+  if (what == "fire-until-hit") return FireUntilHit(SecondsAt(words, 2), step);
   std::function<bool(const Json&)> holds;
   double seconds = 30;
   if (what == "heroes" || what == "items") {
@@ -169,6 +214,21 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
                          std::abs((*last)["y"].get<double>() - seen["local"]["y"].get<double>()) < 0.01;
       *last = seen["local"];
       return seen["local"].is_object() && still && seen["local"]["level"].get<bool>();
+    };
+  } else if (what == "remote-standing") {
+    // Another player's replica rests with ground right under its feet, as
+    // its player's hero does on that player's screen.
+    seconds = SecondsAt(words, 2);
+    auto last = std::make_shared<Json>();
+    holds = [last](const Json& seen) {
+      const Json remote = Hero(seen, false);
+      if (remote.is_null()) return false;
+      const bool still = last->is_object() &&
+                         std::abs((*last)["x"].get<double>() - remote["x"].get<double>()) < 0.01 &&
+                         std::abs((*last)["y"].get<double>() - remote["y"].get<double>()) < 0.01;
+      *last = remote;
+      const engine::Vec2 feet{remote["x"].get<float>(), remote["y"].get<float>()};
+      return still && OnGround(feet);
     };
   } else if (what == "remote-within") {
     // Another player's replica stands between x = FROM and x = TO: where
@@ -204,7 +264,8 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
     };
   } else {
     throw Failure("world: unknown condition '" + what +
-                  "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp)");
+                  "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
+                  "fire-until-hit, remote-standing)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;

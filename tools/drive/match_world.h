@@ -11,12 +11,17 @@
 //   world unlocked [SECONDS]    ... until the flag can be captured
 //   world standing [SECONDS]    ... until the local hero stands still on
 //                               level ground reaching 2 units to each side
+//   world remote-standing [SECONDS]  ... until another player's hero rests
+//                               with ground right under its feet
 //   world remote-within FROM TO [SECONDS]  ... until another player's hero
 //                               stands between x = FROM and x = TO
 //   world local-past X [SECONDS]  ... until the local hero has crossed
 //                               x = X from the side it stood on
 //   world hp local|remote N [SECONDS]  ... until the local (or another
 //                               player's) hero shows N hit points
+//   world fire-until-hit [SECONDS]  taps the attack stick, and again after
+//                               each shot that did not take hit points from
+//                               another player's hero, until one does
 //
 // The answer's "local" is the local hero's feet and whether the ground is
 // level there ("level"). Outside a match it fails; a wait that runs out fails with what it saw.

@@ -30,8 +30,7 @@ bool IsClipFile(const std::filesystem::path& file) {
 
 // The file of `path`: as given when it has a clip extension, else the first
 // of the known extensions that exists.
-std::filesystem::path Locate(const std::filesystem::path& assets, std::string_view path) {
-  std::filesystem::path given = assets / path;
+std::filesystem::path Locate(const std::filesystem::path& given) {
   std::error_code error;
   if (IsClipFile(given) && std::filesystem::is_regular_file(given, error)) return given;
   for (auto extension : kExtensions) {
@@ -43,6 +42,8 @@ std::filesystem::path Locate(const std::filesystem::path& assets, std::string_vi
 }
 
 }  // namespace
+
+bool AudioClip::FileExists(const std::filesystem::path& file) { return !Locate(file).empty(); }
 
 AudioClip::AudioClip(std::string path, Mix_Chunk* samples) : path_(std::move(path)), samples_(samples) {}
 
@@ -61,7 +62,7 @@ void AudioClip::ReleaseAll() {
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   auto& cache = Cache();
   if (auto found = cache.find(path); found != cache.end()) return found->second;
-  auto file = Locate(Paths::AssetsFolder(), path);
+  auto file = Locate(Paths::AssetsFolder() / path);
   if (file.empty()) {
     Log::Error("Audio", "{}: no such sound in {}", path, Paths::AssetsFolder().string());
     return nullptr;

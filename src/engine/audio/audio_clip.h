@@ -23,6 +23,9 @@ class AudioClip {
   // its subfolders included: their paths relative to the assets folder,
   // without extension, sorted.
   static std::vector<std::string> List(std::string_view folder);
+  // Whether `file` (a full path, with or without a clip extension) names a
+  // clip file that Load would find.
+  static bool FileExists(const std::filesystem::path& file);
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;

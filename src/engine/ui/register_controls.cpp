@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
@@ -182,7 +183,7 @@ void BuildDropdown(ElementContext& context) {
   std::string selected = Picture(context, "selected", "ui/dropdown_item_selected");
   dropdown.SetListPictures(list, selected);
   std::string sound = context.Text("sound", "sounds/ui/click");
-  if (!sound.empty() && !std::filesystem::exists(context.Loader().AssetPath(sound + ".wav")))
+  if (!sound.empty() && !AudioClip::FileExists(context.Loader().AssetPath(sound)))
     context.Fail("sound '" + sound + "' does not exist");
   dropdown.SetClickSound(sound);
   auto options = SplitOptions(context.Text("options"));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_loader.h"
@@ -120,7 +121,7 @@ void RegisterWidgets(LayoutLoader& loader, ComponentRegistry& registry) {
     button.SetOnClick(context.Text("on-click"));
     if (auto* key = context.Get("key")) node.AddComponent<ButtonKey>().SetKey(*key);
     std::string sound = context.Text("sound", "sounds/ui/click");
-    if (!sound.empty() && !std::filesystem::exists(context.Loader().AssetPath(sound + ".wav")))
+    if (!sound.empty() && !AudioClip::FileExists(context.Loader().AssetPath(sound)))
       context.Fail("sound '" + sound + "' does not exist");
     button.SetClickSound(sound);
     if (context.Get("text")) {

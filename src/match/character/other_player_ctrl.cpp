@@ -5,6 +5,7 @@
 
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/scene.h"
@@ -47,7 +48,13 @@ engine::Routine Protect(engine::Handle<engine::Node> hero) {
 }  // namespace
 
 OtherPlayerCtrl::OtherPlayerCtrl(engine::Node& object) : BaseCharacters(object) {
-  if (MyRigid2D) MyRigid2D->SetGravityScale(0);
+  if (MyRigid2D) {
+    MyRigid2D->SetGravityScale(0);
+    // Only the snapshots place it: a dynamic body bumped by the local hero
+    // kept the speed it was given, with no gravity to end it, and drifted or
+    // hung in the air until its player's next move.
+    MyRigid2D->SetType(engine::RigidBody::Type::Kinematic);
+  }
   object.SetTag(std::string(StringDefine::TAG::OTHER_PLAYER));
 }
 

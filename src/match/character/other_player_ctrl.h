@@ -1,7 +1,8 @@
 #pragma once
-// The picture of another player's hero in an online match. It has no input
-// and no gravity of its own: the snapshots that player's client sends drive
-// it (actions and states at once, positions smoothed between arrivals), and
+// The picture of another player's hero in an online match. It has no input,
+// no gravity and no speed of its own (a kinematic body, which a local hero
+// that walks into it stops against): the snapshots that player's client
+// sends drive it (actions and states at once, positions smoothed between arrivals), and
 // the server's status list shows its HP, stuns, binds, jump locks and
 // deaths. It replays shots and skills with its own gun, so they look as
 // they do on the sender's screen; a hero's replayer overrides the replays.
@@ -43,7 +44,7 @@ class OtherPlayerCtrl : public BaseCharacters {
   static constexpr uint8_t kJumpLock = 14;
   static constexpr uint8_t kJumpLockOver = 2;
 
-  // Gravity 0, tagged "OtherPlayer".
+  // Gravity 0, kinematic, tagged "OtherPlayer".
   explicit OtherPlayerCtrl(engine::Node& object);
 
   // The base set-up, then the side (layer, bullet layer, bar tint), the

@@ -134,7 +134,10 @@ void FlagCtrl::UpdateFlag(const GameProtocol::GAM::GAM26_Push& flag) {
     case kTaking: {
       if (flag.ActorNr == _cacheID) break;  // the same capturer: the ring runs on
       _cacheID = flag.ActorNr;
+      // The server lets nobody start before the lock is over: a screen that
+      // heard of the flag later and still counts down takes it as unlocked.
       _timeUnlock = -99;
+      locked_ = false;
       _timeCircle = _totalTime = static_cast<double>(flag.TotalTime) / 1000.0;
       SetRing(_totalTime > 0 ? 1.f : 0.f);
       if (_txtName) _txtName->SetText(flag.Nickname.value_or(""));

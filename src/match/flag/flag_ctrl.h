@@ -12,7 +12,8 @@
 // InitFlag puts the display and the ring back as the template has them.
 //
 // States of a capture push: 1 started (a new capturer restarts the ring; the
-// same one changes nothing), 2 broken off (display hidden, capturer
+// same one changes nothing; a lock still counting here ends, since the server
+// allows no capture during it), 2 broken off (display hidden, capturer
 // forgotten), 3 captured (the flag goes), 4 a notice for the banner only.
 #include <cstdint>
 #include <string>

@@ -228,7 +228,7 @@ void UIMainGame::ShowBanner(bool with_avatar, double hide_after) {
 
 void UIMainGame::ShowWarningFlagAppear() {
   _txtFlagWarning->SetText(StringDefine::GetTernTranslate("MATCH_FLAG_APPEARS"));
-  ShowBanner(false, kBannerSeconds);
+  ShowBanner(false, kFlagAppearsSeconds);
 }
 
 void UIMainGame::UpdateCaptureFlag(const GameProtocol::GAM::GAM26_Push& push) {
@@ -271,6 +271,11 @@ bool UIMainGame::BannerShown() const { return _banner->ActiveSelf(); }
 const std::string& UIMainGame::BannerText() const { return _txtFlagWarning->Text(); }
 
 void UIMainGame::ShowEndGameAchivement(const GameProtocol::GAM::GAM8_Push& push) {
+  // The clock stops on what the server says was left (00:00 at the time
+  // limit), not on this screen's count, which runs a little behind, nor on
+  // a blink's blank half.
+  _totalTime = 0;
+  _txtTimeCountDown->SetText(HudRules::MinutesSeconds(static_cast<double>(push.TimeRemain)));
   StartRoutine(EndSequence(push));
 }
 

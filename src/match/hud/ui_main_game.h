@@ -38,10 +38,11 @@ class ShowDamageController;
 class UIMainGame : public engine::Component {
  public:
   QC_COMPONENT(UIMainGame)
-  static constexpr double kIdleClock = -99;         // seconds: before the match starts
-  static constexpr double kBannerSeconds = 5;       // "Flag Appears" and notices stay up
-  static constexpr double kCaptureShowSeconds = 3;  // "captured" stays up
-  static constexpr double kTitleSeconds = 2;        // the title before the result screen
+  static constexpr double kIdleClock = -99;           // seconds: before the match starts
+  static constexpr double kBannerSeconds = 5;         // the server's notices stay up
+  static constexpr double kFlagAppearsSeconds = 2.5;  // "Flag Appears": read, then out of the way
+  static constexpr double kCaptureShowSeconds = 3;    // "captured" stays up
+  static constexpr double kTitleSeconds = 2;          // the title before the result screen
   static constexpr std::string_view kAllyColour = "#00F10F", kFoeColour = "#F10300";
 
   // The live HUD, or none.
@@ -57,7 +58,8 @@ class UIMainGame : public engine::Component {
   void ShowDamage(float x, float y, bool ally, float amount);
   void ShowWarningFlagAppear();
   void UpdateCaptureFlag(const GameProtocol::GAM::GAM26_Push& push);
-  // The title and its sound, then after kTitleSeconds the result screen.
+  // The clock stops on the push's time left; the title and its sound, then
+  // after kTitleSeconds the result screen.
   void ShowEndGameAchivement(const GameProtocol::GAM::GAM8_Push& push);
 
   // Sends a chat line to the match (set by the match view).

@@ -43,7 +43,16 @@ void CameraFollower::SetLimit(float min_x, float max_x) {
 }
 
 engine::Vec2 CameraFollower::Goal(engine::Vec2 target) const {
-  return {std::clamp(target.x, _min_X, _max_X), _lockY ? 0.0f : std::clamp(target.y, _min_Y, _max_Y)};
+  // The limits are a 16:9 view's. A narrower screen sees less to each side,
+  // so the camera goes as much further out (a wider one as much less): the
+  // map's edges stay at the screen's edges and a hero there stays in view.
+  float spare = 0;
+  if (HasSceneObject())
+    if (const auto* view = SceneObject().GetComponent<engine::Camera>())
+      spare = view->HalfHeight() * (kDesignAspect - view->Aspect());
+  float min_x = _min_X - spare, max_x = _max_X + spare;
+  if (min_x > max_x) min_x = max_x = (min_x + max_x) / 2;
+  return {std::clamp(target.x, min_x, max_x), _lockY ? 0.0f : std::clamp(target.y, _min_Y, _max_Y)};
 }
 
 void CameraFollower::OnUpdate() {

@@ -21,6 +21,9 @@ class CameraFollower : public BaseCtrl {
   static constexpr float kDefaultMinY = -3.0f, kDefaultMaxY = 3.0f;
   // The share of the way to the goal covered in one second's frames.
   static constexpr float kFollowRate = 3.0f;
+  // The screen shape the limits are for; other shapes move them by the
+  // difference in the half width seen.
+  static constexpr float kDesignAspect = 16.0f / 9.0f;
 
   // `camera` is the camera's node; `target` the node followed.
   CameraFollower(engine::Node& camera, engine::Node& target);
@@ -32,7 +35,8 @@ class CameraFollower : public BaseCtrl {
   void SetIgnore(bool ignore) { _ignoreFollow = ignore; }
   void SetTarget(engine::Node& target) { _mainPlayer = &target; }
 
-  // Where the camera heads for the target's position.
+  // Where the camera heads for the target's position, within the limits
+  // as they fall at the camera's screen shape.
   engine::Vec2 Goal(engine::Vec2 target) const;
   bool LockY() const { return _lockY; }
 

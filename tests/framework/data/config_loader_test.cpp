@@ -169,7 +169,7 @@ TEST(GameDataFiles, EveryHeroHasItsEightSoundsAndEveryNamedClipIsBuilt) {
   ASSERT_TRUE(GameDataFile::Load("data/sounds.json", sounds));
   engine::Paths::SetAssetsFolder({});
   auto built = [](const std::string& clip) {
-    return std::filesystem::is_regular_file(std::filesystem::path(QC_BUILT_ASSETS) / (clip + ".wav"));
+    return std::filesystem::is_regular_file(std::filesystem::path(QC_BUILT_ASSETS) / (clip + ".ogg"));
   };
   for (const auto& [hero, config] : characters.CharacterData) {
     SCOPED_TRACE(static_cast<int>(hero));

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include <vorbis/vorbisfile.h>
 
 namespace {
 
@@ -19,31 +20,24 @@ struct Samples {
   std::vector<int16_t> values;  // interleaved
 };
 
-// A 16-bit PCM WAV as the synth step writes it; empty when it is not one.
-Samples ReadWav(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+// An Ogg Vorbis clip as the synth step writes it, decoded to 16-bit
+// samples; empty when it is not one.
+Samples ReadOgg(const std::filesystem::path& file) {
   Samples samples;
-  auto number = [&](size_t at, int size) {
-    uint32_t value = 0;
-    for (int i = 0; i < size; ++i)
-      value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-    return value;
-  };
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-    return samples;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    std::string id = bytes.substr(at, 4);
-    size_t size = number(at + 4, 4);
-    if (id == "fmt ") {
-      samples.channels = static_cast<int>(number(at + 10, 2));
-      samples.rate = static_cast<int>(number(at + 12, 4));
-    } else if (id == "data" && at + 8 + size <= bytes.size()) {
-      samples.values.resize(size / 2);
-      std::memcpy(samples.values.data(), bytes.data() + at + 8, samples.values.size() * 2);
-    }
-    at += 8 + size + (size % 2);
+  OggVorbis_File stream;
+  if (ov_fopen(file.c_str(), &stream) != 0) return samples;
+  if (const vorbis_info* info = ov_info(&stream, -1)) {
+    samples.channels = info->channels;
+    samples.rate = static_cast<int>(info->rate);
   }
+  char block[8192];
+  int section = 0;
+  for (long got; (got = ov_read(&stream, block, sizeof block, 0, 2, 1, &section)) > 0;) {
+    size_t at = samples.values.size();
+    samples.values.resize(at + static_cast<size_t>(got) / 2);
+    std::memcpy(samples.values.data() + at, block, static_cast<size_t>(got) / 2 * 2);
+  }
+  ov_clear(&stream);
   return samples;
 }
 
@@ -71,7 +65,7 @@ std::vector<std::filesystem::path> Clips(const std::string& folder) {
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
            std::filesystem::path(QC_BUILT_ASSETS) / "sounds" / folder))
-    if (entry.path().extension() == ".wav") found.push_back(entry.path());
+    if (entry.path().extension() == ".ogg") found.push_back(entry.path());
   return found;
 }
 
@@ -81,7 +75,7 @@ TEST(ClipLoudness, SoundsMeetInTheirLoudestMomentAndMusicThroughout) {
   size_t sounds = 0;
   for (const char* folder : {"ui", "fx", "match"})
     for (const auto& clip : Clips(folder)) {
-      Samples samples = ReadWav(clip);
+      Samples samples = ReadOgg(clip);
       ASSERT_FALSE(samples.values.empty()) << clip;
       EXPECT_NEAR(LoudestMoment(samples), kSoundLevel, kSoundSpread) << clip;
       ++sounds;
@@ -90,7 +84,7 @@ TEST(ClipLoudness, SoundsMeetInTheirLoudestMomentAndMusicThroughout) {
   auto loops = Clips("music");
   EXPECT_EQ(loops.size(), 3u);
   for (const auto& clip : loops) {
-    Samples samples = ReadWav(clip);
+    Samples samples = ReadOgg(clip);
     ASSERT_FALSE(samples.values.empty()) << clip;
     EXPECT_NEAR(Decibels(MeanSquare(samples.values.data(), samples.values.size())), kMusicLevel, kMusicSpread)
         << clip;

@@ -5,81 +5,20 @@
 // next set-up.
 #include <gtest/gtest.h>
 
-#include "engine/anim/register_skeletons.h"
 #include "engine/anim/skeleton_view.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics_elements.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/world_elements.h"
 #include "engine/ui/joystick.h"
 #include "framework/data/characters_config_data.h"
 #include "framework/data/game_data_file.h"
-#include "framework/ui/shell_fixture.h"
 #include "match/character/hero_look.h"
-#include "match/character/my_player_ctrl.h"
-#include "match/hud/input_player_ctrl.h"
-#include "match/online/register_match.h"
-#include "match/world/entities_mgr.h"
+#include "match/character/pad_fixture.h"
 
 namespace {
 
 using namespace Ravok::Controller;
-using BUTTON = EnumDefine::BUTTON;
 using STATE = BaseCharacters::STATE;
 
-class HeroOnPad : public testing_support::ShellFixture {
- protected:
-  HeroOnPad() {
-    auto& registry = engine::ComponentRegistry::Global();
-    auto& loader = engine::LayoutLoader::Global();
-    engine::RegisterAnimationRuntime(loader, registry);
-    engine::RegisterPhysics(loader, registry);
-    engine::RegisterWorldDrawing(loader, registry);
-    RegisterMatchComponents(registry);
-    engine::Node& root = runtime().ActiveScene()->Root();
-    root.AddChild("EntitiesMgr").AddComponent<EntitiesMgr>();
-    engine::Node& floor = root.AddChild("Floor");
-    floor.SetLayer(BaseCharacters::kGroundLayer);
-    floor.SetTag("HardPlatform");
-    floor.AddComponent<engine::BoxCollider>().SetSize({40, 1});
-    floor.SetWorldPosition({0, -0.5f});
-    pad_node_ = &loader.Instantiate("ui/match/pad.xml", Screen());
-    Frames(1);
-    pad_ = InputPlayerCtrl::Instance();
-  }
-  MyPlayerCtrl& MakeHero(const std::string& body_template) {
-    engine::Node& body =
-        engine::LayoutLoader::Global().Instantiate(body_template + ".xml", runtime().ActiveScene()->Root());
-    hero_ = MakeEntity<MyPlayerCtrl>(body);
-    hero_->SetSnapshotSender([](const CharactersRequest&) {});
-    EntitiesMgr::Instance()->AddEntity(hero_);
-    GameProtocol::GAM::PlayerGameInfo info;
-    info.Nickname = "Pip";
-    info.HP = 300;
-    info.MoveSpeed = 5;
-    info.JumpForce = 15;
-    info.JumpCount = 2;
-    info_ = info;
-    hero_->SetupCharacter(info, 1);
-    Frames(20);
-    return *hero_;
-  }
-  static GameProtocol::GAM::PlayerUpdate Status(int16_t hp, uint8_t status = 0, float seconds = 0) {
-    GameProtocol::GAM::PlayerUpdate record;
-    record.RemainHp = hp;
-    record.CharacterStatus = status;
-    record.TimeEffect = seconds;
-    record.Speed = 5;
-    record.Jump = 15;
-    return record;
-  }
-  bool Enabled(BUTTON button) const { return pad_->IsEnabled(button); }
-
-  engine::Node* pad_node_ = nullptr;
-  InputPlayerCtrl* pad_ = nullptr;
-  std::shared_ptr<MyPlayerCtrl> hero_;
-  GameProtocol::GAM::PlayerGameInfo info_;
-};
+using HeroOnPad = testing_support::PadFixture;
 
 TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
   CharactersConfigData data;

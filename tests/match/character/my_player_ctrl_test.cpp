@@ -14,6 +14,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/character/hero_fixture.h"
+#include "match/character/other_player_ctrl.h"
 #include "match/world/collision_events.h"
 
 namespace {
@@ -180,6 +181,49 @@ TEST_F(LocalPlayer, SnapshotsArePacedAnActionGoesAtOnceAndRestSendsNothing) {
   engine::Vec2 tip = hero_->Anim()->GunTipPoint();
   EXPECT_NEAR(shot.FirePoint.X, tip.x, 0.05f);
   EXPECT_NE(shot.FirePoint.Y, 0);
+}
+
+// The peer's picture of this hero, fed with every snapshot sent (10 units
+// to the right, so the two bodies never meet), ends where the hero came to
+// rest after a fall with the stick let go, and the last snapshot says so.
+TEST_F(LocalPlayer, AFallWithTheStickLetGoEndsWhereTheHeroLandsOnThePeersScreen) {
+  engine::Node& body = engine::LayoutLoader::Global().Instantiate("prefabs/stage_hero.xml", scene_->Root());
+  auto replica = Ravok::Controller::MakeEntity<Ravok::Controller::OtherPlayerCtrl>(body);
+  world_->AddEntity(replica);
+  GameProtocol::GAM::PlayerGameInfo peer = Info();
+  peer.ActorNbr = 2;
+  peer.TeamId = 2;
+  peer.Position = {10, 0, 0};
+  replica->SetupCharacter(peer, 1);
+  hero_->SetSnapshotSender([&](const Ravok::Controller::CharactersRequest& snapshot) {
+    sent_.push_back({engine::Clock::Current().Time(), snapshot});
+    Ravok::Controller::CharactersRequest shifted = snapshot;
+    shifted.Position.X += 10;
+    replica->UpdateEntity(shifted);
+  });
+  struct Case {
+    const char* name;
+    engine::Vec2 from;
+    bool jump;
+  } cases[] = {{"a jump, the stick let go at its top", {0, 0}, true},
+               {"off the board's edge, let go on the way down", {7.2f, 3}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hero_->Body()->Teleport(c.from);
+    Seconds(1);
+    hero_->OnMoveRight();
+    if (c.jump) hero_->OnJump();
+    for (int frame = 0; frame < 120 && Feet().y > c.from.y - 0.5f && !(c.jump && frame > 30); ++frame) Step();
+    hero_->OnStop();
+    Seconds(2);
+    ASSERT_NEAR(Feet().y, 0, 0.05f) << "on the floor";
+    sent_.clear();
+    Seconds(1);
+    EXPECT_TRUE(sent_.empty()) << "at rest it sends nothing";
+    const engine::Vec2 shown = replica->Transform().WorldPosition();
+    EXPECT_NEAR(shown.x - 10, Feet().x, 0.02f);
+    EXPECT_NEAR(shown.y, Feet().y, 0.02f) << "not left in the air";
+  }
 }
 
 TEST_F(LocalPlayer, DeathLastsOneStepThenSetUpBringsThePlayerBackStill) {

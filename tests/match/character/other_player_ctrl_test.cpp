@@ -7,6 +7,8 @@
 
 #include <deque>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "match/world/hero_factory.h"
 
 #include "match/character/replica_fixture.h"
@@ -142,6 +144,30 @@ TEST_F(ReplicaTest, AJumpPuffsOnceAndAFallMakesTheBodyATriggerForGood) {
   replica_->UpdateEntity(Snapshot(0, 0, ACTION::FALLING, STATE::MOVE));
   replica_->UpdateEntity(Snapshot(0, -1, ACTION::NONE, STATE::IDLE));
   EXPECT_TRUE(replica_->Box()->IsTrigger());
+}
+
+// The local hero's body meets an opponent's replica; a bump must not send
+// the replica, which has no gravity of its own, drifting off where its
+// player never went.
+TEST_F(ReplicaTest, ABumpByTheLocalHeroLeavesItWhereItsSnapshotsPutIt) {
+  replica_->SetupCharacter(Record(2), 1);
+  replica_->UpdateEntity(Snapshot(0, 0, ACTION::NONE, STATE::NONE));
+  Step(0.03);
+  replica_->UpdateEntity(Snapshot(0, 0, ACTION::NONE, STATE::NONE));
+  Step(0.02);
+  engine::Node& local = AddNode("Local");
+  local.SetLayer(9);
+  local.SetWorldPosition({-1.5f, 0.5f});
+  auto& body = local.AddComponent<engine::RigidBody>();
+  body.SetGravityScale(0);
+  auto& box = local.AddComponent<engine::BoxCollider>();
+  box.SetSize({0.8f, 1.5f});
+  box.SetOffset({0, 0.75f});
+  Step(0.02);
+  body.SetVelocity({6, -2});
+  for (int i = 0; i < 60; ++i) Step(1.0 / 60);
+  EXPECT_NEAR(body_->WorldPosition().x, 0, 0.01f);
+  EXPECT_NEAR(body_->WorldPosition().y, 0, 0.01f);
 }
 
 TEST_F(ReplicaTest, AStunFreezesItUntilItsCountdownEndsAndAJumpLockShowsOneWarning) {

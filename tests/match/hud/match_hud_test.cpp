@@ -110,6 +110,19 @@ TEST_F(MatchHud, TheFirstPlayerListAloneSetsCardsAlliesAndClock) {
   EXPECT_NE(std::find(faces.begin(), faces.end(), "00:29"), faces.end());
 }
 
+TEST_F(MatchHud, TheEndStopsTheClockOnTheTimeTheServerSaysWasLeft) {
+  Start();
+  Seconds(2);
+  GAM8_Push end;
+  end.MatchStatus = 0;
+  end.TimeRemain = 0;
+  hud->ShowEndGameAchivement(end);
+  Frames(1);
+  EXPECT_EQ(hud->ClockText(), "00:00");
+  Seconds(3);
+  EXPECT_EQ(hud->ClockText(), "00:00");
+}
+
 TEST_F(MatchHud, HealthBarsClampOverkillAndZeroMaximum) {
   Start();
   hud->UpdateHealth(
@@ -142,9 +155,12 @@ TEST_F(MatchHud, CapturesNameThePlayerInTheSidesColourAndResortTheCards) {
   hud->UpdateCaptureFlag(capture);
   EXPECT_FALSE(hud->BannerShown());
 
+  // "Flag Appears" is a glance, gone well before the flag unlocks.
   hud->ShowWarningFlagAppear();
   EXPECT_EQ(hud->BannerText(), "Flag Appears");
-  Seconds(UIMainGame::kBannerSeconds + 0.2);
+  Seconds(2);
+  EXPECT_TRUE(hud->BannerShown());
+  Seconds(1);
   EXPECT_FALSE(hud->BannerShown());
 }
 

@@ -311,6 +311,20 @@ TEST_F(FlagTest, TheRingEmptiesOverTheCaptureAndOnlyANewCapturerRestartsIt) {
   EXPECT_FLOAT_EQ(flag.RingFill(), 0);
 }
 
+// This screen heard of the flag later than the server placed it, so its own
+// countdown runs behind: a capture's start shows that the lock is over.
+TEST_F(FlagTest, ACaptureStartedWhileThisScreenStillCountsTheLockUnlocksItHereToo) {
+  FlagCtrl& flag = Place();
+  Seconds(2);
+  flag.UpdateFlag(Taking(3));
+  EXPECT_FALSE(flag.Locked());
+  GAM::GAM26_Push broken;
+  broken.State = FlagCtrl::kBrokenOff;
+  flag.UpdateFlag(broken);
+  Seconds(4);
+  EXPECT_FALSE(flag.Locked());
+}
+
 TEST_F(FlagTest, AFlagMadeAgainFromABrokenOffCopyShowsItsCountdown) {
   FlagCtrl& first = Place();
   first.UpdateFlag(Taking(3));

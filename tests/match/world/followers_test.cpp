@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
@@ -71,6 +72,21 @@ TEST_F(Followers, TheCameraEasesAfterItsTargetWithinTheMatchLimits) {
   EXPECT_NEAR(camera_->WorldPosition().x, -9.5f, 0.01f) << "a target that is gone leaves the camera alone";
 }
 
+TEST_F(Followers, AnotherScreenShapeMovesTheLimitsSoTheMapsEdgesStayAtTheScreensEdges) {
+  auto follower = world_->GetCameraFollow(*camera_, *target_);
+  auto& view = *camera_->GetComponent<engine::Camera>();
+  const float half_height = view.HalfHeight();
+  const float edge = 9.5f + half_height * 16 / 9;  // how far a 16:9 screen sees at the limit
+  for (auto [width, height] : {std::pair{1024, 768}, {2560, 1080}, {1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    view.ViewFor(width, height);
+    const float half_width = half_height * static_cast<float>(width) / static_cast<float>(height);
+    EXPECT_NEAR(follower->Goal({30, 0}).x + half_width, edge, 0.01f);
+    EXPECT_NEAR(follower->Goal({-30, 0}).x - half_width, -edge, 0.01f);
+    EXPECT_LT(19 - follower->Goal({19, 0}).x, half_width) << "a hero at the map's end is on the screen";
+  }
+}
+
 TEST_F(Followers, AStagesLimitsPlaceTheCameraAndOnlyVerticalStagesFollowUpward) {
   struct Case {
     int stage;
@@ -130,10 +146,10 @@ TEST_F(Followers, APetFarBehindReappearsBesideItsOwnerAndANearOneClimbsAboveIt) 
 TEST_F(Followers, AHerosVoiceCutsItsLastSoundAndAMissingKindIsSilent) {
   // Two real clips, so they load whether or not a sound device is open.
   std::filesystem::create_directories(folder_.Path() / "sounds");
-  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/notify.wav",
-                             folder_.Path() / "sounds/shot.wav");
-  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/toggle.wav",
-                             folder_.Path() / "sounds/skill.wav");
+  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/notify.ogg",
+                             folder_.Path() / "sounds/shot.ogg");
+  std::filesystem::copy_file(std::filesystem::path(QC_BUILT_ASSETS) / "sounds/ui/toggle.ogg",
+                             folder_.Path() / "sounds/skill.ogg");
   auto shot = engine::AudioClip::Load("sounds/shot");
   auto skill = engine::AudioClip::Load("sounds/skill");
   ASSERT_TRUE(shot && skill);

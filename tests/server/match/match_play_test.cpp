@@ -218,7 +218,7 @@ TEST_F(MatchPlayTest, TwoPlayersPlayAMatchToItsEndAndKeepTheirRewards) {
   ASSERT_TRUE(coins.Bind(1, ann_.account).Step());
   EXPECT_EQ(coins.Integer(0), won.MoneyReward);
   EXPECT_EQ(coins.Integer(1), won.ExpInc);
-  EXPECT_EQ(coins.Integer(2), 20);
+  EXPECT_EQ(coins.Integer(2), 0) << "a one-against-one match is not ranked";
   Play(1);
   EXPECT_EQ(room.Inside(), 2u);
   EXPECT_EQ(Heard(ann_, 137).size(), 1u) << "told once";

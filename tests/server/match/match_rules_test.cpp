@@ -1,7 +1,9 @@
 // The match's small rules as tables: damage through defence, where a
-// bullet's step meets a box, and the flag's capture.
+// bullet's step meets a box, the flag's capture and the rewards.
 #include <gtest/gtest.h>
 
+#include "engine/scratch_folder.h"
+#include "server/database.h"
 #include "server/match/damage_rule.h"
 #include "server/match/flag_contest.h"
 #include "server/match/match_rewards.h"
@@ -86,29 +88,60 @@ TEST(FlagContestTest, LockCaptureBreakAndTeammateRestart) {
   EXPECT_FALSE(flag.Placed());
 }
 
-TEST(MatchRewardTest, TheResultAndThePlayGiveTheReward) {
+TEST(MatchRewardTest, TheResultAndThePlayGiveTheRewardAndOnlyRankedPlayMovesRankPoints) {
   struct Case {
     std::uint8_t outcome;
     std::int32_t kills, flags;
-    bool mvp;
+    bool mvp, ranked;
     server::match::MatchReward reward;
   } cases[] = {
-      {2, 0, 0, false, {100, 60, 20, 10}},
-      {1, 0, 0, false, {60, 40, 0, 10}},
-      {0, 0, 0, false, {40, 30, -10, 10}},
-      {2, 3, 2, true, {100 + 30 + 40 + 30, 60 + 15 + 20, 20, 10 + 6 + 10}},
+      {2, 0, 0, false, true, {100, 60, 20, 10}},
+      {1, 0, 0, false, true, {60, 40, 0, 10}},
+      {0, 0, 0, false, true, {40, 30, -10, 10}},
+      {2, 3, 2, true, true, {100 + 30 + 40 + 30, 60 + 15 + 20, 20, 10 + 6 + 10}},
+      {2, 0, 0, false, false, {100, 60, 0, 10}},
+      {0, 0, 0, false, false, {40, 30, 0, 10}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "outcome " << int{c.outcome} << (c.ranked ? ", ranked" : ""));
     server::match::Standing standing;
     standing.outcome = c.outcome;
     standing.kills = c.kills;
     standing.flags = c.flags;
     standing.mvp = c.mvp;
-    server::match::MatchReward reward = server::match::RewardOf(standing);
+    server::match::MatchReward reward = server::match::RewardOf(standing, c.ranked);
     EXPECT_EQ(reward.coins, c.reward.coins);
     EXPECT_EQ(reward.experience, c.reward.experience);
     EXPECT_EQ(reward.rank_points, c.reward.rank_points);
     EXPECT_EQ(reward.expertise, c.reward.expertise);
+  }
+}
+
+// The end push tells a victory as 2 and anything else as 0, since the
+// client's title is a victory for every value but 0; the account still
+// gets the draw's reward.
+TEST(MatchRewardTest, TheEndPushTellsADrawAsNoVictory) {
+  testing_support::ScratchFolder folder;
+  server::Database database(folder.Path() / "server.db");
+  server::match::MatchOutcome outcome;
+  for (std::uint8_t result : {0, 1, 2}) {
+    server::match::Standing line;
+    line.actor = result + 1;
+    line.entrant.account = result + 1;
+    line.outcome = result;
+    outcome.standings.push_back(line);
+  }
+  struct Case {
+    std::uint8_t outcome, status;
+    bool win;
+  } cases[] = {{0, 0, false}, {1, 0, false}, {2, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "outcome " << int{c.outcome});
+    GameProtocol::GAM::GAM8_Push push =
+        server::match::GrantReward(database, outcome.standings[c.outcome], outcome);
+    EXPECT_EQ(push.MatchStatus, c.status);
+    EXPECT_EQ((*push.StatisticPlayers)[c.outcome].IsWin, c.win);
+    EXPECT_EQ(push.MoneyReward, server::match::RewardOf(outcome.standings[c.outcome], false).coins);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "protocol/gam/gam_messages.h"
 #include "server/match/damage_rule.h"
+#include "server/match/recording_outbox.h"
 
 namespace {
 
@@ -21,22 +22,8 @@ using Ravok::Controller::CharactersRequest;
 using server::match::Match;
 using server::match::MatchRules;
 
-struct Heard {
-  std::int32_t actor = 0;
-  std::uint8_t code = 0;  // the push's opcode or the event's code
-  wire::Table table;
-};
-
-class RecordingOutbox : public server::match::MatchOutbox {
- public:
-  void Push(std::int32_t actor, const GameProtocol::Protocol::PushBase& push) override {
-    heard.push_back({actor, push.OpCode, push.ToDictionary()});
-  }
-  void Event(std::int32_t actor, const wire::EventData& event) override {
-    heard.push_back({actor, event.code, event.parameters});
-  }
-  std::vector<Heard> heard;
-};
+using server_test::Heard;
+using server_test::RecordingOutbox;
 
 constexpr std::int32_t kAnn = 1, kBob = 2;
 constexpr float kGround = -5;
@@ -420,6 +407,53 @@ TEST_F(MatchTest, TheTimeLimitWithEqualScoresIsADraw) {
   EXPECT_EQ(ended->standings[0].outcome, 1);
   EXPECT_EQ(ended->standings[1].outcome, 1);
   EXPECT_EQ(ended->seconds_left, 0);
+}
+
+TEST(MatchClockTest, TheTimeLimitEndsWithNoSecondLeftWhateverItsLength) {
+  // 50 steps a second add up to a hair under or over the limit, by length.
+  for (std::int64_t seconds : {10, 30, 45, 90, 120}) {
+    SCOPED_TRACE(seconds);
+    RecordingOutbox outbox;
+    MatchRules rules;
+    rules.seconds = seconds;
+    Match match(server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/Map1v1.tmj"),
+                {{101, "Ann", 0, 0, 1, 0}, {102, "Bob", 0, 0, 2, 0}}, rules, 7, outbox);
+    match.Arrive(kAnn);
+    match.Arrive(kBob);
+    match.Advance(static_cast<double>(seconds) - 0.5);
+    EXPECT_FALSE(match.Ended());
+    EXPECT_EQ(match.SecondsLeft(), 1);
+    match.Advance(1);
+    ASSERT_TRUE(match.Ended());
+    EXPECT_EQ(match.Outcome()->seconds_left, 0);
+  }
+}
+
+TEST(MatchFlagTest, TheFirstFlagWaitsForEveryClientSoAllCountItsLockTogether) {
+  RecordingOutbox outbox;
+  auto heard_flag = [&](std::int32_t actor) {
+    return std::ranges::count_if(outbox.heard,
+                                 [&](const Heard& h) { return h.actor == actor && h.code == 90; });
+  };
+  const auto map = server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/Map1v1.tmj");
+  Match match(map, {{101, "Ann", 0, 0, 1, 0}, {102, "Bob", 0, 0, 2, 0}}, MatchRules{}, 7, outbox);
+  match.Arrive(kAnn);
+  match.Advance(3);
+  EXPECT_EQ(heard_flag(kAnn), 0) << "Bob is still loading";
+  EXPECT_FALSE(match.Flag().Placed());
+  match.Arrive(kBob);
+  match.Advance(0.02);
+  EXPECT_EQ(heard_flag(kAnn), 1);
+  EXPECT_EQ(heard_flag(kBob), 1) << "in the same step";
+
+  // A client that never comes holds the flag back only for a while.
+  RecordingOutbox alone;
+  Match waiting(map, {{101, "Ann", 0, 0, 1, 0}, {102, "Bob", 0, 0, 2, 0}}, MatchRules{}, 7, alone);
+  waiting.Arrive(kAnn);
+  waiting.Advance(MatchRules{}.first_flag_wait - 0.1);
+  EXPECT_FALSE(waiting.Flag().Placed());
+  waiting.Advance(0.2);
+  EXPECT_TRUE(waiting.Flag().Placed());
 }
 
 TEST_F(MatchTest, AReturningClientHearsTheWholeMatchAsItIsNow) {

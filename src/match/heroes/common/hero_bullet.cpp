@@ -1,7 +1,11 @@
 #include "match/heroes/common/hero_bullet.h"
 
+#include "engine/anim/skeleton_view.h"
 #include "engine/physics/contact.h"
+#include "engine/scene/world_pose.h"
 #include "framework/data/string_define.h"
+#include "framework/sound/lobby_sound_controller.h"
+#include "match/rules/sky_drop.h"
 #include "match/world/collision_events.h"
 
 namespace Ravok::Controller {
@@ -22,8 +26,32 @@ void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const Prope
     SpawnFlashEffect(*flash, position, direction, true);
 }
 
+void HeroBullet::Drop(engine::Vec2 position, engine::Vec2 pointing, const PropertiesBullet& record, int layer,
+                      BULLET type, float gravity, std::string_view fall_clip) {
+  BaseBullets::OnNormalFire(position, pointing, record, layer);
+  _speed = 0;
+  if (_rigid2D) {
+    _rigid2D->Teleport(position);
+    _rigid2D->SetVelocity({});
+    _rigid2D->SetGravityScale(gravity);
+  }
+  BulletType = type;
+  if (auto* skeleton = Transform().GetComponentInChildren<engine::SkeletonView>()) {
+    engine::Skeleton& tracks = skeleton->GetSkeleton();
+    if (!fall_clip.empty()) tracks.SetAnimation(0, fall_clip, true);
+    if (tracks.TrackCount() > 1) tracks.ClearTrack(1);
+  }
+}
+
 void HeroBullet::OnUpdate() {
-  if (Row().motion == BulletMotion::Straight) NormalBulletMotion();
+  switch (Row().motion) {
+    case BulletMotion::None: break;
+    case BulletMotion::Straight: NormalBulletMotion(); break;
+    case BulletMotion::Fall:
+      // Whatever falls past the floor has missed everything: it ends quietly.
+      if (!stopped_ && HasSceneObject() && Transform().WorldPosition().y < match::kFallFloor) ShutDown();
+      break;
+  }
 }
 
 void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
@@ -33,11 +61,39 @@ void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
   if (rule.stun_seconds > 0 && contact.OtherTag() == StringDefine::TAG::ENEMY)
     if (auto* relay = contact.OtherComponent<CollisionEvents>())
       relay->StunOffline(rule.stun_type, rule.stun_seconds);
+  if (rule.end == ContactEnd::StopAnimateEnd) {
+    if (!stopped_) Stop(rule);
+    return;
+  }
+  if (rule.sound)
+    if (auto* sounds = LobbySoundController::Instance()) sounds->PlaySound(*rule.sound);
   if (!rule.impact || !Pool()) return;
   engine::Node* impact = Pool()->GetObject(*rule.impact);
   if (!impact) return;
   SpawnImpactEffect(*impact);
   if (rule.end == ContactEnd::ImpactAndEnd) ShutDown();
+}
+
+void HeroBullet::Stop(const ContactRule& rule) {
+  stopped_ = true;
+  if (_rigid2D) {
+    _rigid2D->SetGravityScale(0);
+    _rigid2D->SetVelocity({});
+  }
+  _speed = 0;
+  if (!rule.end_clip.empty())
+    if (auto* skeleton = Transform().GetComponentInChildren<engine::SkeletonView>())
+      skeleton->GetSkeleton().AddAnimation(1, rule.end_clip, false);
+  if (rule.impact && Pool())
+    if (engine::Node* impact = Pool()->GetObject(*rule.impact)) SpawnImpactEffect(*impact);
+  if (rule.sound)
+    if (auto* sounds = LobbySoundController::Instance()) sounds->PlaySound(*rule.sound);
+  // The end goes through the entity world, once: the object comes back with
+  // the bullet's removal, and a bullet already gone is left alone.
+  if (!Pool()) return ShutDown();
+  Pool()->CallAfter(rule.end_seconds, [this, life = std::weak_ptr<bool>(life_)] {
+    if (life.lock() && !IsDestroyed()) ShutDown();
+  });
 }
 
 void HeroBullet::OnDestroyed() {

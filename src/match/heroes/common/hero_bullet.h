@@ -12,6 +12,7 @@
 // impact to give, the bullet flies on until its range ends.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,7 @@ namespace Ravok::Controller {
 enum class BulletMotion : uint8_t {
   None,      // stays where it was fired
   Straight,  // along its heading at its speed, to its end point
+  Fall,      // by the physics engine's gravity alone, until it meets something or passes the floor
 };
 
 enum class FlashKind : uint8_t {
@@ -34,6 +36,9 @@ enum class FlashKind : uint8_t {
 enum class ContactEnd : uint8_t {
   ImpactAndEnd,  // the impact shows and the bullet ends
   Pierce,        // the impact shows and the bullet flies on
+  // The first contact stops the bullet where it is, plays its own end clip
+  // and ends it `end_seconds` later; later contacts only deal damage.
+  StopAnimateEnd,
 };
 
 struct ContactRule {
@@ -44,6 +49,10 @@ struct ContactRule {
   // `stun_seconds` (0: no stun), showing the status of `stun_type`.
   uint8_t stun_type = 0;
   float stun_seconds = 0;
+  std::optional<EnumDefine::LobbySound> sound;  // a scene-wide sound with the impact
+  // StopAnimateEnd: the clip on track 1 of the bullet's own skeleton, and the time left.
+  std::string_view end_clip;
+  float end_seconds = 0;
 };
 
 struct BulletRow {
@@ -66,6 +75,13 @@ class HeroBullet : public PooledBullets {
   void Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer,
             BULLET type);
 
+  // A falling firing step: put at `position` with its art's +x along
+  // `pointing`, on `layer`, still, then left to fall with `gravity` (its
+  // row's motion is Fall); `fall_clip`, when given, loops on track 0 of the
+  // bullet's own skeleton. Only the record's damage is used.
+  void Drop(engine::Vec2 position, engine::Vec2 pointing, const PropertiesBullet& record, int layer,
+            BULLET type, float gravity = 1, std::string_view fall_clip = {});
+
   void OnUpdate() override;
   void OnTriggerEnter(const engine::Contact& contact) override;
 
@@ -76,7 +92,12 @@ class HeroBullet : public PooledBullets {
   const BulletRow& Row() const { return (*rows_)[static_cast<size_t>(BulletType)]; }
 
  private:
+  // The stop of StopAnimateEnd: still, its clip, and its end timed on the pool.
+  void Stop(const ContactRule& rule);
+
   const BulletRows* rows_;
+  bool stopped_ = false;
+  std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Ravok::Controller

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match/heroes/common/cast_timeline.h"
+#include "match/rules/sky_drop.h"
 #include "match/rules/volley.h"
 #include "match/world/base_bullets.h"
 #include "match/world/base_guns.h"
@@ -57,6 +58,23 @@ class HeroGun : public BaseGuns {
       later.push_back({shot.delay_seconds, [key, shot, record, layer = _bulletLayer, type] {
                          Shoot(key, shot.origin, shot.direction, record, layer, type);
                        }});
+    }
+    if (!later.empty()) After(std::move(later));
+  }
+  // Every piece of `drop` around the caster's x moved along `stick_x` by
+  // `record.Distance`, let fall with the bullet's OnFireSkillB: the
+  // undelayed ones now, the others later on the pool.
+  void FireSkyDrop(const match::SkyDrop& drop, EnumDefine::ObjectName key, float caster_x, float stick_x,
+                   engine::Vec2 direction, const PropertiesBullet& record) const {
+    std::vector<CastTimeline::Step> later;
+    for (const match::PlannedDrop& piece : match::PlanSkyDrop(drop, caster_x, stick_x, record.Distance)) {
+      auto fall = [key, piece, direction, record, layer = _bulletLayer] {
+        if (auto bullet = TakeBullet(key)) bullet->OnFireSkillB(piece.origin, direction, record, layer);
+      };
+      if (piece.delay_seconds <= 0)
+        fall();
+      else
+        later.push_back({piece.delay_seconds, fall});
     }
     if (!later.empty()) After(std::move(later));
   }

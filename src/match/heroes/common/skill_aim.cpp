@@ -1,6 +1,7 @@
 #include "match/heroes/common/skill_aim.h"
 
 #include "engine/scene/world_pose.h"
+#include "match/heroes/common/ground_point.h"
 #include "match/heroes/common/range_arrow.h"
 #include "match/world/base_pools.h"
 
@@ -23,7 +24,8 @@ void SkillAim::Press(EnumDefine::SKILL skill) {
   host_->SetSkillDirection(facing);
   if (row.resets_shot_clock) host_->ResetShotClock();
   DisableMark();
-  if (engine::Node* mark = TakeMark(skill)) {
+  engine::Node* mark = TakeMark(skill);
+  if (mark && row.mark == MarkKind::RangeArrow) {
     RangeArrow::Size(*mark, host_->SkillRange(skill));
     if (engine::Node* pivot = host_->HeroAimPivot()) RangeArrow::Point(*mark, pivot->WorldPosition(), facing);
   }
@@ -39,11 +41,14 @@ void SkillAim::Drag(EnumDefine::SKILL skill, engine::Vec2 direction) {
     host_->FaceRight(false);
   host_->SetSkillDirection(direction);
   if (row.sets_aiming) host_->SetAiming();
-  engine::Node* mark = mark_ ? mark_.Get() : TakeMark(skill);  // a drag without a press: unscaled
+  engine::Node* mark = mark_ ? mark_.Get() : nullptr;
+  if (!mark && row.mark != MarkKind::Unplaced) mark = TakeMark(skill);  // a drag without a press: unscaled
+  if (mark && row.mark == MarkKind::GroundPoint)
+    GroundPoint::Place(*mark, GroundPoint::At(host_->HeroPosition(), direction.x, host_->SkillRange(skill)));
   engine::Node* pivot = host_->HeroAimPivot();
   if (!pivot) return;
   if (row.turns_pivot) engine::SetWorldUp(*pivot, direction);
-  if (mark) RangeArrow::Point(*mark, pivot->WorldPosition(), direction);
+  if (mark && row.mark == MarkKind::RangeArrow) RangeArrow::Point(*mark, pivot->WorldPosition(), direction);
 }
 
 void SkillAim::Release(EnumDefine::SKILL skill) {

@@ -23,8 +23,10 @@ namespace Ravok::Controller {
 class BasePools;
 
 enum class MarkKind : uint8_t {
-  None,        // no mark
-  RangeArrow,  // an arrow from the aim pivot, as long as the skill's range
+  None,         // no mark
+  RangeArrow,   // an arrow from the aim pivot, as long as the skill's range
+  GroundPoint,  // a mark on the ground line where the skill lands, placed by the stick's x
+  Unplaced,     // taken on the press and left where its pool keeps it; a drag neither takes nor moves it
 };
 
 struct SkillAimRow {
@@ -45,6 +47,12 @@ class SkillAimHost {
   virtual ~SkillAimHost() = default;
   virtual engine::Vec2 HeroFacing() const = 0;     // the hero's right axis
   virtual engine::Node* HeroAimPivot() const = 0;  // none while the hero has no skeleton
+  // The hero's feet, where a ground mark measures from; by default the aim
+  // pivot's place (a hero whose skills mark the ground gives its feet).
+  virtual engine::Vec2 HeroPosition() const {
+    engine::Node* pivot = HeroAimPivot();
+    return pivot ? pivot->WorldPosition() : engine::Vec2{};
+  }
   virtual float SkillRange(EnumDefine::SKILL skill) const = 0;
   virtual BasePools* MarkPool() const = 0;  // the hero's pool; none before the scene has one
   virtual void LimitButtons(EnumDefine::SKILL skill) = 0;

@@ -1,0 +1,60 @@
+#pragma once
+// The local player's side of a hero that aims its skills with a stick and
+// may hold a timed stance: the skill stick's flow (SkillAim) and the
+// stance's needs (TimedStance) laid over the local player once, so a
+// hero's controller names only its rows, its pool and its casts.
+#include <array>
+#include <memory>
+
+#include "match/character/my_player_ctrl.h"
+#include "match/heroes/common/skill_aim.h"
+#include "match/heroes/common/timed_stance.h"
+
+namespace Ravok::Controller {
+
+class HeroController : public MyPlayerCtrl, protected SkillAimHost, protected StanceHost {
+ public:
+  // `rows` must outlive the controller (a hero keeps them as a constant).
+  HeroController(engine::Node& body, const std::array<SkillAimRow, 2>& rows);
+
+  void OnStartPressSkill(SKILL skill) override { aim_.Press(skill); }
+  void OnDragSkill(SKILL skill, engine::Vec2 direction) override { aim_.Drag(skill, direction); }
+  void OnActionSkill(SKILL skill) override { aim_.Release(skill); }
+  void OnCancelSkill() override { aim_.Cancel(); }
+  void DisableMarkSkill() override { aim_.DisableMark(); }
+
+  // The aim mark shown, or none.
+  engine::Node* MarkShown() const { return aim_.Mark(); }
+  bool Protected() const { return _isProtected; }
+  bool SkillAiming() const { return _aimingSkill; }
+
+ protected:
+  // The hero's own pool, for its marks; none before the scene has one.
+  BasePools* MarkPool() const override = 0;
+
+  engine::Vec2 HeroFacing() const override { return BaseCharacters::Facing(); }
+  engine::Node* HeroAimPivot() const override { return DirectionFire.Get(); }
+  engine::Vec2 HeroPosition() const override { return Transform().WorldPosition(); }
+  float SkillRange(SKILL skill) const override;
+  void LimitButtons(SKILL skill) override;
+  void HandBackControls() override;
+  void ResetShotClock() override;
+  void SetAiming() override { _isAiming = true; }
+  void FaceRight(bool right) override { UpdateRotation({right ? 1.0f : -1.0f, 0}); }
+  void SetSkillDirection(engine::Vec2 direction) override { _directSkill = direction; }
+  void SetAction(ACTION action) override { MyAction = action; }
+
+  void StanceLimit(StanceControls controls, BUTTON button) override;
+  void StanceProtect(bool on) override { _isProtected = on; }
+  void StanceAiming(bool on) override { _aimingSkill = on; }
+  void StanceHandBack() override;
+
+  // Whether a stun, bind or death holds, for timed steps that give the controls back.
+  bool ControlsLocked() const { return PlayerHasLock() || IsDead(); }
+
+  SkillAim aim_;
+  // What the hero's delayed steps check before they touch it.
+  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace Ravok::Controller

@@ -1,0 +1,20 @@
+#pragma once
+// Lucian's water shot, the one bullet of all his attacks: it flies straight
+// with a splash at the muzzle and shows its impact where it strikes.
+#include "match/heroes/common/hero_bullet.h"
+
+namespace Ravok::Controller {
+
+class LucianBullet : public HeroBullet {
+ public:
+  LucianBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
+
+  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
+                    int layer) override {
+    Fire(position, direction, record, layer, BULLET::NORMAL);
+  }
+
+  static const BulletRows& Rows();
+};
+
+}  // namespace Ravok::Controller

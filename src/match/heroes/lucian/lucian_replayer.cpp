@@ -1,0 +1,39 @@
+#include "match/heroes/lucian/lucian_replayer.h"
+
+#include "match/heroes/common/cast_timeline.h"
+#include "match/heroes/lucian/lucian_controller.h"
+#include "match/heroes/lucian/lucian_gun.h"
+
+namespace Ravok::Controller {
+
+const StanceRow& LucianReplayer::Dive() {
+  static const StanceRow dive{.seconds = LucianController::Dive().seconds,
+                              .layer = LucianController::Dive().layer,
+                              .pose = LucianController::Dive().pose,
+                              .end_pose = StanceEndPose::ClearOverlay};
+  return dive;
+}
+
+LucianReplayer::LucianReplayer(engine::Node& body) : HeroReplayer(body), dive_(*this, *this, Dive()) {}
+
+void LucianReplayer::DoActionSkillA() {
+  dive_.Begin();
+  if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_A);
+}
+
+void LucianReplayer::DoActionSkillB() {
+  if (MyAnim) MyAnim->AddStableAnimation("skill03a", true, "skill03b");
+  if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_B);
+  if (!HasSceneObject()) return;
+  std::vector<CastTimeline::Step> steps;
+  for (int wave = 1; wave <= LucianGun::kWaves; ++wave)
+    steps.push_back({.at = (wave - 1) * LucianController::kWaveGap, .act = [this, wave] {
+                       if (MyGuns) LucianGun::FireWave(*MyGuns, wave, Transform().WorldPosition());
+                     }});
+  steps.push_back({.at = LucianGun::kWaves * LucianController::kWaveGap, .act = [this] {
+                     if (MyAnim) MyAnim->ClearTrack();
+                   }});
+  StartRoutine(CastTimeline::Play(std::move(steps), {.life = life_, .object = &SceneObject(), .locked = {}}));
+}
+
+}  // namespace Ravok::Controller
