@@ -261,8 +261,9 @@ TEST_F(LoopbackTest, JoinsTheMatchRoomAndHearsAnotherPlayersSnapshot) {
   ASSERT_TRUE(Network::TarvicNetwork::JoinRoom("77"));
   ASSERT_TRUE(Until([&] { return Client().State() == ClientState::JOINED; }));
   EXPECT_EQ(events->joins, 1);
-  // The player list (push 92) and the flag (push 90) wait for the match controller.
-  ASSERT_TRUE(Until([] { return Network::PushManager::Instance().ParkedCount() == 2; }));
+  // The player list (push 92) waits for the match controller; the flag
+  // (push 90) comes once the other player's client is in too.
+  ASSERT_TRUE(Until([] { return Network::PushManager::Instance().ParkedCount() == 1; }));
 
   wire::Table join{{255, wire::Value("77")}, {10, wire::Value(std::int32_t{77})}};
   ASSERT_TRUE(other.peer().OpCustom(226, &join, true, 0, true));
@@ -282,6 +283,7 @@ TEST_F(LoopbackTest, JoinsTheMatchRoomAndHearsAnotherPlayersSnapshot) {
     return false;
   }));
   EXPECT_EQ(*other.events.back().parameters.Find(33), wire::Value(std::int32_t{1}));
+  EXPECT_TRUE(other.Until([] { return Network::PushManager::Instance().ParkedCount() == 2; }));
 }
 
 }  // namespace

@@ -159,6 +159,11 @@ class MyPlayerCtrl : public BaseCharacters {
   // --- Snapshot (online).
   bool HasAvailableInputMessages();
   void SendUpdateProperties();
+  // A snapshot of the hero's own making (a turret's shot) sent at once,
+  // outside the pacing, leaving the pending one alone.
+  void SendExtraSnapshot(const CharactersRequest& snapshot) const {
+    if (send_snapshot_) send_snapshot_(snapshot);
+  }
   bool FullAvailableTimeDistance() const;
   bool CheckShoot() const;
   // A monotonic clock in milliseconds; only differences of it are used.
@@ -169,6 +174,11 @@ class MyPlayerCtrl : public BaseCharacters {
 
   // Tests and tools replace the room layer.
   void SetSnapshotSender(SnapshotSender sender) { send_snapshot_ = std::move(sender); }
+  // Sends one more snapshot at once, outside the pacing (a companion's
+  // shot); online only.
+  void SendSnapshotNow(const CharactersRequest& snapshot) {
+    if (!_offlineMode && send_snapshot_) send_snapshot_(snapshot);
+  }
   const std::optional<CharactersRequest>& PendingSnapshot() const { return request; }
   float CurrentHP() const { return _currentHP; }
   float StunLeft() const { return _countTimeStuning; }

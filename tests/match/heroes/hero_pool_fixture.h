@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,9 +30,12 @@ class HeroPoolFixture : public ReplicaFixture {
   using Key = Ravok::Controller::EnumDefine::ObjectName;
   using CHARACTER = Ravok::Controller::EnumDefine::CHARACTER;
 
-  // `clips` are the hero's own animations, added to the small rig.
+  using Shape = std::function<void(Key, engine::Node&)>;
+
+  // `clips` are the hero's own animations, added to the small rig; `shape`
+  // may give a template more (a skeleton of its own, a solid part).
   HeroPoolFixture(CHARACTER hero, std::initializer_list<int> keys, std::initializer_list<int> falling,
-                  std::initializer_list<const char*> clips)
+                  std::initializer_list<const char*> clips, const Shape& shape = {})
       : hero_(hero) {
     using namespace Ravok::Controller;
     RegisterHeroes(engine::ComponentRegistry::Global());
@@ -80,6 +84,7 @@ class HeroPoolFixture : public ReplicaFixture {
       } else {
         made.AddChild("look");
       }
+      if (shape) shape(key, made);
       entries.push_back({"", 6, &made});
     }
     templates.SetActive(false);
@@ -118,8 +123,9 @@ class HeroPoolFixture : public ReplicaFixture {
     return out;
   }
   // A body of `tag` entering the bullet's trigger; `stunned` hears the
-  // seconds of an offline stun.
-  void Meet(engine::Node& bullet, const std::string& tag, float* taken = nullptr, float* stunned = nullptr) {
+  // seconds of an offline stun, `status` its kind.
+  void Meet(engine::Node& bullet, const std::string& tag, float* taken = nullptr, float* stunned = nullptr,
+            int* status = nullptr) {
     engine::Node& other = AddNode(tag);
     other.SetTag(tag);
     auto& collider = other.AddComponent<engine::BoxCollider>();
@@ -127,8 +133,9 @@ class HeroPoolFixture : public ReplicaFixture {
         [taken](float amount) {
           if (taken) *taken += amount;
         },
-        [stunned](uint8_t, float seconds) {
+        [stunned, status](uint8_t type, float seconds) {
           if (stunned) *stunned = seconds;
+          if (status) *status = type;
         });
     engine::Contact contact;
     contact.other = &collider;

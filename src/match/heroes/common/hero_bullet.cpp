@@ -1,10 +1,14 @@
 #include "match/heroes/common/hero_bullet.h"
 
+#include <cmath>
+
+#include "engine/anim/particle_system.h"
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/contact.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world_pose.h"
 #include "framework/data/string_define.h"
-#include "framework/sound/lobby_sound_controller.h"
+#include "match/heroes/common/match_sound.h"
 #include "match/rules/sky_drop.h"
 #include "match/world/collision_events.h"
 
@@ -17,6 +21,11 @@ void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const Prope
   if (_rigid2D) _rigid2D->Teleport(position);
   BulletType = type;
   const BulletRow& row = Row();
+  if (row.trail_along_shot)
+    if (auto* trail = Transform().GetComponent<engine::ParticleSystem>()) {
+      trail->SetStartRotation(std::atan2(-direction.y, direction.x));
+      trail->Restart();
+    }
   if (row.flash == FlashKind::None || !row.flash_key || !Pool()) return;
   engine::Node* flash = Pool()->GetObject(*row.flash_key);
   if (!flash) return;  // still filling: no flash for this shot
@@ -43,6 +52,18 @@ void HeroBullet::Drop(engine::Vec2 position, engine::Vec2 pointing, const Proper
   }
 }
 
+void HeroBullet::Lob(const match::Arc& arc, float seconds, engine::Vec2 aim, const PropertiesBullet& record,
+                     int layer, BULLET type) {
+  Fire(arc.start, aim, record, layer, type);
+  stopped_ = false;
+  arc_ = arc;
+  arc_seconds_ = seconds;
+  arc_elapsed_ = 0;
+  _endPosition = arc.end;
+  _direct = match::ArcHeadingAt(arc, 0);
+  if (HasSceneObject()) engine::SetWorldRight(Transform(), Row().turns_on_arc ? _direct : engine::Vec2{1, 0});
+}
+
 void HeroBullet::OnUpdate() {
   switch (Row().motion) {
     case BulletMotion::None: break;
@@ -51,7 +72,35 @@ void HeroBullet::OnUpdate() {
       // Whatever falls past the floor has missed everything: it ends quietly.
       if (!stopped_ && HasSceneObject() && Transform().WorldPosition().y < match::kFallFloor) ShutDown();
       break;
+    case BulletMotion::Orbit:
+    case BulletMotion::Roll:
+    case BulletMotion::Tether: break;  // the hero's own bullet steps these
+    case BulletMotion::ArcThenOn:
+    case BulletMotion::ArcThenEnd:
+      if (!stopped_) ArcMotion();
+      break;
   }
+}
+
+void HeroBullet::ArcMotion() {
+  if (!HasSceneObject()) return;
+  engine::Node& object = Transform();
+  float frame = static_cast<float>(engine::Clock::Current().DeltaTime());
+  if (!ArcDone()) {
+    match::ArcStep step = match::StepArc(arc_, arc_seconds_, arc_elapsed_, frame);
+    arc_elapsed_ = step.elapsed;
+    _direct = step.heading;
+    object.SetWorldPosition(step.position);
+    if (Row().turns_on_arc) engine::SetWorldRight(object, step.heading);
+    return;
+  }
+  if (Row().motion == BulletMotion::ArcThenEnd) {
+    ShutDown();
+    return;
+  }
+  engine::Vec2 at = object.WorldPosition() + _direct * (_speed * frame);
+  object.SetWorldPosition(at);
+  if (at.y < kLobFloorY) ShutDown();
 }
 
 void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
@@ -65,8 +114,11 @@ void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
     if (!stopped_) Stop(rule);
     return;
   }
-  if (rule.sound)
-    if (auto* sounds = LobbySoundController::Instance()) sounds->PlaySound(*rule.sound);
+  if (rule.sound) PlayMatchSound(*rule.sound);
+  if (rule.end == ContactEnd::End) {
+    ShutDown();
+    return;
+  }
   if (!rule.impact || !Pool()) return;
   engine::Node* impact = Pool()->GetObject(*rule.impact);
   if (!impact) return;
@@ -86,8 +138,7 @@ void HeroBullet::Stop(const ContactRule& rule) {
       skeleton->GetSkeleton().AddAnimation(1, rule.end_clip, false);
   if (rule.impact && Pool())
     if (engine::Node* impact = Pool()->GetObject(*rule.impact)) SpawnImpactEffect(*impact);
-  if (rule.sound)
-    if (auto* sounds = LobbySoundController::Instance()) sounds->PlaySound(*rule.sound);
+  if (rule.sound) PlayMatchSound(*rule.sound);
   // The end goes through the entity world, once: the object comes back with
   // the bullet's removal, and a bullet already gone is left alone.
   if (!Pool()) return ShutDown();
@@ -96,8 +147,20 @@ void HeroBullet::Stop(const ContactRule& rule) {
   });
 }
 
+engine::Skeleton::TrackEntry* HeroBullet::PlayPose(engine::SkeletonView* skeleton, int track,
+                                                   std::string_view name, bool loop, bool queued,
+                                                   float delay) {
+  if (!skeleton) return nullptr;
+  engine::Skeleton& pose = skeleton->GetSkeleton();
+  if (!pose.GetRig() || !pose.GetRig()->FindAnimation(name)) return nullptr;
+  return queued ? &pose.AddAnimation(track, name, loop, delay) : &pose.SetAnimation(track, name, loop);
+}
+
 void HeroBullet::OnDestroyed() {
+  life_.reset();  // its timed work ends with it
   if (_collision) _collision->ClearListener();
+  if (const auto& key = Row().removal_impact; key && Pool() && HasSceneObject())
+    if (engine::Node* impact = Pool()->GetObject(*key)) SpawnImpactEffect(*impact);
   PooledBullets::OnDestroyed();
 }
 

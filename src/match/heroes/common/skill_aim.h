@@ -27,6 +27,8 @@ enum class MarkKind : uint8_t {
   RangeArrow,   // an arrow from the aim pivot, as long as the skill's range
   GroundPoint,  // a mark on the ground line where the skill lands, placed by the stick's x
   Unplaced,     // taken on the press and left where its pool keeps it; a drag neither takes nor moves it
+  Line,         // a line from the aim pivot along its right axis, at its own size
+  ArcPreview,   // the lob drawn ahead from the gun tip, level, as far as the stick leans
 };
 
 struct SkillAimRow {
@@ -35,10 +37,17 @@ struct SkillAimRow {
   bool limits_buttons = true;  // only this skill's button stays on from the press
   BaseCharacters::ACTION prepare = BaseCharacters::ACTION::NONE;   // sent on the press
   BaseCharacters::ACTION action = BaseCharacters::ACTION::SKILL1;  // sent on the release
-  bool resets_shot_clock = true;   // the normal gun waits a full interval after the press
-  bool turns_pivot = true;         // the stick turns the aim pivot
-  bool sets_aiming = true;         // the stick sets the aiming flag
-  bool cancel_on_release = false;  // the release also gives the controls back
+  bool resets_shot_clock = true;    // the normal gun waits a full interval after the press
+  bool turns_pivot = true;          // the stick turns the aim pivot
+  bool sets_aiming = true;          // the stick sets the aiming flag
+  bool cancel_on_release = false;   // the release also gives the controls back
+  bool press_turns_pivot = false;   // the press points the aim pivot along the facing
+  bool drag_takes_mark = true;      // a drag with no mark shown takes one (unscaled)
+  bool drag_sets_direction = true;  // the stick becomes the skill's direction
+  // ArcPreview: the lob's rise above its middle, units; it reaches the
+  // skill's range times the stick's sideways lean, and the stick turns the
+  // pivot to the lob's rise rather than along itself.
+  float arc_peak = 0;
 };
 
 // What a skill aim needs of the local player.
@@ -50,6 +59,11 @@ class SkillAimHost {
   // The hero's feet, where a ground mark measures from; by default the aim
   // pivot's place (a hero whose skills mark the ground gives its feet).
   virtual engine::Vec2 HeroPosition() const {
+    engine::Node* pivot = HeroAimPivot();
+    return pivot ? pivot->WorldPosition() : engine::Vec2{};
+  }
+  // Where a lob leaves; the aim pivot's place unless the hero says better.
+  virtual engine::Vec2 HeroGunTip() const {
     engine::Node* pivot = HeroAimPivot();
     return pivot ? pivot->WorldPosition() : engine::Vec2{};
   }

@@ -1,0 +1,25 @@
+#pragma once
+// Caitlyn on another player's screen: the rocket's wind-up and shot poses
+// over her, the rocket from the replica's own rifle along the received
+// direction, and her ward set down 0.5 s after the call one step ahead of
+// the replica along its facing, where the player's own lands.
+#include <memory>
+
+#include "match/character/other_player_ctrl.h"
+
+namespace Ravok::Controller {
+
+class CaitlynReplayer : public OtherPlayerCtrl {
+ public:
+  using OtherPlayerCtrl::OtherPlayerCtrl;
+
+ protected:
+  void DoActionPrepareSkillA() override;
+  void DoActionSkillA() override;
+  void DoActionSkillB() override;
+
+ private:
+  std::shared_ptr<const void> life_ = std::make_shared<int>(0);  // what the ward's delay checks
+};
+
+}  // namespace Ravok::Controller
