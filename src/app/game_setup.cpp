@@ -40,6 +40,7 @@
 #include "match/online/register_match.h"
 #include "progression/register_progression.h"
 #include "social/register_social.h"
+#include "stages/register_stages.h"
 
 namespace app {
 
@@ -90,6 +91,7 @@ void SetUpGame() {
   social::RegisterSocial(registry);
   Ravok::Controller::RegisterMatchComponents(registry);
   Ravok::Controller::RegisterHeroes(registry);
+  stages::RegisterStages(registry);
   progression::RegisterProgression(registry);
   WireNetwork();
   // The configuration's messages go through the dialog service.

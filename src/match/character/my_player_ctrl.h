@@ -190,6 +190,10 @@ class MyPlayerCtrl : public BaseCharacters {
   // The spawn armour, a display only.
   engine::Routine IEProtect();
   engine::Routine IEUnlockJump(double seconds);
+  // Landing gives the jumps back and, unless a lock holds, the skills;
+  // leaving the ground takes the skills and a shown aim mark away.
+  virtual void OnCollisionEnter(const engine::Contact& contact);
+  virtual void OnCollisionExit(const engine::Contact& contact);
 
   // Fields of the pad's machine.
   bool _lockRun = false;
@@ -229,8 +233,6 @@ class MyPlayerCtrl : public BaseCharacters {
   bool _isDead = false;
 
  private:
-  void OnCollisionEnter(const engine::Contact& contact);
-  void OnCollisionExit(const engine::Contact& contact);
   void OnTriggerEnter(const engine::Contact& contact);
   void OnTriggerExit(const engine::Contact& contact);
   void ResetBody();

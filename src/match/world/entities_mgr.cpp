@@ -93,6 +93,11 @@ BaseCharacters* EntitiesMgr::GetOtherPlayer(int32_t actor, uint8_t hero, uint8_t
   return MakeHero(actor, hero, skin, false);
 }
 
+BaseCharacters* EntitiesMgr::GetPlayerOf(int32_t actor, uint8_t hero, uint8_t skin, const HeroMaker& make) {
+  if (BaseCharacters* known = FindPlayer(actor)) return known;
+  return MakeHero(actor, hero, skin, make);
+}
+
 BaseCharacters* EntitiesMgr::MakeHero(int32_t actor, uint8_t hero, uint8_t skin, bool local) {
   if (BaseCharacters* known = FindPlayer(actor)) return known;
   auto hero_id = static_cast<EnumDefine::CHARACTER>(hero);
@@ -102,6 +107,11 @@ BaseCharacters* EntitiesMgr::MakeHero(int32_t actor, uint8_t hero, uint8_t skin,
                          hero, actor);
     return nullptr;
   }
+  return MakeHero(actor, hero, skin, *maker);
+}
+
+BaseCharacters* EntitiesMgr::MakeHero(int32_t actor, uint8_t hero, uint8_t skin, const HeroMaker& make) {
+  auto hero_id = static_cast<EnumDefine::CHARACTER>(hero);
   const ConfigLoader* data = ConfigLoader::Instance();
   std::string path =
       data ? data->GetCharacter(hero_id, static_cast<EnumDefine::CHARACTER_SKIN>(skin)) : std::string();
@@ -111,7 +121,7 @@ BaseCharacters* EntitiesMgr::MakeHero(int32_t actor, uint8_t hero, uint8_t skin,
   }
   if (!path.ends_with(".xml")) path += ".xml";  // the data names templates without their extension
   engine::Node& body = engine::LayoutLoader::Global().Instantiate(path, GetNode().GetScene()->Root());
-  std::shared_ptr<BaseCharacters> made = (*maker)(body);
+  std::shared_ptr<BaseCharacters> made = make(body);
   if (!made) {
     body.Destroy();
     return nullptr;

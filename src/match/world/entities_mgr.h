@@ -17,6 +17,7 @@
 // template, a pool that has no copy yet); callers skip that hero, bullet or
 // item. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,6 +61,10 @@ class EntitiesMgr : public engine::Component {
   BaseCharacters* GetMyPlayer(int32_t actor, uint8_t hero, uint8_t skin);
   BaseCharacters* GetOtherPlayer(int32_t actor, uint8_t hero, uint8_t skin);
   BaseCharacters* FindPlayer(int32_t actor) const;
+  // The hero of the actor as above, but of a class its caller brings (the
+  // tutorial's player and enemies, which no hero registers as its own).
+  using HeroMaker = std::function<std::shared_ptr<BaseCharacters>(engine::Node& body)>;
+  BaseCharacters* GetPlayerOf(int32_t actor, uint8_t hero, uint8_t skin, const HeroMaker& make);
 
   // A bullet of class T on a copy taken from `pool` under `key`, registered;
   // none when the pool has no copy (still filling, or no such key): the shot
@@ -99,6 +104,7 @@ class EntitiesMgr : public engine::Component {
  private:
   static framework::InstanceSlot<EntitiesMgr>& Slot();
   BaseCharacters* MakeHero(int32_t actor, uint8_t hero, uint8_t skin, bool local);
+  BaseCharacters* MakeHero(int32_t actor, uint8_t hero, uint8_t skin, const HeroMaker& make);
   void Tick(void (BaseCtrl::*hook)());
 
   std::vector<std::shared_ptr<BaseCtrl>> _listEntities;
