@@ -174,11 +174,6 @@ class MyPlayerCtrl : public BaseCharacters {
 
   // Tests and tools replace the room layer.
   void SetSnapshotSender(SnapshotSender sender) { send_snapshot_ = std::move(sender); }
-  // Sends one more snapshot at once, outside the pacing (a companion's
-  // shot); online only.
-  void SendSnapshotNow(const CharactersRequest& snapshot) {
-    if (!_offlineMode && send_snapshot_) send_snapshot_(snapshot);
-  }
   const std::optional<CharactersRequest>& PendingSnapshot() const { return request; }
   float CurrentHP() const { return _currentHP; }
   float StunLeft() const { return _countTimeStuning; }

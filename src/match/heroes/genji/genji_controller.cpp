@@ -68,8 +68,9 @@ void GenjiController::DoShoot() {
     auto& shadow = static_cast<GenjiShadow&>(*live);
     engine::Vec2 direction = ShadowAim(shadow);
     shadow.ShadowAttack(direction);
-    SendSnapshotNow(Companion::ShotSnapshot(
-        STATE::SHADOW, ACTION::SHOOT, shadow.SceneObject().WorldPosition(), direction, shadow.PointFire()));
+    if (!OfflineMode())  // peers hear of it; offline there are none
+      SendExtraSnapshot(Companion::ShotSnapshot(
+          STATE::SHADOW, ACTION::SHOOT, shadow.SceneObject().WorldPosition(), direction, shadow.PointFire()));
   }
 }
 
