@@ -34,7 +34,7 @@ constexpr std::uint8_t kPetBook = 3, kPetPhoenix = 4;
 constexpr double kCloneLag = 0.5, kCloneSeconds = 10;
 constexpr double kTurretDelay = 1, kTurretTick = 0.5;
 constexpr int kTurretTicks = 20;
-constexpr float kTurretReach = 10, kTurretPivot = 0.5f, kTargetLift = 0.5f;
+constexpr float kTurretReach = 10, kTurretPivot = 0.62f, kTargetLift = 0.5f;
 
 bool Finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 

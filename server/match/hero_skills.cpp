@@ -158,7 +158,7 @@ std::vector<Deed> ZuzezBlast(const CastInput& in) {
   return {{0.75, true, Burst{in.fire_point - in.feet, record.Distance, {0, KnockBackOf(record)}}}};
 }
 std::vector<Deed> ZuzezOrbs(const CastInput&) {
-  return {{0, false, OrbField{kZuzezOrbs, kZuzezOrbSeconds, 0.35f, {10, 0}}}};
+  return {{0, false, OrbField{kZuzezOrbs, kZuzezOrbSeconds, 0.3f, {10, 0}}}};
 }
 
 std::vector<Deed> JunkratGrenades(const CastInput&) {

@@ -38,7 +38,7 @@ inline constexpr int kZuzezOrbs = 3;  // the orb field's content holds three orb
 inline constexpr double kCloneSeconds = 10;
 inline constexpr double kTurretDelay = 1, kTurretSeconds = 10;
 inline constexpr int kTurretShots = 20;
-inline constexpr double kTurretTick = 0.5;       // seconds between the turret's looks for a target
-inline constexpr float kTurretPivotLift = 0.5f;  // its barrel's pivot over the point its snapshot names
+inline constexpr double kTurretTick = 0.5;        // seconds between the turret's looks for a target
+inline constexpr float kTurretPivotLift = 0.62f;  // its barrel's pivot over the point its snapshot names
 
 }  // namespace server::match

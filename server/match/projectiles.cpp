@@ -9,7 +9,7 @@
 namespace server::match {
 namespace {
 
-constexpr float kRollLift = 0.3f;  // a rolling bomb's middle over the ground it rolls on
+constexpr float kRollLift = 0.38f;  // a rolling bomb's middle (its radius) over the ground it rolls on
 
 engine::Vec2 Heading(engine::Vec2 from, engine::Vec2 to, engine::Vec2 otherwise) {
   engine::Vec2 along = to - from;

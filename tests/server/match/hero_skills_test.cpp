@@ -12,6 +12,7 @@
 #include "protocol/gam/gam_messages.h"
 #include "server/match/damage_rule.h"
 #include "server/match/hero_loadout.h"
+#include "server/match/hero_skills.h"
 #include "server/match/match.h"
 #include "server/match/recording_outbox.h"
 
@@ -295,7 +296,8 @@ TEST_F(HeroSkillsTest, TheTurretFiresFromWhereItStandsForItsTime) {
     shot.Action = kTurretShot;
     shot.Position = {0, 0, 0};
     shot.FirePoint = {at.x, at.y, 0};
-    shot.Direction = {5 - at.x, 1, 0};
+    // As the turret aims: half a unit over Bob's feet, from its pivot.
+    shot.Direction = {5 - at.x, 0.5f - server::match::kTurretPivotLift, 0};
     match_->Snapshot(kAnn, shot);
   };
   Act(kAnn, kSkillB, {1, 0});
