@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "match/rules/arc.h"
 #include "match/rules/sky_drop.h"
 #include "match/rules/volley.h"
 #include "server/match/hero_loadout.h"
@@ -161,17 +162,19 @@ std::vector<Deed> ZuzezOrbs(const CastInput&) {
   return {{0, false, OrbField{kZuzezOrbs, kZuzezOrbSeconds, 0.3f, {10, 0}}}};
 }
 
+// Six grenades in pairs, as his gun throws them: from the middle of his box
+// (0.75 over his feet), pairs 0.5 apart in height, landing 5, 7 and 9 to
+// each side and 7 below where they leave.
 std::vector<Deed> JunkratGrenades(const CastInput&) {
+  constexpr float kThrowLift = 0.75f;
+  constexpr ::match::PairedLobs kGrenades{
+      .pairs = 3, .rise = 0.5f, .reach = 5, .reach_step = 2, .drop = 7, .peak = 7};
   std::vector<Deed> deeds;
-  for (int i = 0; i < 6; ++i) {
-    int pair = i / 2;
-    float side = i % 2 == 0 ? 1.0f : -1.0f;
-    engine::Vec2 start{0, 0.5f * static_cast<float>(pair)};
-    engine::Vec2 end = start + engine::Vec2{side * static_cast<float>(5 + 2 * pair), -7};
+  for (const ::match::Arc& arc : ::match::PlanPairedLobs(kGrenades, {0, kThrowLift})) {
     Shot grenade;
     grenade.flight = Flight::Arc;
-    grenade.from = start;
-    grenade.arc = ::match::ArcOver(start, end, 7);
+    grenade.from = arc.start;
+    grenade.arc = arc;
     grenade.arc_seconds = 1;
     grenade.hit = {15, 0};
     deeds.push_back({0.5, true, grenade});

@@ -57,7 +57,8 @@ MapGeometry MapGeometry::Load(const std::string& tmj_path) {
       if (layer.name == "ground" || layer.name == "soft") {
         if (object.shape != TiledMap::Object::Shape::Rectangle || object.rotation != 0)
           fail("platform \"" + object.name + "\" must be an unrotated rectangle");
-        geometry.platforms.push_back({WorldRect(map, origin, pixels, object.size), layer.name == "soft"});
+        geometry.platforms.push_back(
+            {WorldRect(map, origin, pixels, object.size), layer.name == "soft", object.name == "lid"});
       } else if (layer.name == "spawns") {
         int team = 0, seat = 0;
         if (!ParseSpawnName(object.name, team, seat))

@@ -20,6 +20,7 @@ namespace server::match {
 struct Platform {
   engine::Rect box;
   bool soft = false;  // one way: a hero jumps up through it and may drop down
+  bool lid = false;   // the map's ceiling ("lid"): it keeps heroes in, and what falls from the sky passes it
 };
 
 struct MapGeometry {

@@ -194,6 +194,8 @@ bool Projectiles::Meet(Flying& flying, engine::Vec2 to, const Arena& arena, std:
     }
     static const std::vector<Platform> kNone;
     for (const Platform& platform : arena.platforms ? *arena.platforms : kNone) {
+      // A shell dropped from the sky starts above the lid, as on the clients.
+      if (platform.lid && shot.flight == Flight::Fall) continue;
       std::optional<float> at;
       if (!platform.soft)
         at = Enters(from, to, platform.box);

@@ -34,7 +34,9 @@ constexpr float kBobDefence = 18;
 
 server::match::MapGeometry Arena() {
   server::match::MapGeometry map;
-  map.platforms = {{{-40, -2, 80, 2}, false}};
+  // A floor, and a lid under the height the sky drops start from, as the
+  // maps have one: the drops pass it.
+  map.platforms = {{{-40, -2, 80, 2}, false}, {{-40, 9, 80, 1}, false, true}};
   map.spawns = {{1, {{-6, 0}}}, {2, {{6, 0}}}};
   map.fall_y = -10;
   return map;
