@@ -86,6 +86,29 @@ TEST_F(Jinx, TheMineArcsSettlesOnABoardAndItsFuseBlowsUpWhatStandsNear) {
   EXPECT_EQ(world_->EntityCount(), 0U);
 }
 
+TEST_F(Jinx, AMineRestsOverAThinPlatformByItsHeightButNeverHigherThanOverATallOne) {
+  struct Case {
+    float height, rise;
+  };
+  for (const Case& c : {Case{0.25F, 0.25F}, Case{1, 0.6F}, Case{3, 0.6F}}) {
+    SCOPED_TRACE(c.height);
+    engine::Node& board = AddNode("Board");
+    board.SetTag("SoftPlatform");
+    board.SetLayer(BaseCharacters::kGroundLayer);
+    board.AddComponent<engine::BoxCollider>().SetSize({6, c.height});
+    board.SetWorldPosition({8, -2});
+    auto mine = JinxGun::TakeBullet(Key::BULLET_SKILL_A);
+    ASSERT_NE(mine, nullptr);
+    mine->OnFireSkillA({0, 0}, {1, 0}, record_.SkillABullet, 11);
+    Seconds(1.2);
+    ASSERT_TRUE(mine->Settled());
+    EXPECT_NEAR(mine->SceneObject().WorldPosition().y, -2 + c.rise, 1e-3);
+    mine->ShutDown();
+    board.Destroy();
+    Step();
+  }
+}
+
 TEST_F(Jinx, AMineThatFallsOffTheMapBlowsUpThereAndItsFuseEndsWithIt) {
   float below = 0;
   Body("Enemy", {6 + 15, -15.2F}, &below);  // where its 45 degree fall leaves the map

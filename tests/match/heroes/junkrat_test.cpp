@@ -337,6 +337,8 @@ TEST_F(Junkrat, HisPoolAndRigsHoldWhatHisSkillsPlay) {
   ASSERT_NE(grenade, nullptr);
   EXPECT_NE(grenade->FindAnimation("Junkrat_boom"), nullptr);
   ASSERT_NE(grenade->FindAnimation("Junkrat_boom2"), nullptr);
+  // The burst hurts for as long as it plays.
+  EXPECT_NEAR(grenade->FindAnimation("Junkrat_boom2")->duration, JunkratBullet::kBurstSeconds, 0.01);
   auto turret = engine::RigLoader::Get("rigs/match/junkrat_turret");
   ASSERT_NE(turret, nullptr);
   EXPECT_NE(turret->FindAnimation("Junkrat_tower_hit_01"), nullptr);

@@ -1,5 +1,7 @@
 #include "match/heroes/jinx/jinx_bullet.h"
 
+#include <algorithm>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -22,14 +24,17 @@ bool InStage(const engine::Node& node) {
   return scene && scene->Name() == JinxBullet::kStageScene;
 }
 
-// How far over a platform's node a mine comes to rest.
+// How far over a platform's node a mine comes to rest: a thin platform's
+// height, but never higher than over a tall one, so that a platform just
+// under the tall mark (our islands are one unit) does not leave it hovering.
 float RestHeight(const engine::Collider& platform) {
   float height = 0;
   if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&platform))
     height = box->Size().y;
   else
     height = platform.Bounds().height;  // another shape: its height in the world
-  return height > JinxBullet::kTallPlatform ? JinxBullet::kTallPlatformRise : height;
+  if (height > JinxBullet::kTallPlatform) return JinxBullet::kTallPlatformRise;
+  return std::min(height, JinxBullet::kTallPlatformRise);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class JinxBullet : public HeroBullet {
   static constexpr double kFuseSeconds = 5;
   static constexpr float kBlastRadius = 1.5f;
   // A mine settles this high over a platform's node taller than 1 unit,
-  // and over a thinner one by the platform's height.
+  // and over a thinner one by the platform's height, up to that same rise.
   static constexpr float kTallPlatform = 1, kTallPlatformRise = 0.6f;
   // The scene of the offline stages, where any solid contact settles a mine.
   static constexpr std::string_view kStageScene = "AnnexPlay";
