@@ -109,6 +109,33 @@ TEST_F(Dva, TheFlightSteersFreelySinksWhenLetGoAndEndsAfterFiveSeconds) {
   EXPECT_FALSE(dva->SkillAiming());
 }
 
+TEST_F(Dva, AStunOrADeathHoldsAFlyingDvaWhereTheStickLeavesHer) {
+  struct Hold {
+    uint8_t status;
+    int16_t hp;
+  };
+  for (Hold hold : {Hold{5, 100}, Hold{0, 0}}) {  // stunned by the server; dead
+    auto* dva = Caster(0, 2);
+    dva->OnActionSkill(SKILL::SKILL_A);
+    Step(0.02);
+    ASSERT_TRUE(dva->Flying());
+    GameProtocol::GAM::PlayerUpdate status;
+    status.CharacterID = 1;
+    status.RemainHp = hold.hp;
+    status.CharacterStatus = hold.status;
+    status.TimeEffect = 2;
+    status.Speed = 4;
+    status.Jump = 15;
+    dva->UpdateCharacters(status);
+    Step(0.02);  // the flight keeps the fly stick on meanwhile
+    engine::Vec2 before = dva->Transform().WorldPosition();
+    dva->OnDVAFly({0.6F, 0.8F});
+    EXPECT_EQ(dva->Transform().WorldPosition(), before);
+    world_->RemoveEntity(*dva);
+    Step();
+  }
+}
+
 TEST_F(Dva, APeersFlightKnocksTheLocalPlayerBackUntilItEnds) {
   auto* peer = Peer<DvaReplayer>();
   ASSERT_NE(peer, nullptr);

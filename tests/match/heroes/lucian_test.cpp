@@ -143,6 +143,7 @@ TEST_F(Lucian, APeerFiresTheSameThreeWavesFromTheReplica) {
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(1), "skill03a");
   Wait(1.1);
   EXPECT_EQ(Shots().size(), 18U);
+  EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(1), "skill03b");  // after the first loop
   Wait(0.5);
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(1), "");
 }

@@ -65,6 +65,9 @@ void DvaController::DoSkillA() {
 }
 
 void DvaController::OnDVAFly(engine::Vec2 direction) {
+  // The flight keeps the fly stick on every frame, a stun's and a death's
+  // frames too; the stick carries her only while neither holds her.
+  if (ControlsLocked()) return;
   UpdateRotation(direction);
   if (MyRigid2D) {
     MyRigid2D->SetGravityScale(0);

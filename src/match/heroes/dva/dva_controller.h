@@ -21,7 +21,8 @@ class DvaController : public HeroController {
   void DoSkillA() override;
   void DoSkillB() override;
 
-  // The fly stick: `direction` is its raw vector.
+  // The fly stick: `direction` is its raw vector. It does nothing while a
+  // stun, bind or death holds her.
   void OnDVAFly(engine::Vec2 direction);
   void OnStopFly();
 

@@ -1,5 +1,7 @@
 #include "match/heroes/lucian/lucian_replayer.h"
 
+#include <string_view>
+
 #include "match/heroes/common/cast_timeline.h"
 #include "match/heroes/lucian/lucian_controller.h"
 #include "match/heroes/lucian/lucian_gun.h"
@@ -22,7 +24,9 @@ void LucianReplayer::DoActionSkillA() {
 }
 
 void LucianReplayer::DoActionSkillB() {
-  if (MyAnim) MyAnim->AddStableAnimation("skill03a", true, "skill03b");
+  // The loop that follows is named as a view: a bare literal would pick the
+  // overload that clears the overlay at the first loop's end.
+  if (MyAnim) MyAnim->AddStableAnimation("skill03a", true, std::string_view("skill03b"));
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_B);
   if (!HasSceneObject()) return;
   std::vector<CastTimeline::Step> steps;
