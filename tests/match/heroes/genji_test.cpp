@@ -118,12 +118,14 @@ TEST_F(Genji, EachShadowThrowsOnceAShotAndLeavesAfterItsOwnTenSeconds) {
     EXPECT_EQ(snapshot.DirectSkill.X, 0);
   }
 
+  // A shadow that has left is freed with its entity: only the world and
+  // Genji are asked about it from here on.
   for (int i = 0; i < 52; ++i) Step(0.1);  // the first's 10 s are over
-  EXPECT_TRUE(first->Gone());
-  EXPECT_FALSE(second->Gone());
+  EXPECT_EQ(world_->EntityCount(), 1U) << "the first has left, the second stays";
   EXPECT_EQ(genji->Shadow(), second);
+  EXPECT_FALSE(second->Gone());
   for (int i = 0; i < 52; ++i) Step(0.1);
-  EXPECT_TRUE(second->Gone());
+  EXPECT_EQ(genji->Shadow(), nullptr);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_B).empty());
   EXPECT_EQ(world_->EntityCount(), 0U);
 }
