@@ -87,12 +87,7 @@ void DvaController::DoSkillB() {
   if (MyGuns) MyGuns->DoSkillB(Transform().WorldPosition(), _directSkill);
   if (MyAnim) MyAnim->PlayNewStableAnimation("skill03", false);
   _aimingSkill = true;
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(
-      {{.at = kCallSeconds,
-        .act = [this] { ResetAttack(); },
-        .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
+  Cast({HandBackAt(kCallSeconds)});
 }
 
 }  // namespace Ravok::Controller

@@ -37,19 +37,13 @@ void PandaController::OnActionSkill(SKILL skill) {
 
 void PandaController::DoSkillA() {
   if (MyAnim) MyAnim->PlayNewStableAnimation(kThrow, false, kHold);
-  if (HasSceneObject()) {
-    StartRoutine(CastTimeline::Play(
-        {{.at = kThrowAt,
-          .act =
-              [this] {
-                if (MyGuns && MyAnim)
-                  MyGuns->DoSkillA(MyAnim->GunTipPoint(PandaBullet::kAnchorBone), _directSkill, *MyAnim);
-              }},
-         {.at = kThrowAt + kHookRecovery,
-          .act = [this] { ResetAttack(); },
-          .hand_back = [this] { EnableController(true); }}},
-        {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
-  }
+  Cast({{.at = kThrowAt,
+         .act =
+             [this] {
+               if (MyGuns && MyAnim)
+                 MyGuns->DoSkillA(MyAnim->GunTipPoint(PandaBullet::kAnchorBone), _directSkill, *MyAnim);
+             }},
+        HandBackAt(kThrowAt + kHookRecovery)});
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_A);
 }
 

@@ -47,18 +47,15 @@ void ZuzezController::DoShoot() {
   float length = std::hypot(aim.x, aim.y);
   cacheDirectFire = length > 0 ? engine::Vec2{aim.x / length, aim.y / length} : Facing();
   if (MyAnim) MyAnim->AddStableAnimation(draw.animation, false, true);
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(
-      {{.at = draw.delay,
-        .act =
-            [this, quick = draw.quick, direction = cacheDirectFire] {
-              if (MyGuns)
-                MyGuns->NormalAttack(MyAnim ? MyAnim->GunTipPoint() : Transform().WorldPosition(), direction,
-                                     quick);
-              if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::NORMAL_ATTACK);
-            },
-        .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
+  Cast({{.at = draw.delay,
+         .act =
+             [this, quick = draw.quick, direction = cacheDirectFire] {
+               if (MyGuns)
+                 MyGuns->NormalAttack(MyAnim ? MyAnim->GunTipPoint() : Transform().WorldPosition(), direction,
+                                      quick);
+               if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::NORMAL_ATTACK);
+             },
+         .hand_back = [this] { EnableController(true); }}});
 }
 
 void ZuzezController::HurtEnemiesAround() const {
@@ -74,19 +71,13 @@ void ZuzezController::HurtEnemiesAround() const {
 void ZuzezController::DoSkillA() {
   if (MyAnim) MyAnim->PlayNewStableAnimation(StringDefine::Animation::TRACK_ULTI, false);
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_A);
-  if (HasSceneObject()) {
-    StartRoutine(CastTimeline::Play(
-        {{.at = kBlastAt,
-          .act =
-              [this] {
-                MyPlayerCtrl::DoSkillA();
-                HurtEnemiesAround();
-              }},
-         {.at = kBlastAt + kCastRecovery,
-          .act = [this] { ResetAttack(); },
-          .hand_back = [this] { EnableController(true); }}},
-        {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
-  }
+  Cast({{.at = kBlastAt,
+         .act =
+             [this] {
+               MyPlayerCtrl::DoSkillA();
+               HurtEnemiesAround();
+             }},
+        HandBackAt(kBlastAt + kCastRecovery)});
   EnableController(false);
 }
 
