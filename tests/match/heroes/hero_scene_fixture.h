@@ -168,7 +168,7 @@ class HeroSceneFixture : public ReplicaFixture {
 
   // The hero as the world builds it, local or a peer's replica.
   template <typename T>
-  T* Hero(int32_t actor, bool local) {
+  T* Hero(int32_t actor, bool local = false) {
     auto* made = local ? world_->GetMyPlayer(actor, static_cast<uint8_t>(hero_), 0)
                        : world_->GetOtherPlayer(actor, static_cast<uint8_t>(hero_), 0);
     return dynamic_cast<T*>(made);
@@ -262,6 +262,7 @@ class HeroSceneFixture : public ReplicaFixture {
   Pool* pool_ = nullptr;
   Ravok::Controller::PropertiesGun record_;
   std::vector<Sound> sounds_;
+  std::vector<Ravok::Controller::BasePools::ObjectInPool> entries_;  // the templates made so far
 
  private:
   static void Enter(engine::Node& bullet, engine::Node& other) {
@@ -272,7 +273,6 @@ class HeroSceneFixture : public ReplicaFixture {
   }
 
   engine::Node* templates_ = nullptr;
-  std::vector<Ravok::Controller::BasePools::ObjectInPool> entries_;
   std::vector<std::unique_ptr<Dummy>> dummies_;
 };
 
