@@ -12,11 +12,7 @@ const std::array<SkillAimRow, 2>& PandaController::AimRows() {
       SkillAimRow{.mark_key = EnumDefine::ObjectName::MARK_SKILL_A,
                   .action = ACTION::SKILL1,
                   .resets_shot_clock = false},
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL2,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
+      SkillAimRow::Unaimed(ACTION::SKILL2),
   };
   return rows;
 }

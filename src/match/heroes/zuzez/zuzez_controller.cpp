@@ -14,16 +14,8 @@ namespace Ravok::Controller {
 
 const std::array<SkillAimRow, 2>& ZuzezController::AimRows() {
   static const std::array<SkillAimRow, 2> rows = {
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL1,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL2,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
+      SkillAimRow::Unaimed(ACTION::SKILL1),
+      SkillAimRow::Unaimed(ACTION::SKILL2),
   };
   return rows;
 }
