@@ -131,10 +131,7 @@ std::vector<Deed> DvaFlight(const CastInput& in) {
   return {{0, false, Ram{5, {in.guns.SkillABullet.Damage, KnockBack(300)}}}};
 }
 std::vector<Deed> DvaMissiles(const CastInput& in) {
-  static const ::match::SkyDrop missiles{.pieces = {{.x_offset = -1, .height = 13},
-                                                    {.x_offset = 0, .height = 12},
-                                                    {.x_offset = 1, .height = 13}}};
-  return Drops(missiles, in, in.guns.SkillBBullet);
+  return Drops(::match::DvaMissileDrop(), in, in.guns.SkillBBullet);
 }
 
 std::vector<Deed> CaitlynRocket(const CastInput& in) {
@@ -204,10 +201,7 @@ std::vector<Deed> LucianWaves(const CastInput& in) {
 
 std::vector<Deed> MeiFrozen(const CastInput&) { return {{0, false, Guard{4, false}}}; }
 std::vector<Deed> MeiIcicles(const CastInput& in) {
-  static const ::match::SkyDrop icicles{.pieces = {{.x_offset = -1, .height = 12, .delay_seconds = 0},
-                                                   {.x_offset = 0, .height = 12, .delay_seconds = 0.5f},
-                                                   {.x_offset = 1, .height = 12, .delay_seconds = 1}}};
-  return Drops(icicles, in, in.guns.SkillBBullet);
+  return Drops(::match::MeiIcicleDrop(), in, in.guns.SkillBBullet);
 }
 
 std::vector<Deed> PandaHook(const CastInput& in) {

@@ -31,6 +31,11 @@ struct PlannedDrop {
   float delay_seconds = 0;
 };
 
+// Dva's missiles: three at once, the outer two a unit higher than the middle one.
+const SkyDrop& DvaMissileDrop();
+// Mei's icicles: three from one height, left to right, half a second apart.
+const SkyDrop& MeiIcicleDrop();
+
 // The x the drop falls around: `caster_x` + `stick_x` x `range`.
 float DropPointX(float caster_x, float stick_x, float range);
 // The drop's pieces around `caster_x` + `stick_x` x `range`, in the drop's order.

@@ -14,18 +14,7 @@ using Ravok::Controller::AnimCtrl;
 class AnimCtrlTest : public testing_support::MatchFixture {
  protected:
   AnimCtrlTest() {
-    folder_.Write("rigs/little.xml", R"(<rig>
-      <bone name="root"/>
-      <bone name="body" parent="root" pos="0 50"/>
-      <bone name="gun_tip" parent="body" pos="40 0"/>
-      <bone name="gun_target" parent="root" pos="200 50"/>
-      <slot name="body" bone="body"/>
-      <animation name="idle" duration="1"><bone name="body"><rotate time="0" value="0"/></bone></animation>
-      <animation name="run" duration="0.5"><bone name="body"><rotate time="0" value="5"/></bone></animation>
-      <animation name="t2_hit" duration="0.25"><bone name="body"><translate time="0" value="3 0"/></bone></animation>
-      <animation name="jump_start" duration="0.25"><bone name="body"><translate time="0" value="0 3"/></bone></animation>
-    </rig>)");
-    engine::RigLoader::Clear();
+    WriteLittleRig();
     hero_.SetLocalPosition({2, 1});
     skeleton_.SetRig("rigs/little");
     target_.SetLocalPosition({4, 0});

@@ -54,21 +54,7 @@ class HeroFixture : public MatchFixture {
   };
 
   HeroFixture() {
-    folder_.Write("rigs/stage_hero.xml", R"(<rig>
-      <bone name="root"/>
-      <bone name="gun_target" parent="root" pos="200 50"/>
-      <bone name="body" parent="root" pos="0 50"/>
-      <bone name="gun_tip" parent="body" pos="40 0"/>
-      <slot name="body" bone="body"/>
-      <animation name="idle" duration="1"><bone name="body"><rotate time="0" value="0"/></bone></animation>
-      <animation name="run" duration="0.5"><bone name="body"><rotate time="0" value="5"/></bone></animation>
-      <animation name="t1_idle" duration="1"><bone name="body"><rotate time="0" value="1"/></bone></animation>
-      <animation name="t1_run" duration="0.5"><bone name="body"><rotate time="0" value="6"/></bone></animation>
-      <animation name="jump_up" duration="0.3"><bone name="body"><rotate time="0" value="2"/></bone></animation>
-      <animation name="jump_down" duration="0.3"><bone name="body"><rotate time="0" value="3"/></bone></animation>
-      <animation name="jump_start" duration="0.25"><bone name="body"><translate time="0" value="0 3"/></bone></animation>
-      <animation name="t2_hit" duration="0.25"><bone name="body"><translate time="0" value="3 0"/></bone></animation>
-    </rig>)");
+    WriteLittleRig({}, "rigs/stage_hero.xml");
     folder_.Write("rigs/effect.xml", R"(<rig>
       <bone name="root"/>
       <animation name="start" duration="0.3"><bone name="root"><rotate time="0" value="0"/></bone></animation>

@@ -23,21 +23,7 @@ namespace testing_support {
 class ReplicaFixture : public MatchFixture {
  protected:
   ReplicaFixture() {
-    folder_.Write("rigs/little.xml", R"(<rig>
-      <bone name="root"/>
-      <bone name="body" parent="root" pos="0 50"/>
-      <bone name="gun_tip" parent="body" pos="40 0"/>
-      <bone name="gun_target" parent="root" pos="200 50"/>
-      <slot name="body" bone="body"/>
-      <animation name="idle" duration="1"><bone name="body"><rotate time="0" value="0"/></bone></animation>
-      <animation name="run" duration="0.5"><bone name="body"><rotate time="0" value="5"/></bone></animation>
-      <animation name="t1_idle" duration="1"><bone name="body"><rotate time="0" value="1"/></bone></animation>
-      <animation name="t1_run" duration="0.5"><bone name="body"><rotate time="0" value="6"/></bone></animation>
-      <animation name="t2_hit" duration="0.25"><bone name="body"><translate time="0" value="3 0"/></bone></animation>
-      <animation name="jump_start" duration="0.25"><bone name="body"><translate time="0" value="0 3"/></bone></animation>
-      <animation name="jump_up" duration="0.3"><bone name="body"><translate time="0" value="0 4"/></bone></animation>
-      <animation name="jump_down" duration="0.3"><bone name="body"><translate time="0" value="0 -4"/></bone></animation>
-    </rig>)");
+    WriteLittleRig();
     // Hero 0's template for these tests, under a name of its own: the
     // loader keeps a file once read, for every later test.
     for (const char* fill : {"bars/ally.png", "bars/foe.png"}) folder_.Write(fill, "a picture");

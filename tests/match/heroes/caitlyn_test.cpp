@@ -21,24 +21,26 @@ using BULLET = BaseBullets::BULLET;
 class CaitlynTest : public testing_support::LineHeroFixture<CaitlynPools> {
  protected:
   CaitlynTest()
-      : LineHeroFixture(CHARACTER::CAITLYN, {0, 1, 3, 6, 7, 9},
-                        {"skill02a", "skill02b", "skill02c", "skill03"}, [this](Key key, engine::Node& made) {
-                          if (key != Key::BULLET_SKILL_A) return;
-                          // Solid and trigger: the ward stands on the floor.
-                          made.GetComponent<engine::RigidBody>()->SetType(engine::RigidBody::Type::Dynamic);
-                          made.GetComponent<engine::BoxCollider>()->SetSize({0.3F, 0.3F});
-                          engine::Node& feet = made.AddChild("feet");
-                          feet.AddComponent<engine::BoxCollider>().SetSize({0.5F, 0.2F});
-                          feet.SetLocalPosition({0, 0.1F});
-                          folder_.Write("rigs/ward.xml",
-                                        R"(<rig><bone name="root"/><slot name="s" bone="root"/>
+      : LineHeroFixture({.hero = CHARACTER::CAITLYN,
+                         .clips = {"skill02a", "skill02b", "skill02c", "skill03"},
+                         .keys = {0, 1, 3, 6, 7, 9},
+                         .shape = [this](Key key, engine::Node& made) {
+                           if (key != Key::BULLET_SKILL_A) return;
+                           // Solid and trigger: the ward stands on the floor.
+                           made.GetComponent<engine::RigidBody>()->SetType(engine::RigidBody::Type::Dynamic);
+                           made.GetComponent<engine::BoxCollider>()->SetSize({0.3F, 0.3F});
+                           engine::Node& feet = made.AddChild("feet");
+                           feet.AddComponent<engine::BoxCollider>().SetSize({0.5F, 0.2F});
+                           feet.SetLocalPosition({0, 0.1F});
+                           folder_.Write("rigs/ward.xml",
+                                         R"(<rig><bone name="root"/><slot name="s" bone="root"/>
             <animation name="Rocket" duration="0.3"><bone name="root"><rotate time="0" value="1"/></bone></animation>
             <animation name="healing_ward_full" duration="0.5"><bone name="root"><rotate time="0" value="2"/></bone></animation>
             <animation name="healing_ward_02" duration="0.5"><bone name="root"><rotate time="0" value="3"/></bone></animation>
           </rig>)");
-                          made.AddChild("look").AddComponent<engine::SkeletonRenderer>().SetRig("rigs/ward");
-                          made.AddChild("ring");
-                        }) {}
+                           made.AddChild("look").AddComponent<engine::SkeletonRenderer>().SetRig("rigs/ward");
+                           made.AddChild("ring");
+                         }}) {}
   std::shared_ptr<CaitlynBullet> Ward(engine::Vec2 at, float range = 4) {
     auto ward = CaitlynGun::TakeBullet(Key::BULLET_SKILL_A);
     if (ward) ward->OnFireSkillB(at, PropertiesBullet(0, range, 0, 0), 11);
@@ -62,7 +64,7 @@ TEST_F(CaitlynTest, TheRocketWindsUpOnTheBaseTrackFliesNoseFirstAndBurstsAtTheEn
   Step(0.02);
   EXPECT_NE(LastWith(sent, ACTION::PREPARE_SKILL1), nullptr);
   EXPECT_EQ(Playing(*caitlyn, 0), "skill02a");
-  Wait(0.4);
+  Seconds(0.4);
   EXPECT_EQ(Playing(*caitlyn, 0), "skill02b");
 
   caitlyn->OnDragSkill(SKILL::SKILL_A, {0.3F, 0.4F});
@@ -76,9 +78,9 @@ TEST_F(CaitlynTest, TheRocketWindsUpOnTheBaseTrackFliesNoseFirstAndBurstsAtTheEn
   EXPECT_NEAR(engine::WorldRight(*rockets[0]).y, 0.8, 1e-3);      // made unit
   engine::Vec2 end = rockets[0]->WorldPosition() + engine::Vec2{0.6F, 0.8F} * (6 - 15 * 0.02F);
   EXPECT_TRUE(caitlyn->IsAiming());
-  Wait(0.32);
+  Seconds(0.32);
   EXPECT_FALSE(caitlyn->IsAiming());  // the controls came back 0.3 s after the rocket
-  Wait(0.2);
+  Seconds(0.2);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
   auto bursts = Out(Key::IMPACT_SKILL_A);
   ASSERT_EQ(bursts.size(), 1U);
@@ -89,7 +91,7 @@ TEST_F(CaitlynTest, TheRocketWindsUpOnTheBaseTrackFliesNoseFirstAndBurstsAtTheEn
 TEST_F(CaitlynTest, TheWardIsSetDownAStepAheadHalfASecondAfterTheCallAndStandsSixSeconds) {
   auto* caitlyn = Play<CaitlynController>(1, true, 1, 2);
   caitlyn->SetSnapshotSender([](const CharactersRequest&) {});
-  Wait(0.3);  // on the floor
+  Seconds(0.3);  // on the floor
   caitlyn->OnStartPressSkill(SKILL::SKILL_B);
   EXPECT_EQ(caitlyn->MarkShown(), nullptr);
   EXPECT_EQ(caitlyn->MyAction, ACTION::PREPARE_SKILL2);
@@ -97,21 +99,21 @@ TEST_F(CaitlynTest, TheWardIsSetDownAStepAheadHalfASecondAfterTheCallAndStandsSi
   caitlyn->OnActionSkill(SKILL::SKILL_B);
   Step(0.02);
   EXPECT_EQ(Playing(*caitlyn, 0), "skill03");
-  Wait(0.4);
+  Seconds(0.4);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
-  Wait(0.2);
+  Seconds(0.2);
   auto wards = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(wards.size(), 1U);
   EXPECT_NEAR(wards[0]->WorldPosition().x, 3, 0.05);
   EXPECT_NEAR(wards[0]->Child(2).Scale().x, 10 / 1.25F, 1e-4);  // the ring shows its range
   EXPECT_EQ(Pose(*wards[0], 0), "healing_ward_full");
   EXPECT_FALSE(caitlyn->IsAiming());
-  Wait(1.2);
+  Seconds(1.2);
   EXPECT_EQ(Pose(*wards[0], 1), "healing_ward_02");
   EXPECT_NEAR(wards[0]->WorldPosition().y, 0, 0.05);  // standing on the floor
-  Wait(4.5);
+  Seconds(4.5);
   EXPECT_EQ(Out(Key::BULLET_SKILL_A).size(), 1U);
-  Wait(0.4);
+  Seconds(0.4);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
   EXPECT_TRUE(Out(Key::IMPACT_SKILL_A).empty());  // a ward ends without an effect
 }
@@ -128,11 +130,11 @@ TEST_F(CaitlynTest, AWardSetDownAtAnEdgeDropsToTheFloorAndHealsOnePlayerOfflineO
   float healed = 0;
   player.AddComponent<CollisionEvents>().SetEventCollision([&](float amount) { healed -= amount; },
                                                            [](uint8_t, float) {});
-  Wait(2.1);
+  Seconds(2.1);
   EXPECT_EQ(healed, 0);
   EXPECT_NEAR(ward->SceneObject().WorldPosition().y, 0, 0.05);  // dropped to the floor
   ward->SetOffline(true);
-  Wait(2.5);
+  Seconds(2.5);
   EXPECT_EQ(healed, 30);  // 15 each second
   // What touches the ward is left alone.
   float enemy = 0;
@@ -148,7 +150,7 @@ TEST_F(CaitlynTest, AShotOrARocketEndsOnWhatItMeetsWithItsImpactThere) {
   gun.DoSkillA({0, 2}, {3, 0});
   auto rocket = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(rocket.size(), 1U);
-  Wait(0.1);
+  Seconds(0.1);
   float enemy = 0;
   Meet(*rocket[0], "Enemy", &enemy);
   EXPECT_EQ(enemy, 25);
@@ -174,12 +176,12 @@ TEST_F(CaitlynTest, APeersCaitlynWindsUpOnTheOverlayAndSetsHerWardWhereTheReplic
   auto rockets = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(rockets.size(), 1U);
   EXPECT_EQ(rockets[0]->WorldPosition(), peer->Anim()->GunTipPoint());
-  Wait(1);  // the rocket flies its range
+  Seconds(1);  // the rocket flies its range
   peer->UpdateEntity(Snapshot(ACTION::SKILL2, {-3, 0}, {1, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill03");
-  Wait(0.4);
+  Seconds(0.4);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
-  Wait(0.14);
+  Seconds(0.14);
   auto wards = Out(Key::BULLET_SKILL_A);
   ASSERT_EQ(wards.size(), 1U);
   float ahead = peer->Facing().x < 0 ? -1.0F : 1.0F;

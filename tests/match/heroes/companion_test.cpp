@@ -28,20 +28,15 @@ class CountingGun : public BaseGuns {
   std::vector<std::pair<engine::Vec2, engine::Vec2>> shots;
 };
 
-class Companions : public testing_support::HeroSceneFixture {
+class Companions : public testing_support::HeroSceneFixture<BasePools> {
  protected:
-  Companions() : HeroSceneFixture(CHARACTER::GENJI, {}) {
+  Companions() : HeroSceneFixture({.hero = CHARACTER::GENJI, .damage = {20, 35, 45}}) {
     engine::Node& made = Template(Key::BULLET_SKILL_B, 3);
     engine::Node& skeleton = made.AddChild("Skeleton");
     skeleton.AddComponent<engine::SkeletonRenderer>().SetRig("rigs/little");
     skeleton.AddChild("Pivot").AddChild("Target");
-    engine::Node& pool = AddNode("Pool");
-    pool.SetActive(false);
-    pool_ = &pool.AddComponent<BasePools>();
-    pool_->_listObject = entries_;
-    pool.SetActive(true);
-    while (!pool_->SpawnPoolDone() || !general_->SpawnPoolDone()) Step();
-    owner_ = Made<BaseCharacters>(1, false);
+    FillPool();
+    owner_ = Hero<BaseCharacters>(1, false);
   }
   std::shared_ptr<Companion> Take() {
     auto made = world_->GetBullet<Companion>(pool_, Key::BULLET_SKILL_B);

@@ -9,7 +9,7 @@
 #include "match/heroes/dva/dva_controller.h"
 #include "match/heroes/dva/dva_pools.h"
 #include "match/heroes/dva/dva_replayer.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 
 namespace {
 
@@ -17,12 +17,16 @@ using namespace Ravok::Controller;
 using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 
-class Dva : public testing_support::HeroPoolFixture<DvaPools> {
+class Dva : public testing_support::HeroSceneFixture<DvaPools> {
  protected:
-  Dva() : HeroPoolFixture(CHARACTER::DVA, {0, 2, 3, 6, 8, 10}, {2}, {"fly_02", "skill03"}) {}
+  Dva()
+      : HeroSceneFixture({.hero = CHARACTER::DVA,
+                          .clips = {"fly_02", "skill03"},
+                          .keys = {0, 2, 3, 6, 8, 10},
+                          .falling = {2}}) {}
 
   DvaController* Caster(float x, float y) {
-    auto* dva = Local<DvaController>();
+    auto* dva = Hero<DvaController>(1, true);
     dva->SetSnapshotSender([this](const CharactersRequest& snapshot) { sent_.push_back(snapshot); });
     auto record = HeroRecord(1, x, y);
     record.MoveSpeed = 4;
@@ -57,9 +61,9 @@ TEST_F(Dva, SkillBCallsThreeMissilesNoseDownOntoTheMarkedPointFromFixedHeights) 
     }
     EXPECT_EQ(dva->Anim()->Skeletion()->GetSkeleton().CurrentName(0), "skill03");
     EXPECT_TRUE(dva->SkillAiming());
-    Wait(1.15);
+    Seconds(1.15);
     EXPECT_FALSE(dva->SkillAiming());
-    Wait(3);  // nothing to meet: each one ends past the floor
+    Seconds(3);  // nothing to meet: each one ends past the floor
     EXPECT_TRUE(Out(Key::BULLET_SKILL_B).empty());
     EXPECT_EQ(world_->EntityCount(), 0U);
     world_->RemoveEntity(*dva);
@@ -73,7 +77,7 @@ TEST_F(Dva, AMissileBlowsUpOnWhatItMeetsAndHurtsAnOfflineEnemy) {
   dva->Guns()->DoSkillB({0, 0}, {1, 0});
   auto missiles = Out(Key::BULLET_SKILL_B);
   ASSERT_EQ(missiles.size(), 3U);
-  Wait(0.1);
+  Seconds(0.1);
   float taken = 0;
   Meet(*missiles[1], "Enemy", &taken);
   EXPECT_EQ(taken, 70);
@@ -103,7 +107,7 @@ TEST_F(Dva, TheFlightSteersFreelySinksWhenLetGoAndEndsAfterFiveSeconds) {
   dva->OnStopFly();
   EXPECT_EQ(dva->Body()->GravityScale(), 3);
   dva->OnDVAFly({1, 0});
-  Wait(5);
+  Seconds(5);
   EXPECT_FALSE(dva->Flying());
   EXPECT_EQ(dva->Body()->GravityScale(), 3);
   EXPECT_FALSE(dva->SkillAiming());
@@ -137,7 +141,7 @@ TEST_F(Dva, AStunOrADeathHoldsAFlyingDvaWhereTheStickLeavesHer) {
 }
 
 TEST_F(Dva, APeersFlightKnocksTheLocalPlayerBackUntilItEnds) {
-  auto* peer = Peer<DvaReplayer>();
+  auto* peer = Hero<DvaReplayer>(2, false);
   ASSERT_NE(peer, nullptr);
   peer->SetupCharacter(HeroRecord(2, 3, 0), 1);  // an opponent
   ASSERT_NE(peer->FlightTrigger(), nullptr);
@@ -166,20 +170,20 @@ TEST_F(Dva, APeersFlightKnocksTheLocalPlayerBackUntilItEnds) {
       ->OnTriggerEnter(contact);
   EXPECT_EQ(force, 300);
   EXPECT_EQ(pushed, peer->Facing());
-  Wait(5.05);
+  Seconds(5.05);
   EXPECT_FALSE(peer->Flying());
   EXPECT_FALSE(holder.ActiveSelf());
 }
 
 TEST_F(Dva, APeerCallsTheMissilesAlongTheCastersAim) {
-  auto* peer = Peer<DvaReplayer>();
+  auto* peer = Hero<DvaReplayer>(2, false);
   peer->SetupCharacter(HeroRecord(2, 3, 0), 1);
   peer->UpdateEntity(Snapshot(ACTION::SKILL2, {3, 0}, {0.5F, 0.5F}));
   auto missiles = Out(Key::BULLET_SKILL_B);
   ASSERT_EQ(missiles.size(), 3U);
   EXPECT_NEAR(missiles[1]->WorldPosition().x, peer->Anim()->GunTipPoint().x + 5, 1e-3);
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(0), "skill03");
-  Wait(1.15);
+  Seconds(1.15);
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(0), "idle");
 }
 

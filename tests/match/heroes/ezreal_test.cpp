@@ -19,8 +19,9 @@ using BULLET = BaseBullets::BULLET;
 class EzrealTest : public testing_support::LineHeroFixture<EzrealPools> {
  protected:
   EzrealTest()
-      : LineHeroFixture(CHARACTER::EZREAL, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},
-                        {"skill_02a", "skill_02b", "skill_02c", "skill_03a", "skill_03c"}) {}
+      : LineHeroFixture({.hero = CHARACTER::EZREAL,
+                         .clips = {"skill_02a", "skill_02b", "skill_02c", "skill_03a", "skill_03c"},
+                         .keys = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}}) {}
 };
 
 TEST_F(EzrealTest, APressStrikesTheWindUpAndSendsItTheReleaseLoosesAlongTheRawStick) {
@@ -38,7 +39,7 @@ TEST_F(EzrealTest, APressStrikesTheWindUpAndSendsItTheReleaseLoosesAlongTheRawSt
   EXPECT_EQ(ezreal->MyAction, ACTION::PREPARE_SKILL2);
   Step(0.02);
   EXPECT_NE(LastWith(sent, ACTION::PREPARE_SKILL2), nullptr);
-  Wait(0.5);
+  Seconds(0.5);
   EXPECT_EQ(Playing(*ezreal, 1), "skill_03a");  // held where it ended
 
   ezreal->OnDragSkill(SKILL::SKILL_B, {0.5F, 0});  // half a lean
@@ -66,11 +67,11 @@ TEST_F(EzrealTest, ACancelledSkillAFiresNothingAndLeavesTheHeldPoseLooping) {
   ezreal->OnStartPressSkill(SKILL::SKILL_A);
   EXPECT_NEAR(ezreal->MarkShown()->Scale().x, 6 / 1.25F, 1e-4);  // the one arrow, at skill A's range
   EXPECT_EQ(Playing(*ezreal, 1), "skill_02a");
-  Wait(0.3);
+  Seconds(0.3);
   EXPECT_EQ(Playing(*ezreal, 1), "skill_02b");
   ezreal->OnCancelSkill();
   EXPECT_EQ(ezreal->MarkShown(), nullptr);
-  Wait(1);
+  Seconds(1);
   EXPECT_TRUE(Out(Key::BULLET_SKILL_A).empty());
   EXPECT_EQ(Playing(*ezreal, 1), "skill_02b");
   // Released instead, it goes along the stick made unit, with its flash.
@@ -129,7 +130,7 @@ TEST_F(EzrealTest, APeersPrepareStrikesThePoseAndItsShotLeavesTheReplicasWand) {
   ASSERT_NE(peer, nullptr);
   peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL1, {5, 0}, {1, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill_02a");
-  Wait(0.3);
+  Seconds(0.3);
   EXPECT_EQ(Playing(*peer, 1), "skill_02b");
   peer->UpdateEntity(Snapshot(ACTION::PREPARE_SKILL2, {5, 0}, {1, 0}));
   EXPECT_EQ(Playing(*peer, 1), "skill_03a");

@@ -21,19 +21,19 @@ using ACTION = BaseCharacters::ACTION;
 using STATE = BaseCharacters::STATE;
 using SKILL = EnumDefine::SKILL;
 
-class Genji : public testing_support::HeroSceneFixture {
+class Genji : public testing_support::HeroSceneFixture<GenjiPools> {
  protected:
-  Genji() : HeroSceneFixture(CHARACTER::GENJI, {"t2_hit_ulti"}) {
+  Genji() : HeroSceneFixture({.hero = CHARACTER::GENJI, .clips = {"t2_hit_ulti"}, .damage = {20, 35, 45}}) {
     Bullet(Key::BULLET_NORMAL, 8);
     engine::Node& shadow = Template(Key::BULLET_SKILL_B, 3);
     engine::Node& skeleton = shadow.AddChild("Skeleton");
     skeleton.AddComponent<engine::SkeletonRenderer>().SetRig("rigs/little");
     skeleton.AddChild("Pivot").AddChild("Target").SetLocalPosition({0, 2});
     Effect(Key::IMPACT_NORMAL);
-    FillPool<GenjiPools>();
+    FillPool();
   }
   GenjiController* Local(bool offline = false) {
-    auto* genji = Made<GenjiController>(1, true);
+    auto* genji = Hero<GenjiController>(1, true);
     genji->SetSnapshotSender([this](const CharactersRequest& snapshot) { sent_.push_back(snapshot); });
     auto record = HeroRecord(1);
     record.IsOfflineMode = offline;
@@ -183,7 +183,7 @@ TEST_F(Genji, TheShadowAimsAtTheNearestEnemyAndFollowsHalfASecondBehind) {
 }
 
 TEST_F(Genji, APeersShadowThrowsOnlyOnTheCastersWordAndTheReplicaStaysPut) {
-  auto* peer = Made<GenjiReplayer>(2, false);
+  auto* peer = Hero<GenjiReplayer>(2, false);
   ASSERT_NE(peer, nullptr);
   peer->SetupCharacter(HeroRecord(2, 3, 0), 1);
   CharactersRequest cast;

@@ -20,14 +20,17 @@ using BULLET = BaseBullets::BULLET;
 class GravesTest : public testing_support::LineHeroFixture<GravesPools> {
  protected:
   GravesTest()
-      : LineHeroFixture(CHARACTER::GRAVES, {0, 1, 2, 3, 6, 9}, {}, [this](Key key, engine::Node& made) {
-          if (key != Key::BULLET_SKILL_B) return;
-          folder_.Write("rigs/bull.xml", R"(<rig><bone name="root"/><slot name="s" bone="root"/>
+      : LineHeroFixture({.hero = CHARACTER::GRAVES,
+                         .keys = {0, 1, 2, 3, 6, 9},
+                         .shape = [this](Key key, engine::Node& made) {
+                           if (key != Key::BULLET_SKILL_B) return;
+                           folder_.Write("rigs/bull.xml",
+                                         R"(<rig><bone name="root"/><slot name="s" bone="root"/>
             <animation name="Grave_skill03c" duration="0.4"><bone name="root"><rotate time="0" value="1"/></bone></animation>
             <animation name="Grave_skill03d" duration="0.2"><bone name="root"><rotate time="0" value="9"/></bone></animation>
           </rig>)");
-          made.AddChild("look").AddComponent<engine::SkeletonRenderer>().SetRig("rigs/bull");
-        }) {}
+                           made.AddChild("look").AddComponent<engine::SkeletonRenderer>().SetRig("rigs/bull");
+                         }}) {}
   static std::string Pose(engine::Node& bull, int track) {
     const engine::Skeleton& pose = bull.GetComponentInChildren<engine::SkeletonView>()->GetSkeleton();
     return track < pose.TrackCount() ? std::string(pose.CurrentName(track)) : std::string();
@@ -106,7 +109,7 @@ TEST_F(GravesTest, TheSlugBindsAndHurtsWhatItPassesTheBullTossesAtEachBodyAndThe
   for (const char* tag : {"Enemy", "OtherPlayer"}) {
     Meet(*bulls[0], tag);
     EXPECT_EQ(Pose(*bulls[0], 1), "Grave_skill03d") << tag;
-    Wait(0.3);
+    Seconds(0.3);
     EXPECT_EQ(Pose(*bulls[0], 1), "") << tag;  // once, then cleared
   }
   EXPECT_EQ(Out(Key::BULLET_SKILL_B).size(), 1U);

@@ -16,7 +16,7 @@
 #include "match/heroes/common/hero_pool.h"
 #include "match/heroes/common/match_sound.h"
 #include "match/heroes/common/skill_aim.h"
-#include "match/match_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/world/collision_events.h"
 
 namespace {
@@ -65,61 +65,18 @@ class BlastBullet : public HeroBullet {
 };
 using BlastGun = HeroGun<BlastBullet, BlockPools>;
 
-class HeroBlocks : public testing_support::MatchFixture {
+class HeroBlocks : public testing_support::HeroSceneFixture<BlockPools> {
  protected:
-  HeroBlocks() {
+  HeroBlocks() : HeroSceneFixture({}) {
     engine::ComponentRegistry::Global().Add<BlockPools>();
-    engine::Node& templates = AddNode("Templates");
-    std::vector<BasePools::ObjectInPool> entries;
-    auto add = [&](const char* name, Key key) -> engine::Node& {
-      engine::Node& node = templates.AddChild(name);
-      node.AddComponent<BaseObject>().ObjectName = key;
-      entries.push_back({"", 3, &node});
-      return node;
-    };
-    for (auto [name, key] : {std::pair{"Shot", Key::BULLET_NORMAL},
-                             {"Plain", Key::BULLET_SKILL_A},
-                             {"Trail", Key::BULLET_SKILL_B}}) {
-      engine::Node& bullet = add(name, key);
-      bullet.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
-      bullet.AddComponent<engine::BoxCollider>().SetTrigger(true);
-      bullet.AddComponent<CollisionListener>();
-      if (key == Key::BULLET_SKILL_B)
-        bullet.AddComponent<engine::ParticleSystem>().GetSettings().duration = 5;
-    }
-    for (auto [name, key] : {std::pair{"Hit", Key::IMPACT_NORMAL}, {"Pierce", Key::IMPACT_SKILL_B}})
-      add(name, key).AddComponent<engine::ParticleSystem>().GetSettings().duration = 0.3f;
-    add("Line", Key::MARK_SKILL_A).AddChild("line");
-    templates.SetActive(false);
-    engine::Node& node = AddNode("BlockPools");
-    node.SetActive(false);
-    pool_ = &node.AddComponent<BlockPools>();
-    pool_->_listObject = entries;
-    node.SetActive(true);
-    while (!pool_->SpawnPoolDone()) Step();
+    Bullet(Key::BULLET_NORMAL);
+    Bullet(Key::BULLET_SKILL_A);
+    Bullet(Key::BULLET_SKILL_B).AddComponent<engine::ParticleSystem>().GetSettings().duration =
+        5;  // the trail
+    for (Key key : {Key::IMPACT_NORMAL, Key::IMPACT_SKILL_B}) Effect(key, 0.3f);
+    Template(Key::MARK_SKILL_A).AddChild("line");
+    FillPool();
   }
-  std::vector<engine::Node*> Out(Key key) const {
-    std::vector<engine::Node*> out;
-    for (engine::Node* node : pool_->GetNode().Descendants())
-      if (auto* object = node->GetComponent<BaseObject>();
-          object && object->ObjectName == key && node->ActiveSelf())
-        out.push_back(node);
-    return out;
-  }
-  void Meet(engine::Node& bullet, const std::string& tag, float* taken = nullptr) {
-    engine::Node& other = AddNode(tag);
-    other.SetTag(tag);
-    auto& collider = other.AddComponent<engine::BoxCollider>();
-    other.AddComponent<CollisionEvents>().SetEventCollision(
-        [taken](float amount) {
-          if (taken) *taken += amount;
-        },
-        [](uint8_t, float) {});
-    engine::Contact contact;
-    contact.other = &collider;
-    static_cast<engine::ContactHandler*>(bullet.GetComponent<CollisionListener>())->OnTriggerEnter(contact);
-  }
-  BlockPools* pool_ = nullptr;
 };
 
 TEST_F(HeroBlocks, AnImpactOnRemovalShowsWhereverTheBulletEnds) {

@@ -13,10 +13,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world_pose.h"
 #include "engine/services/paths.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/jinx/jinx_controller.h"
 #include "match/heroes/jinx/jinx_gun.h"
 #include "match/heroes/jinx/jinx_replay.h"
-#include "match/heroes/lob_fixture.h"
 #include "match/world/collision_events.h"
 
 namespace {
@@ -27,19 +27,22 @@ using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 using Sound = EnumDefine::LobbySound;
 
-class Jinx : public testing_support::LobFixture<JinxPools> {
+class Jinx : public testing_support::HeroSceneFixture<JinxPools> {
  protected:
   Jinx()
-      : LobFixture(3, {0, 1, 2, 3, 5, 6, 7, 8, 10}, {"idle2", "t2_hit_ulti"},
-                   [](Key key, engine::Node& made) {
-                     if (key != Key::BULLET_SKILL_A) return false;
-                     // The mine: solid, with a wider trigger.
-                     made.AddComponent<engine::RigidBody>().SetFreezeRotation(true);
-                     made.AddComponent<engine::CircleCollider>().SetRadius(0.2F);
-                     made.AddChild("Fuse").AddComponent<engine::CircleCollider>().SetTrigger(true);
-                     made.AddComponent<CollisionListener>();
-                     return true;
-                   }) {
+      : HeroSceneFixture({.hero = CHARACTER::JINX,
+                          .clips = {"idle2", "t2_hit_ulti"},
+                          .clip_seconds = 0.5f,
+                          .keys = {0, 1, 2, 3, 5, 6, 7, 8, 10},
+                          .bare = {1},
+                          .shape = [](Key key, engine::Node& made) {
+                            if (key != Key::BULLET_SKILL_A) return;
+                            // The mine: solid, with a wider trigger.
+                            made.AddComponent<engine::RigidBody>().SetFreezeRotation(true);
+                            made.AddComponent<engine::CircleCollider>().SetRadius(0.2F);
+                            made.AddChild("Fuse").AddComponent<engine::CircleCollider>().SetTrigger(true);
+                            made.AddComponent<CollisionListener>();
+                          }}) {
     record_.SkillABullet = PropertiesBullet(15, 6, 0, 5);
     record_.SkillABullet.Damage = 40;
     record_.SkillBBullet = PropertiesBullet(20, 10, 0, 6);

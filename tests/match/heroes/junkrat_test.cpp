@@ -12,11 +12,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/services/paths.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/junkrat/junkrat_cannon.h"
 #include "match/heroes/junkrat/junkrat_controller.h"
 #include "match/heroes/junkrat/junkrat_gun.h"
 #include "match/heroes/junkrat/junkrat_replayer.h"
-#include "match/heroes/lob_fixture.h"
 
 namespace {
 
@@ -26,13 +26,19 @@ using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 using Sound = EnumDefine::LobbySound;
 
-class Junkrat : public testing_support::LobFixture<JunkratPools> {
+class Junkrat : public testing_support::HeroSceneFixture<JunkratPools> {
  protected:
   Junkrat()
-      : LobFixture(8, {0, 1, 2, 3, 6, 8, 10}, {"skill_02", "skill_03"}, [this](Key key, engine::Node& made) {
-          if (key == Key::BULLET_SKILL_B) {
-            // The turret: its skeleton's first child the fire pivot, with the aim target under it.
-            folder_.Write("rigs/turret.xml", R"(<rig>
+      : HeroSceneFixture(
+            {.hero = CHARACTER::JUNKRAT,
+             .clips = {"skill_02", "skill_03"},
+             .clip_seconds = 0.5f,
+             .keys = {0, 1, 2, 3, 6, 8, 10},
+             .bare = {1, 2},
+             .shape = [this](Key key, engine::Node& made) {
+               if (key == Key::BULLET_SKILL_B) {
+                 // The turret: its skeleton's first child the fire pivot, with the aim target under it.
+                 folder_.Write("rigs/turret.xml", R"(<rig>
               <bone name="root"/><bone name="barrel" parent="root" pos="0 60"/>
               <bone name="gun_tip" parent="barrel" pos="90 0"/><bone name="gun_target" parent="root" pos="300 60"/>
               <slot name="barrel" bone="barrel"/>
@@ -40,25 +46,24 @@ class Junkrat : public testing_support::LobFixture<JunkratPools> {
               <animation name="idle" duration="1"><bone name="barrel"><rotate time="0" value="0"/></bone></animation>
               <animation name="Junkrat_tower_hit_01" duration="0.3"><bone name="barrel"><translate time="0" value="-5 0"/></bone></animation>
             </rig>)");
-            auto& look = made.AddChild("look").AddComponent<engine::SkeletonRenderer>();
-            look.SetRig("rigs/turret");
-            look.GetNode().AddChild("Pivot").AddChild("Target").SetLocalPosition({3, 0});
-            look.GetNode().Child(0).SetLocalPosition({0, 0.6F});
-            return true;
-          }
-          if (key != Key::BULLET_SKILL_A) return false;
-          // A grenade: a trigger with its own little skeleton.
-          folder_.Write("rigs/grenade.xml", R"(<rig>
+                 auto& look = made.AddChild("look").AddComponent<engine::SkeletonRenderer>();
+                 look.SetRig("rigs/turret");
+                 look.GetNode().AddChild("Pivot").AddChild("Target").SetLocalPosition({3, 0});
+                 look.GetNode().Child(0).SetLocalPosition({0, 0.6F});
+                 return;
+               }
+               if (key != Key::BULLET_SKILL_A) return;
+               // A grenade: a trigger with its own little skeleton.
+               folder_.Write("rigs/grenade.xml", R"(<rig>
             <bone name="root"/><slot name="shell" bone="root"/>
             <animation name="Junkrat_boom" duration="0.4"><bone name="root"><rotate time="0" value="0"/><rotate time="0.4" value="-90"/></bone></animation>
             <animation name="Junkrat_boom2" duration="0.5"><bone name="root"><scale time="0" value="1 1"/><scale time="0.5" value="2 2"/></bone></animation>
           </rig>)");
-          made.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
-          made.AddComponent<engine::CircleCollider>().SetTrigger(true);
-          made.AddComponent<CollisionListener>();
-          made.AddChild("look").AddComponent<engine::SkeletonRenderer>().SetRig("rigs/grenade");
-          return true;
-        }) {
+               made.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
+               made.AddComponent<engine::CircleCollider>().SetTrigger(true);
+               made.AddComponent<CollisionListener>();
+               made.AddChild("look").AddComponent<engine::SkeletonRenderer>().SetRig("rigs/grenade");
+             }}) {
     record_.NormalBullet = PropertiesBullet(20, 8, 0, 0.3F);
     record_.SkillABullet = PropertiesBullet(15, 6, 0, 5);
     record_.SkillABullet.Damage = 99;  // the grenades' 15 stands

@@ -1,5 +1,5 @@
 #pragma once
-// The hero pool fixture with a floor to stand on (its top at y = 0), for
+// The hero scene fixture with a floor to stand on (its top at y = 0), for
 // heroes whose tests play the hero for seconds: the hero set up from its
 // record, the snapshots it sent, and the animation each track plays.
 #include <string>
@@ -7,21 +7,18 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 
 namespace testing_support {
 
 template <typename Pool>
-class LineHeroFixture : public HeroPoolFixture<Pool> {
+class LineHeroFixture : public HeroSceneFixture<Pool> {
  protected:
-  using Base = HeroPoolFixture<Pool>;
+  using Base = HeroSceneFixture<Pool>;
   using typename Base::CHARACTER;
   using typename Base::Key;
-  using typename Base::Shape;
 
-  LineHeroFixture(CHARACTER hero, std::initializer_list<int> keys, std::initializer_list<const char*> clips,
-                  const Shape& shape = {})
-      : Base(hero, keys, {}, clips, shape) {
+  explicit LineHeroFixture(const HeroScene& scene) : Base(scene) {
     engine::Node& floor = this->AddNode("Floor");
     floor.SetTag("HardPlatform");
     floor.SetLayer(8);
@@ -33,7 +30,7 @@ class LineHeroFixture : public HeroPoolFixture<Pool> {
   // The hero as the world builds it, set up on `team` at x.
   template <typename T>
   T* Play(int32_t actor, bool local, uint8_t team = 1, float x = 0) {
-    T* hero = local ? this->template Local<T>(actor) : this->template Peer<T>(actor);
+    T* hero = this->template Hero<T>(actor, local);
     if (hero) hero->SetupCharacter(this->HeroRecord(team, x, 0), 1);
     return hero;
   }

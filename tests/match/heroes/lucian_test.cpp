@@ -8,7 +8,7 @@
 
 #include "engine/physics/physics_layers.h"
 #include "engine/scene/world_pose.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/lucian/lucian_controller.h"
 #include "match/heroes/lucian/lucian_gun.h"
 #include "match/heroes/lucian/lucian_pools.h"
@@ -27,11 +27,12 @@ float Degrees(engine::Vec2 v) {
   return d < 0 ? d + 360 : d;
 }
 
-class Lucian : public testing_support::HeroPoolFixture<LucianPools> {
+class Lucian : public testing_support::HeroSceneFixture<LucianPools> {
  protected:
   Lucian()
-      : HeroPoolFixture(CHARACTER::LUCIAN, {0, 3, 6, 10}, {},
-                        {"skill02", "skill02b", "skill03_new", "skill03a", "skill03b"}) {
+      : HeroSceneFixture({.hero = CHARACTER::LUCIAN,
+                          .clips = {"skill02", "skill02b", "skill03_new", "skill03a", "skill03b"},
+                          .keys = {0, 3, 6, 10}}) {
     engine::PhysicsLayers::Global().SetName(kWater, "Water");
   }
   ~Lucian() override { engine::PhysicsLayers::Global().SetName(kWater, ""); }
@@ -42,7 +43,7 @@ class Lucian : public testing_support::HeroPoolFixture<LucianPools> {
     return record;
   }
   LucianController* Caster(float x) {
-    auto* lucian = Local<LucianController>();
+    auto* lucian = Hero<LucianController>(1, true);
     lucian->SetSnapshotSender([](const CharactersRequest&) {});
     lucian->SetupCharacter(Slow(1, x), 1);
     return lucian;
@@ -57,9 +58,9 @@ TEST_F(Lucian, AShotIsTwoBulletsAFifthOfASecondApartFromTheFirstOnesPoint) {
   gun.NormalAttack({1, 2}, {0, 1});
   ASSERT_EQ(Shots().size(), 1U);
   EXPECT_EQ(Out(Key::FLASH_NORMAL).size(), 1U);
-  Wait(0.1);
+  Seconds(0.1);
   EXPECT_EQ(Shots().size(), 1U);
-  Wait(0.06);
+  Seconds(0.06);
   auto shots = Shots();
   ASSERT_EQ(shots.size(), 2U);
   EXPECT_NEAR(shots[1]->WorldPosition().x, 1, 1e-3);  // where the first left
@@ -98,16 +99,16 @@ TEST_F(Lucian, SkillBFiresThreeWavesOfSixFromWhereverHeStandsThenHandsBack) {
     EXPECT_TRUE(lucian->IsAiming());
     // He walks on between the waves; the next one leaves from his new place.
     lucian->Transform().SetWorldPosition(feet + engine::Vec2{2, 0});
-    Wait(0.52);
+    Seconds(0.52);
   }
   EXPECT_EQ(Shots().size(), 18U);
-  Wait(0.05);
+  Seconds(0.05);
   EXPECT_FALSE(lucian->IsAiming());
 }
 
 TEST_F(Lucian, TheDiveHoldsTheWaterLayerAndASecondDiveStillEndsOnTheLayerHeHadBefore) {
   auto* lucian = Caster(0);
-  auto* peer = Peer<LucianReplayer>();
+  auto* peer = Hero<LucianReplayer>(2, false);
   peer->SetupCharacter(Slow(2, 4), 1);
   const int own = lucian->SceneObject().Layer(), peers = peer->SceneObject().Layer();
   ASSERT_NE(own, kWater);
@@ -121,12 +122,12 @@ TEST_F(Lucian, TheDiveHoldsTheWaterLayerAndASecondDiveStillEndsOnTheLayerHeHadBe
   EXPECT_EQ(lucian->SceneObject().Layer(), kWater);
   EXPECT_EQ(peer->SceneObject().Layer(), kWater);
   EXPECT_EQ(lucian->Anim()->Skeletion()->GetSkeleton().CurrentName(1), "skill02");
-  Wait(2);
+  Seconds(2);
   dive();  // the server's cooldown may be shorter than the dive
   EXPECT_EQ(lucian->LayerAfterDive(), own);
-  Wait(3);
+  Seconds(3);
   EXPECT_TRUE(lucian->Diving());
-  Wait(1.1);
+  Seconds(1.1);
   EXPECT_FALSE(lucian->Diving());
   EXPECT_FALSE(peer->Diving());
   EXPECT_EQ(lucian->SceneObject().Layer(), own);
@@ -135,16 +136,16 @@ TEST_F(Lucian, TheDiveHoldsTheWaterLayerAndASecondDiveStillEndsOnTheLayerHeHadBe
 }
 
 TEST_F(Lucian, APeerFiresTheSameThreeWavesFromTheReplica) {
-  auto* peer = Peer<LucianReplayer>();
+  auto* peer = Hero<LucianReplayer>(2, false);
   peer->SetupCharacter(Slow(2, 4), 1);
   peer->UpdateEntity(Snapshot(ACTION::SKILL2, {4, 0}, {1, 0}));
   EXPECT_EQ(Shots().size(), 6U);
   EXPECT_EQ(Shots()[0]->Layer(), 12);
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(1), "skill03a");
-  Wait(1.1);
+  Seconds(1.1);
   EXPECT_EQ(Shots().size(), 18U);
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(1), "skill03b");  // after the first loop
-  Wait(0.5);
+  Seconds(0.5);
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(1), "");
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_view.h"
-#include "match/heroes/hero_pool_fixture.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/mei/mei_controller.h"
 #include "match/heroes/mei/mei_pools.h"
 #include "match/heroes/mei/mei_replayer.h"
@@ -16,12 +16,16 @@ using namespace Ravok::Controller;
 using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 
-class Mei : public testing_support::HeroPoolFixture<MeiPools> {
+class Mei : public testing_support::HeroSceneFixture<MeiPools> {
  protected:
-  Mei() : HeroPoolFixture(CHARACTER::MEI, {0, 2, 6, 10}, {2}, {"t2_dongbang", "t2_dongbang2"}) {}
+  Mei()
+      : HeroSceneFixture({.hero = CHARACTER::MEI,
+                          .clips = {"t2_dongbang", "t2_dongbang2"},
+                          .keys = {0, 2, 6, 10},
+                          .falling = {2}}) {}
 
   MeiController* Caster(float x, float y, bool offline = false) {
-    auto* mei = Local<MeiController>();
+    auto* mei = Hero<MeiController>(1, true);
     mei->SetSnapshotSender([this](const CharactersRequest& snapshot) { sent_.push_back(snapshot); });
     auto record = HeroRecord(1, x, y);
     record.GunProperties.SkillBBullet.Damage = 40;
@@ -57,17 +61,17 @@ TEST_F(Mei, SkillBMarksTheGroundPointAndDropsThreeIciclesFromTwelveHalfASecondAp
     ASSERT_EQ(first.size(), 1U);
     EXPECT_NEAR(first[0].x, middle - 1, 1e-3);
     EXPECT_NEAR(first[0].y, 12, 0.05);
-    Wait(0.52);
+    Seconds(0.52);
     auto second = Icicles();
     ASSERT_EQ(second.size(), 2U);
     EXPECT_NEAR(second[1].x, middle, 1e-3);
     EXPECT_NEAR(second[1].y, 12, 0.05);
     EXPECT_LT(second[0].y, 11);  // the first one falls meanwhile
-    Wait(0.52);
+    Seconds(0.52);
     auto third = Icicles();
     ASSERT_EQ(third.size(), 3U);
     EXPECT_NEAR(third[2].x, middle + 1, 1e-3);
-    Wait(3);  // nothing to meet: each one ends past the floor
+    Seconds(3);  // nothing to meet: each one ends past the floor
     EXPECT_TRUE(Icicles().empty());
     EXPECT_EQ(world_->EntityCount(), 0U);  // their entities are gone too
     world_->RemoveEntity(*mei);
@@ -83,7 +87,7 @@ TEST_F(Mei, AnIcicleStopsOnItsFirstContactShattersHurtsAtEachContactAndEndsOnce)
   ASSERT_EQ(dropped.size(), 1U);
   engine::Node& icicle = *dropped[0];
   EXPECT_NEAR(icicle.WorldPosition().x, -1, 1e-4);
-  Wait(0.2);
+  Seconds(0.2);
   // Falling in from above the map, it passes the lid that keeps heroes in.
   engine::Node& lid = AddNode("lid");
   lid.SetTag("HardPlatform");
@@ -97,12 +101,12 @@ TEST_F(Mei, AnIcicleStopsOnItsFirstContactShattersHurtsAtEachContactAndEndsOnce)
   auto& tracks = icicle.GetComponentInChildren<engine::SkeletonView>()->GetSkeleton();
   EXPECT_EQ(tracks.CurrentName(0), "skill_01");
   engine::Vec2 stopped = icicle.WorldPosition();
-  Wait(0.2);
+  Seconds(0.2);
   EXPECT_EQ(tracks.CurrentName(1), "skill_02");
   EXPECT_NEAR(icicle.WorldPosition().y, stopped.y, 1e-3);  // it does not fall on
   Meet(icicle, "Enemy", &taken);
   EXPECT_EQ(taken, 80);  // a new contact hurts again
-  Wait(0.2);             // 0.4 s after the first contact
+  Seconds(0.2);          // 0.4 s after the first contact
   EXPECT_FALSE(icicle.ActiveSelf());
   EXPECT_EQ(world_->EntityCount(), Out(Key::BULLET_SKILL_B).size());  // its entity left the world too
   Meet(icicle, "Enemy", &taken);
@@ -121,27 +125,27 @@ TEST_F(Mei, SkillAFreezesHerUnhurtForFourSecondsAndAPeerHoldsThePoseFive) {
   EXPECT_EQ(mei->Anim()->Skeletion()->GetSkeleton().CurrentName(0), "t2_dongbang");
   mei->UpdateHealthOfflineMode(50);
   EXPECT_EQ(mei->CurrentHP(), full);
-  Wait(4.05);
+  Seconds(4.05);
   EXPECT_FALSE(mei->Frozen());
   EXPECT_FALSE(mei->Protected());
   mei->UpdateHealthOfflineMode(50);
   EXPECT_LT(mei->CurrentHP(), full);
 
-  auto* peer = Peer<MeiReplayer>();
+  auto* peer = Hero<MeiReplayer>(2, false);
   ASSERT_NE(peer, nullptr);
   peer->SetupCharacter(HeroRecord(2, 4, 0), 1);
   peer->UpdateEntity(Snapshot(ACTION::SKILL1, {4, 0}, {1, 0}));
   EXPECT_TRUE(peer->Frozen());
-  Wait(4.5);
+  Seconds(4.5);
   EXPECT_TRUE(peer->Frozen());
-  Wait(0.6);
+  Seconds(0.6);
   EXPECT_FALSE(peer->Frozen());
   EXPECT_FALSE(peer->SkillAiming());
   EXPECT_EQ(peer->Anim()->Skeletion()->GetSkeleton().CurrentName(0), "idle");
 }
 
 TEST_F(Mei, APeerDropsTheIciclesWhereTheCasterAimedThem) {
-  auto* peer = Peer<MeiReplayer>();
+  auto* peer = Hero<MeiReplayer>(2, false);
   peer->SetupCharacter(HeroRecord(2, 4, 0), 1);
   peer->UpdateEntity(Snapshot(ACTION::SKILL2, {4, 0}, {-0.3F, 0.5F}));
   auto first = Out(Key::BULLET_SKILL_B);

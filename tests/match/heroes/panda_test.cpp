@@ -16,11 +16,13 @@ using namespace Ravok::Controller;
 using ACTION = BaseCharacters::ACTION;
 using SKILL = EnumDefine::SKILL;
 
-class Panda : public testing_support::HeroSceneFixture {
+class Panda : public testing_support::HeroSceneFixture<PandaPools> {
  protected:
   Panda()
-      : HeroSceneFixture(CHARACTER::PANDA, {"t2_hit1a", "t2_hit1b", "t2_hit2", "move", "expl"},
-                         {"gun_tip_moc"}) {
+      : HeroSceneFixture({.hero = CHARACTER::PANDA,
+                          .clips = {"t2_hit1a", "t2_hit1b", "t2_hit2", "move", "expl"},
+                          .bones = {"gun_tip_moc"},
+                          .damage = {20, 35, 45}}) {
     Bullet(Key::BULLET_NORMAL, 3);
     engine::Node& hook = Template(Key::BULLET_SKILL_A, 2);
     hook.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
@@ -32,10 +34,10 @@ class Panda : public testing_support::HeroSceneFixture {
     bomb.AddChild("look").AddComponent<engine::SkeletonRenderer>().SetRig("rigs/little");
     Effect(Key::IMPACT_NORMAL);
     Template(Key::MARK_SKILL_A, 2).AddChild("arrow");
-    FillPool<PandaPools>();
+    FillPool();
   }
   PandaController* Local(bool offline = true) {
-    auto* panda = Made<PandaController>(1, true);
+    auto* panda = Hero<PandaController>(1, true);
     panda->SetSnapshotSender([](const CharactersRequest&) {});
     auto record = HeroRecord(1);
     record.IsOfflineMode = offline;
@@ -189,7 +191,7 @@ TEST_F(Panda, ABombOverAGapFallsAndEndsBelowTheMapWithoutABlast) {
 }
 
 TEST_F(Panda, APeersHookLeavesTheReplicasHandAlongTheReceivedDirection) {
-  auto* peer = Made<PandaReplayer>(2, false);
+  auto* peer = Hero<PandaReplayer>(2, false);
   ASSERT_NE(peer, nullptr);
   peer->SetupCharacter(HeroRecord(2, 4, 0), 1);
   CharactersRequest cast;

@@ -12,8 +12,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world_pose.h"
 #include "match/heroes/common/cast_timeline.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/zido/zido_gun.h"
-#include "match/match_fixture.h"
 #include "match/rules/volley.h"
 #include "match/world/collision_events.h"
 
@@ -50,72 +50,29 @@ TEST(Volley, TurnsEachShotFromTheHeadingOrFromTheAxis) {
 }
 
 // Zido's pool with a small template a key, filled before each test starts.
-class ZidoArrows : public testing_support::MatchFixture {
+class ZidoArrows : public testing_support::HeroSceneFixture<ZidoPools> {
  protected:
-  ZidoArrows() {
-    engine::Node& templates = AddNode("Templates");
-    std::vector<BasePools::ObjectInPool>& entries = entries_;
-    auto add = [&](const char* name, Key key, int copies) -> engine::Node& {
-      engine::Node& node = templates.AddChild(name);
-      node.AddComponent<BaseObject>().ObjectName = key;
-      entries.push_back({"", copies, &node});
-      return node;
-    };
-    for (auto [name, key] : {std::pair{"Arrow", Key::BULLET_NORMAL},
-                             {"Fan", Key::BULLET_SKILL_A},
-                             {"Power", Key::BULLET_SKILL_B}}) {
-      engine::Node& bullet = add(name, key, 3);
-      bullet.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
-      bullet.AddComponent<engine::BoxCollider>().SetTrigger(true);
-      bullet.AddComponent<CollisionListener>();
-    }
-    for (auto [name, key] : {std::pair{"Flash", Key::FLASH_NORMAL},
-                             {"Charge", Key::FLASH_SKILL_B},
-                             {"Hit", Key::IMPACT_NORMAL},
-                             {"FanHit", Key::IMPACT_SKILL_A},
-                             {"PowerHit", Key::IMPACT_SKILL_B}})
-      add(name, key, 2).AddComponent<engine::ParticleSystem>().GetSettings().duration = 0.3f;
-    templates.SetActive(false);
-    engine::Node& node = AddNode("ZidoPools");
-    node.SetActive(false);
-    pool_ = &node.AddComponent<ZidoPools>();
-    pool_->_listObject = entries;
-    node.SetActive(true);
-    while (!pool_->SpawnPoolDone()) Step();
+  ZidoArrows() : HeroSceneFixture({.hero = EnumDefine::CHARACTER::ZIDO}) {
+    for (Key key : {Key::BULLET_NORMAL, Key::BULLET_SKILL_A, Key::BULLET_SKILL_B}) Bullet(key);
+    for (Key key : {Key::FLASH_NORMAL, Key::FLASH_SKILL_B, Key::IMPACT_NORMAL, Key::IMPACT_SKILL_A,
+                    Key::IMPACT_SKILL_B})
+      Effect(key, 0.3f, 2);
+    FillPool();
     gun_record_.NormalBullet = PropertiesBullet(20, 8, 0, 0.3F);
     gun_record_.SkillABullet = PropertiesBullet(15, 6, 0, 5);
     gun_record_.SkillBBullet = PropertiesBullet(25, 10, 0, 6);
     gun_record_.SkillBBullet.Damage = 60;
   }
 
-  // The copies of `key` out of the pool, in the pool's order.
-  std::vector<engine::Node*> Out(Key key) const {
-    std::vector<engine::Node*> out;
-    for (engine::Node* node : pool_->GetNode().Descendants())
-      if (auto* object = node->GetComponent<BaseObject>();
-          object && object->ObjectName == key && node->ActiveSelf())
-        out.push_back(node);
-    return out;
-  }
-  // A body of `tag` entering the arrow's trigger; `frozen` hears an offline stun.
+  // A body of `tag` entering the arrow's trigger; `frozen` hears an offline
+  // freeze's seconds, or -1 for any other stun.
   void Meet(engine::Node& arrow, const std::string& tag, float* taken = nullptr, float* frozen = nullptr) {
-    engine::Node& other = AddNode(tag);
-    other.SetTag(tag);
-    auto& collider = other.AddComponent<engine::BoxCollider>();
-    other.AddComponent<CollisionEvents>().SetEventCollision(
-        [taken](float amount) {
-          if (taken) *taken += amount;
-        },
-        [frozen](uint8_t type, float seconds) {
-          if (frozen) *frozen = type == 0 ? seconds : -1;
-        });
-    engine::Contact contact;
-    contact.other = &collider;
-    static_cast<engine::ContactHandler*>(arrow.GetComponent<CollisionListener>())->OnTriggerEnter(contact);
+    float seconds = 0;
+    int status = -1;
+    HeroSceneFixture::Meet(arrow, tag, taken, &seconds, &status);
+    if (frozen && status >= 0) *frozen = status == 0 ? seconds : -1;
   }
 
-  std::vector<BasePools::ObjectInPool> entries_;
-  ZidoPools* pool_ = nullptr;
   PropertiesGun gun_record_;
 };
 

@@ -3,17 +3,13 @@
 // arrows from the replica's own bow.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <vector>
 
 #include "engine/scene/world_pose.h"
-#include "match/character/replica_fixture.h"
-#include "match/heroes/register_heroes.h"
+#include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/heroes/zido/zido_pools.h"
 #include "match/heroes/zido/zido_replayer.h"
-#include "match/world/collision_listener.h"
 
 namespace {
 
@@ -22,44 +18,16 @@ using Key = EnumDefine::ObjectName;
 using SKILL = EnumDefine::SKILL;
 using ACTION = BaseCharacters::ACTION;
 
-class ZidoHeroes : public testing_support::ReplicaFixture {
+class ZidoHeroes : public testing_support::HeroSceneFixture<ZidoPools> {
  protected:
-  ZidoHeroes() {
-    RegisterHeroes(engine::ComponentRegistry::Global());
-    engine::Node& templates = AddNode("ZidoTemplates");
-    std::vector<BasePools::ObjectInPool> entries;
-    for (int number : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10}) {
-      auto key = static_cast<Key>(number);
-      engine::Node& made = templates.AddChild(fmt::format("T{}", number));
-      made.AddComponent<BaseObject>().ObjectName = key;
-      if (number <= 2) {
-        made.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
-        made.AddComponent<engine::BoxCollider>().SetTrigger(true);
-        made.AddComponent<CollisionListener>();
-      } else if (number <= 8) {
-        made.AddComponent<engine::ParticleSystem>().GetSettings().duration = 0.2f;
-      } else {
-        made.AddChild("arrow");
-      }
-      entries.push_back({"", 3, &made});
-    }
-    templates.SetActive(false);
-    engine::Node& node = AddNode("ZidoPools");
-    node.SetActive(false);
-    pool_ = &node.AddComponent<ZidoPools>();
-    pool_->_listObject = entries;
-    node.SetActive(true);
-    while (!pool_->SpawnPoolDone() || !general_->SpawnPoolDone()) Step();
+  ZidoHeroes() : HeroSceneFixture({.hero = EnumDefine::CHARACTER::ZIDO}) {
+    for (Key key : {Key::BULLET_NORMAL, Key::BULLET_SKILL_A, Key::BULLET_SKILL_B}) Bullet(key);
+    for (Key key : {Key::FLASH_NORMAL, Key::FLASH_SKILL_B, Key::IMPACT_NORMAL, Key::IMPACT_SKILL_A,
+                    Key::IMPACT_SKILL_B})
+      Effect(key);
+    for (Key key : {Key::MARK_SKILL_A, Key::MARK_SKILL_B}) Template(key).AddChild("arrow");
+    FillPool();
   }
-  std::vector<engine::Node*> Out(Key key) const {
-    std::vector<engine::Node*> out;
-    for (engine::Node* node : pool_->GetNode().Descendants())
-      if (auto* object = node->GetComponent<BaseObject>();
-          object && object->ObjectName == key && node->ActiveSelf())
-        out.push_back(node);
-    return out;
-  }
-  ZidoPools* pool_ = nullptr;
 };
 
 TEST_F(ZidoHeroes, TheLocalZidoAimsSkillBSendsItAndLoosesTheChargedArrowHalfASecondLater) {

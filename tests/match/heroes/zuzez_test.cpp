@@ -15,9 +15,11 @@ using namespace Ravok::Controller;
 using ACTION = BaseCharacters::ACTION;
 using SKILL = EnumDefine::SKILL;
 
-class Zuzez : public testing_support::HeroSceneFixture {
+class Zuzez : public testing_support::HeroSceneFixture<ZuzezPools> {
  protected:
-  Zuzez() : HeroSceneFixture(CHARACTER::ZUZEZ, {"t2_hit2", "t2_hit_ulti"}) {
+  Zuzez()
+      : HeroSceneFixture(
+            {.hero = CHARACTER::ZUZEZ, .clips = {"t2_hit2", "t2_hit_ulti"}, .damage = {20, 35, 45}}) {
     Bullet(Key::BULLET_NORMAL, 4);
     Bullet(ZuzezGun::kSlowShotKey, 4);
     Bullet(Key::BULLET_SKILL_A, 2).AddComponent<engine::ParticleSystem>().GetSettings().duration = 0.6f;
@@ -28,10 +30,10 @@ class Zuzez : public testing_support::HeroSceneFixture {
       field.AddChild(name).AddComponent<engine::BoxCollider>().SetTrigger(true);
     Effect(Key::IMPACT_NORMAL);
     Effect(Key::IMPACT_SKILL_B, 0.4f);
-    FillPool<ZuzezPools>();
+    FillPool();
   }
   ZuzezController* Local(bool offline) {
-    auto* zuzez = Made<ZuzezController>(1, true);
+    auto* zuzez = Hero<ZuzezController>(1, true);
     zuzez->SetSnapshotSender([](const CharactersRequest&) {});
     auto record = HeroRecord(1);
     record.IsOfflineMode = offline;
@@ -149,7 +151,7 @@ TEST_F(Zuzez, TheOrbFieldCirclesHerForFiveSecondsHurtsOnEveryTouchAndBurstsWhere
 }
 
 TEST_F(Zuzez, APeersShotIsDrawnOnThisScreenAndLeavesAlongTheReplicasAim) {
-  auto* peer = Made<ZuzezReplayer>(2, false);
+  auto* peer = Hero<ZuzezReplayer>(2, false);
   peer->SetupCharacter(HeroRecord(2, 4, 0), 1);
   CharactersRequest shot;
   shot.State = 1;
@@ -168,7 +170,7 @@ TEST_F(Zuzez, APeersShotIsDrawnOnThisScreenAndLeavesAlongTheReplicasAim) {
 }
 
 TEST_F(Zuzez, APeersFieldIsAnOpponentsAroundTheReplica) {
-  auto* peer = Made<ZuzezReplayer>(2, false);
+  auto* peer = Hero<ZuzezReplayer>(2, false);
   ASSERT_NE(peer, nullptr);
   peer->SetupCharacter(HeroRecord(1, 4, 0), 1);  // an ally, still
   CharactersRequest cast;

@@ -39,10 +39,7 @@ void CaitlynController::DoSkillB() {
 }
 
 void CaitlynController::ThenHandBack(double seconds, std::function<void()> act) {
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(
-      {{.at = seconds, .act = std::move(act), .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
+  Cast({{.at = seconds, .act = std::move(act), .hand_back = [this] { EnableController(true); }}});
 }
 
 }  // namespace Ravok::Controller

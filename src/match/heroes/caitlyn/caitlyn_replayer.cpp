@@ -16,13 +16,9 @@ void CaitlynReplayer::DoActionSkillA() {
 
 void CaitlynReplayer::DoActionSkillB() {
   if (MyAnim) MyAnim->AddStableAnimation(CaitlynCast::kCallB, false, true);
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play({{.at = CaitlynCast::kWardDelay,
-                                    .act =
-                                        [this] {
-                                          if (MyGuns) MyGuns->DoSkillB(Transform().WorldPosition(), Facing());
-                                        }}},
-                                  {.life = life_, .object = &SceneObject(), .locked = {}}));
+  Cast({{.at = CaitlynCast::kWardDelay, .act = [this] {
+           if (MyGuns) MyGuns->DoSkillB(Transform().WorldPosition(), Facing());
+         }}});
 }
 
 }  // namespace Ravok::Controller

@@ -5,13 +5,13 @@
 // the replica along its facing, where the player's own lands.
 #include <memory>
 
-#include "match/character/other_player_ctrl.h"
+#include "match/heroes/common/hero_replayer.h"
 
 namespace Ravok::Controller {
 
-class CaitlynReplayer : public OtherPlayerCtrl {
+class CaitlynReplayer : public HeroReplayer {
  public:
-  using OtherPlayerCtrl::OtherPlayerCtrl;
+  using HeroReplayer::HeroReplayer;
 
  protected:
   void DoActionPrepareSkillA() override;
@@ -19,7 +19,6 @@ class CaitlynReplayer : public OtherPlayerCtrl {
   void DoActionSkillB() override;
 
  private:
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);  // what the ward's delay checks
 };
 
 }  // namespace Ravok::Controller

@@ -1,12 +1,22 @@
 #pragma once
-// The local player's side of a hero that aims its skills with a stick and
-// may hold a timed stance: the skill stick's flow (SkillAim) and the
-// stance's needs (TimedStance) laid over the local player once, so a
-// hero's controller names only its rows, its pool and its casts.
+// The local player's side of every hero: the skill stick's flow (SkillAim)
+// and a timed stance's needs (TimedStance) laid over the local player once,
+// with the timed steps of a cast, so a hero's controller names only its
+// rows, its pool and its casts.
+//
+//   class JinxController : public HeroController {
+//    public:
+//     explicit JinxController(engine::Node& body) : HeroController(body, AimRows()) {}
+//     ...
+//    protected:
+//     BasePools* MarkPool() const override { return JinxPools::Instance(); }
+//   };
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "match/character/my_player_ctrl.h"
+#include "match/heroes/common/cast_timeline.h"
 #include "match/heroes/common/skill_aim.h"
 #include "match/heroes/common/timed_stance.h"
 
@@ -32,9 +42,20 @@ class HeroController : public MyPlayerCtrl, protected SkillAimHost, protected St
   // The hero's own pool, for its marks; none before the scene has one.
   BasePools* MarkPool() const override = 0;
 
+  // Timed steps of a cast on the hero's own routines: they run on through
+  // its death and end with the scene, and a hand-back waits out a stun, a
+  // bind or death.
+  void Cast(std::vector<CastTimeline::Step> steps);
+  // The usual last step of a cast: the attack's end timed and, unless a
+  // lock holds, every button back.
+  CastTimeline::Step HandBackAt(double at);
+  // Gone with this controller: what timed work elsewhere checks first.
+  std::weak_ptr<const void> Life() const { return life_; }
+
   engine::Vec2 HeroFacing() const override { return BaseCharacters::Facing(); }
   engine::Node* HeroAimPivot() const override { return DirectionFire.Get(); }
   engine::Vec2 HeroPosition() const override { return Transform().WorldPosition(); }
+  engine::Vec2 HeroGunTip() const override;
   float SkillRange(SKILL skill) const override;
   void LimitButtons(SKILL skill) override;
   void HandBackControls() override;
@@ -53,8 +74,9 @@ class HeroController : public MyPlayerCtrl, protected SkillAimHost, protected St
   bool ControlsLocked() const { return PlayerHasLock() || IsDead(); }
 
   SkillAim aim_;
-  // What the hero's delayed steps check before they touch it.
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
+
+ private:
+  std::shared_ptr<const void> life_ = std::make_shared<int>(0);  // what the timed steps check
 };
 
 }  // namespace Ravok::Controller

@@ -49,6 +49,16 @@ struct SkillAimRow {
   // skill's range times the stick's sideways lean, and the stick turns the
   // pivot to the lob's rise rather than along itself.
   float arc_peak = 0;
+
+  // A skill cast as it is released: no mark, and the buttons, the normal
+  // gun's interval and the aim pivot left as they are.
+  static constexpr SkillAimRow Unaimed(BaseCharacters::ACTION action) {
+    return {.mark = MarkKind::None,
+            .limits_buttons = false,
+            .action = action,
+            .resets_shot_clock = false,
+            .turns_pivot = false};
+  }
 };
 
 // What a skill aim needs of the local player.

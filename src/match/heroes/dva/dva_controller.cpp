@@ -11,11 +11,7 @@ using Key = EnumDefine::ObjectName;
 
 const std::array<SkillAimRow, 2>& DvaController::AimRows() {
   static const std::array<SkillAimRow, 2> rows = {
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL1,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
+      SkillAimRow::Unaimed(ACTION::SKILL1),
       SkillAimRow{.mark = MarkKind::GroundPoint,
                   .mark_key = Key::MARK_SKILL_B,
                   .action = ACTION::SKILL2,
@@ -87,12 +83,7 @@ void DvaController::DoSkillB() {
   if (MyGuns) MyGuns->DoSkillB(Transform().WorldPosition(), _directSkill);
   if (MyAnim) MyAnim->PlayNewStableAnimation("skill03", false);
   _aimingSkill = true;
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(
-      {{.at = kCallSeconds,
-        .act = [this] { ResetAttack(); },
-        .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
+  Cast({HandBackAt(kCallSeconds)});
 }
 
 }  // namespace Ravok::Controller

@@ -19,8 +19,6 @@ class DvaGun : public HeroGun<DvaBullet, DvaPools> {
   void DoSkillA(engine::Vec2 /*position*/, engine::Vec2 /*direction*/) override {}
   // Only the x of `position` and of the stick count.
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;
-
-  static const match::SkyDrop& Missiles();
 };
 
 }  // namespace Ravok::Controller

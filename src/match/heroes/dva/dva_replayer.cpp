@@ -64,16 +64,10 @@ void DvaReplayer::DoActionSkillB() {
   OtherPlayerCtrl::DoActionSkillB();
   _skillAiming = true;
   if (MyAnim) MyAnim->PlayNewStableAnimation("skill03", false);
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play({{.at = kCallSeconds,
-                                    .act =
-                                        [this] {
-                                          _skillAiming = false;
-                                          if (MyAnim)
-                                            MyAnim->PlayNewStableAnimation(StringDefine::Animation::IDLE,
-                                                                           true);
-                                        }}},
-                                  {.life = life_, .object = &SceneObject(), .locked = {}}));
+  Cast({{.at = DvaController::kCallSeconds, .act = [this] {
+           _skillAiming = false;
+           if (MyAnim) MyAnim->PlayNewStableAnimation(StringDefine::Animation::IDLE, true);
+         }}});
 }
 
 }  // namespace Ravok::Controller

@@ -19,7 +19,6 @@ namespace Ravok::Controller {
 class DvaReplayer : public HeroReplayer {
  public:
   static constexpr float kKnockBack = 300;
-  static constexpr double kCallSeconds = 1.1;
 
   // Adds the flight's trigger ("Collider", off) and the relay that hears it.
   explicit DvaReplayer(engine::Node& body);
@@ -38,7 +37,6 @@ class DvaReplayer : public HeroReplayer {
 
   TimedStance flight_;
   engine::Handle<engine::BoxCollider> trigger_;
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Ravok::Controller

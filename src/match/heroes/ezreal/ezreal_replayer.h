@@ -3,13 +3,13 @@
 // wind-up poses, and the skills replay as the plain replica replays them
 // (the bolt from the replica's own wand along the received direction, and
 // the sound), with the shot's pose over them.
-#include "match/character/other_player_ctrl.h"
+#include "match/heroes/common/hero_replayer.h"
 
 namespace Ravok::Controller {
 
-class EzrealReplayer : public OtherPlayerCtrl {
+class EzrealReplayer : public HeroReplayer {
  public:
-  using OtherPlayerCtrl::OtherPlayerCtrl;
+  using HeroReplayer::HeroReplayer;
 
  protected:
   void DoActionPrepareSkillA() override;

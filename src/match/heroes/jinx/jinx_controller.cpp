@@ -38,9 +38,7 @@ void JinxController::OnActionSkill(SKILL skill) {
   aim_.Release(skill);
   if (skill != SKILL::SKILL_B) return;
   if (MyAnim) MyAnim->AddStableAnimation(Animation::TRACK_ULTI, false, true);
-  Cast({{.at = kSkillBRecovery,
-         .act = [this] { ResetAttack(); },
-         .hand_back = [this] { EnableController(true); }}});
+  Cast({HandBackAt(kSkillBRecovery)});
 }
 
 void JinxController::PrepareSkillA() {

@@ -16,13 +16,9 @@ void JinxReplay::DoActionPrepareSkillB() {
 void JinxReplay::DoActionSkillB() {
   OtherPlayerCtrl::DoActionSkillB();
   if (MyAnim) MyAnim->AddStableAnimation(Animation::TRACK_ULTI, false, true);
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play({{.at = kSkillBRecovery,
-                                    .act =
-                                        [this] {
-                                          if (MyAnim) MyAnim->PlayNewStableAnimation(Animation::IDLE, true);
-                                        }}},
-                                  {.life = life_, .object = &SceneObject(), .locked = {}}));
+  Cast({{.at = kSkillBRecovery, .act = [this] {
+           if (MyAnim) MyAnim->PlayNewStableAnimation(Animation::IDLE, true);
+         }}});
 }
 
 }  // namespace Ravok::Controller

@@ -5,15 +5,15 @@
 // pose and the stance gives way to "idle" 0.7 s later.
 #include <memory>
 
-#include "match/character/other_player_ctrl.h"
+#include "match/heroes/common/hero_replayer.h"
 
 namespace Ravok::Controller {
 
-class JinxReplay : public OtherPlayerCtrl {
+class JinxReplay : public HeroReplayer {
  public:
   static constexpr double kSkillBRecovery = 0.7;
 
-  using OtherPlayerCtrl::OtherPlayerCtrl;
+  using HeroReplayer::HeroReplayer;
 
  protected:
   void DoActionPrepareSkillA() override {}
@@ -21,7 +21,6 @@ class JinxReplay : public OtherPlayerCtrl {
   void DoActionSkillB() override;
 
  private:
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Ravok::Controller

@@ -9,31 +9,20 @@
 
 namespace Ravok::Controller {
 
-JunkratCannon::JunkratCannon(engine::Node& turret, const JunkratGun& gun)
-    : BaseCtrl(turret), shell_(gun.SkillBBullet), layer_(gun.BulletLayer()) {
-  engine::SkeletonView* skeleton = turret.GetComponentInChildren<engine::SkeletonView>();
-  if (!skeleton) return;
-  skeleton_ = skeleton;
-  engine::Node& holder = skeleton->GetNode();
-  if (holder.ChildCount() == 0) return;
-  pivot_ = &holder.Child(0);
-  if (pivot_->ChildCount() > 0)
-    anim_ = std::make_unique<AnimCtrl>(*skeleton, pivot_->Child(0));
-  else
-    anim_ = std::make_unique<AnimCtrl>(*skeleton);
-}
+JunkratCannon::JunkratCannon(engine::Node& turret, BasePools& pool, const JunkratGun& gun)
+    : Companion(turret, pool), shell_(gun.SkillBBullet), layer_(gun.BulletLayer()) {}
 
 JunkratCannon::~JunkratCannon() = default;
 
 void JunkratCannon::CannonAttack(engine::Vec2 direction) {
-  engine::Vec2 tip = anim_ ? anim_->GunTipPoint() : GetPositionCannon();
-  JunkratGun::Shoot(EnumDefine::ObjectName::BULLET_NORMAL, tip, match::Normalised(direction), shell_, layer_,
-                    BaseBullets::BULLET::SKILL_B);
+  JunkratGun::Shoot(EnumDefine::ObjectName::BULLET_NORMAL, PointFire(), match::Normalised(direction), shell_,
+                    layer_, BaseBullets::BULLET::SKILL_B);
   PlayMatchSound(EnumDefine::LobbySound::JUNKRAT_CANNON_SHOT);
-  if (pivot_) engine::SetWorldRight(*pivot_, match::Normalised(direction));
-  if (anim_ && skeleton_ && skeleton_->GetSkeleton().GetRig() &&
-      skeleton_->GetSkeleton().GetRig()->FindAnimation(kKick))
-    anim_->AddStableAnimation(kKick, false, true);
+  if (engine::Node* pivot = AimPivot()) engine::SetWorldRight(*pivot, match::Normalised(direction));
+  auto* skeleton = SkeletonRoot() ? SkeletonRoot()->GetComponent<engine::SkeletonView>() : nullptr;
+  if (Anim() && skeleton && skeleton->GetSkeleton().GetRig() &&
+      skeleton->GetSkeleton().GetRig()->FindAnimation(kKick))
+    Anim()->AddStableAnimation(kKick, false, true);
 }
 
 void JunkratCannon::CannonAttack(engine::Vec2 direction, engine::Vec2 position) {
@@ -42,8 +31,17 @@ void JunkratCannon::CannonAttack(engine::Vec2 direction, engine::Vec2 position) 
 }
 
 engine::Vec2 JunkratCannon::GetPositionCannon() const {
-  if (pivot_) return pivot_->WorldPosition();
+  if (engine::Node* pivot = AimPivot()) return pivot->WorldPosition();
   return HasSceneObject() ? Transform().WorldPosition() : engine::Vec2{};
+}
+
+CharactersRequest JunkratCannon::Shot(engine::Vec2 hero, engine::Vec2 aim) const {
+  return ShotSnapshot(STATE::NONE, ACTION::CANNON_SHOOT, hero, aim,
+                      HasSceneObject() ? Transform().WorldPosition() : engine::Vec2{});
+}
+
+bool JunkratCannon::Intercepts(const CharactersRequest& snapshot) {
+  return snapshot.Action == static_cast<uint8_t>(ACTION::CANNON_SHOOT);
 }
 
 }  // namespace Ravok::Controller

@@ -1,34 +1,33 @@
 #pragma once
-// Junkrat's turret: a pooled object whose skeleton's first child is its
-// fire pivot, pointing along +x, with the barrel's aim target as the
-// pivot's first child, so the barrel follows the pivot. It fires the
-// hero's turret shells from its own barrel tip, with the turret's sound
-// and a kick of the barrel. It is no entity of the world: whoever set it
-// up ticks it and hands it back.
+// Junkrat's turret, a companion from his pool: its skeleton's first child
+// is its fire pivot, pointing along +x, with the barrel's aim target as the
+// pivot's first child, so the barrel follows the pivot. It fires the hero's
+// turret shells from its own barrel tip, with the turret's sound and a kick
+// of the barrel. It is no entity of the world: whoever set it up ticks it
+// and removes it, which hands it back to the pool.
+//
+// Each shot on the caster's screen goes to the peers as a turret snapshot
+// (Shot), which a peer's replayer takes before it can move the replica
+// (Intercepts) and hands to the newest turret still standing there.
 #include <memory>
+#include <string_view>
 
-#include "engine/scene/handle.h"
 #include "engine/scene/math.h"
 #include "engine/scene/node.h"
-#include "match/world/base_ctrl.h"
+#include "match/heroes/common/companion.h"
 #include "protocol/match/match_records.h"
-
-namespace engine {
-class SkeletonView;
-}
 
 namespace Ravok::Controller {
 
-class AnimCtrl;
 class JunkratGun;
 
-class JunkratCannon : public BaseCtrl {
+class JunkratCannon : public Companion {
  public:
   static constexpr std::string_view kKick = "Junkrat_tower_hit_01";
 
   // Takes what it fires from `gun` (its shell record and side), so it may
-  // outlive the hero.
-  JunkratCannon(engine::Node& turret, const JunkratGun& gun);
+  // outlive the hero; `pool` takes the object back on its removal.
+  JunkratCannon(engine::Node& turret, BasePools& pool, const JunkratGun& gun);
   ~JunkratCannon() override;
 
   // A shell from the barrel's tip along `direction` (any length); then the
@@ -39,12 +38,14 @@ class JunkratCannon : public BaseCtrl {
   // The fire pivot in the world (the turret's own place without one).
   engine::Vec2 GetPositionCannon() const;
 
+  // The turret snapshot of a shot along `aim` by the hero standing at `hero`.
+  CharactersRequest Shot(engine::Vec2 hero, engine::Vec2 aim) const;
+  // Whether a peer's snapshot is a turret's shot: its action alone says so.
+  static bool Intercepts(const CharactersRequest& snapshot);
+
  private:
   PropertiesBullet shell_;
   int layer_ = 0;
-  engine::Handle<engine::SkeletonView> skeleton_;
-  engine::Handle<engine::Node> pivot_;
-  std::unique_ptr<AnimCtrl> anim_;
 };
 
 }  // namespace Ravok::Controller

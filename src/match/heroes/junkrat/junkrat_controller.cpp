@@ -79,7 +79,7 @@ void JunkratController::SetUpTurret() {
                      engine::Node* object = pool->GetObject(EnumDefine::ObjectName::BULLET_SKILL_B);
                      if (!object) return;  // no turret, no ticks
                      object->SetWorldPosition(Transform().WorldPosition() + Facing());
-                     *turret = std::make_shared<JunkratCannon>(*object, *gun);
+                     *turret = std::make_shared<JunkratCannon>(*object, *pool, *gun);
                    }});
   for (int tick = 1; tick <= kTicks; ++tick)
     steps.push_back(
@@ -94,22 +94,13 @@ void JunkratController::SetUpTurret() {
                engine::Vec2 aim =
                    target->body->WorldPosition() + engine::Vec2{0, kAimRise} - cannon.GetPositionCannon();
                cannon.CannonAttack(aim);
-               if (!OfflineMode()) {
-                 CharactersRequest shot;
-                 shot.Action = static_cast<uint8_t>(ACTION::CANNON_SHOOT);
-                 engine::Vec2 own = Transform().WorldPosition();
-                 shot.Position = {own.x, own.y, 0};
-                 shot.Direction = {aim.x, aim.y, 0};
-                 shot.FirePoint = {at.x, at.y, 0};
-                 SendExtraSnapshot(shot);
-               }
+               if (!OfflineMode()) SendExtraSnapshot(cannon.Shot(Transform().WorldPosition(), aim));
                if (OfflineMode() && target->body->Tag() == StringDefine::TAG::ENEMY && target->relay)
                  target->relay->TakeDame(kTurretDamage);
              }
            }
            if (!last) return;
-           if (JunkratPools* pool = JunkratPools::Instance(); pool && cannon.HasSceneObject())
-             pool->TakeOffToPool(cannon.SceneObject());
+           cannon.Remove();  // back to the pool, once
            turret->reset();
          }});
   CastTimeline::Run(*pool, std::move(steps), {.life = turret, .object = pool->NodeHandle(), .locked = {}});

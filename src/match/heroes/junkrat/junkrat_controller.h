@@ -6,11 +6,11 @@
 // always stands one unit ahead of him: he sets it up ("skill_03") and the
 // controls come back 1 s after the release, as the turret stands. Each of
 // its shots goes to the other players at once as a turret snapshot.
-#include "match/heroes/common/aiming_controller.h"
+#include "match/heroes/common/hero_controller.h"
 
 namespace Ravok::Controller {
 
-class JunkratController : public AimingController {
+class JunkratController : public HeroController {
  public:
   static constexpr double kThrowSeconds = 0.5;  // skill A's grenades leave
   static constexpr double kSetUpSeconds = 1;    // skill B's turret stands
@@ -24,7 +24,7 @@ class JunkratController : public AimingController {
   static constexpr int kTicks = 20;
   static constexpr float kTurretReach = 10, kAimRise = 0.5f, kTurretDamage = 15;
 
-  explicit JunkratController(engine::Node& body) : AimingController(body, AimRows()) {}
+  explicit JunkratController(engine::Node& body) : HeroController(body, AimRows()) {}
 
   void OnActionSkill(SKILL skill) override;
   void DoSkillA() override;

@@ -11,21 +11,16 @@ namespace Ravok::Controller {
 
 using Sound = EnumDefine::CHARACTER_SOUND;
 
-JunkratReplayer::~JunkratReplayer() = default;
+JunkratCannon* JunkratReplayer::Turret() { return static_cast<JunkratCannon*>(turrets_.NewestLive()); }
 
 void JunkratReplayer::UpdateEntity(const CharactersRequest& snapshot) {
-  if (snapshot.Action != static_cast<uint8_t>(ACTION::CANNON_SHOOT)) {
+  if (!JunkratCannon::Intercepts(snapshot)) {
     OtherPlayerCtrl::UpdateEntity(snapshot);
     return;
   }
-  if (turret_)
-    turret_->CannonAttack({snapshot.Direction.X, snapshot.Direction.Y},
-                          {snapshot.FirePoint.X, snapshot.FirePoint.Y});
-}
-
-void JunkratReplayer::Cast(std::vector<CastTimeline::Step> steps) {
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(std::move(steps), {.life = life_, .object = &SceneObject(), .locked = {}}));
+  if (JunkratCannon* turret = Turret())
+    turret->CannonAttack({snapshot.Direction.X, snapshot.Direction.Y},
+                         {snapshot.FirePoint.X, snapshot.FirePoint.Y});
 }
 
 void JunkratReplayer::DoActionSkillA() {
@@ -46,7 +41,7 @@ void JunkratReplayer::DoActionSkillB() {
   JunkratPools* pool = JunkratPools::Instance();
   if (!pool) return;
   auto turret = std::make_shared<std::shared_ptr<JunkratCannon>>();
-  std::weak_ptr<const void> replica = life_;
+  std::weak_ptr<const void> replica = Life();
   CastTimeline::Run(*pool,
                     {{.at = JunkratController::kSetUpSeconds,
                       .act =
@@ -57,18 +52,14 @@ void JunkratReplayer::DoActionSkillB() {
                             engine::Node* object = pool->GetObject(EnumDefine::ObjectName::BULLET_SKILL_B);
                             if (!object) return;
                             object->SetWorldPosition(Transform().WorldPosition() + Facing());
-                            *turret = std::make_shared<JunkratCannon>(*object, *gun);
-                            turret_ = *turret;
+                            *turret = std::make_shared<JunkratCannon>(*object, *pool, *gun);
+                            turrets_.Add(*turret);
                           }},
                      {.at = JunkratController::kSetUpSeconds + kTurretSeconds,
                       .act =
-                          [this, replica, turret] {
-                            if (!*turret) return;
-                            if (JunkratPools* pool = JunkratPools::Instance();
-                                pool && (*turret)->HasSceneObject())
-                              pool->TakeOffToPool((*turret)->SceneObject());
-                            // Only its own: a newer turret may have taken its place meanwhile.
-                            if (!replica.expired() && turret_ == *turret) turret_.reset();
+                          [turret] {
+                            // Only its own: a newer one stays up and takes the shots.
+                            if (*turret) (*turret)->Remove();
                             turret->reset();
                           }}},
                     {.life = turret, .object = pool->NodeHandle(), .locked = {}});

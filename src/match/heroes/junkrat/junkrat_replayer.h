@@ -5,38 +5,31 @@
 // when a turret snapshot comes, from the place it carries. A newer turret
 // takes the place of an older one; each goes back to the pool at its own
 // end.
-#include <memory>
-#include <vector>
-
-#include "match/character/other_player_ctrl.h"
-#include "match/heroes/common/cast_timeline.h"
+#include "match/heroes/common/companion.h"
+#include "match/heroes/common/hero_replayer.h"
 
 namespace Ravok::Controller {
 
 class JunkratCannon;
 
-class JunkratReplayer : public OtherPlayerCtrl {
+class JunkratReplayer : public HeroReplayer {
  public:
   static constexpr double kTurretSeconds = 10;  // from its standing up
 
-  using OtherPlayerCtrl::OtherPlayerCtrl;
-  ~JunkratReplayer() override;
+  using HeroReplayer::HeroReplayer;
 
   // A turret snapshot fires the turret (or is dropped without one) and is
   // nothing more; every other snapshot is the replica's.
   void UpdateEntity(const CharactersRequest& snapshot) override;
-  JunkratCannon* Turret() const { return turret_.get(); }
+  // The newest turret still standing, or none.
+  JunkratCannon* Turret();
 
  protected:
   void DoActionSkillA() override;
   void DoActionSkillB() override;
 
-  // Timed steps on the replica's own routines; they end with it or the scene.
-  void Cast(std::vector<CastTimeline::Step> steps);
-
  private:
-  std::shared_ptr<JunkratCannon> turret_;  // the newest one up; none without
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
+  CompanionRoster turrets_;
 };
 
 }  // namespace Ravok::Controller

@@ -10,11 +10,7 @@ using Key = EnumDefine::ObjectName;
 
 const std::array<SkillAimRow, 2>& LucianController::AimRows() {
   static const std::array<SkillAimRow, 2> rows = {
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL1,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
+      SkillAimRow::Unaimed(ACTION::SKILL1),
       SkillAimRow{.mark = MarkKind::Unplaced,
                   .mark_key = Key::MARK_SKILL_B,
                   .limits_buttons = false,
@@ -60,18 +56,13 @@ void LucianController::DoSkillB() {
   if (MyAnim) MyAnim->AddStableAnimation("skill03_new", false, true);
   EnableController(BUTTON::MOVE);
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_B);
-  if (!HasSceneObject()) return;
   std::vector<CastTimeline::Step> steps;
   for (int wave = 1; wave <= LucianGun::kWaves; ++wave)
     steps.push_back({.at = (wave - 1) * kWaveGap, .act = [this, wave] {
                        if (MyGuns) LucianGun::FireWave(*MyGuns, wave, Transform().WorldPosition());
                      }});
-  steps.push_back({.at = LucianGun::kWaves * kWaveGap,
-                   .act = [this] { ResetAttack(); },
-                   .hand_back = [this] { EnableController(true); }});
-  StartRoutine(CastTimeline::Play(
-      std::move(steps),
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
+  steps.push_back(HandBackAt(LucianGun::kWaves * kWaveGap));
+  Cast(std::move(steps));
 }
 
 }  // namespace Ravok::Controller

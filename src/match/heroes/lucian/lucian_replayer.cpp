@@ -28,7 +28,6 @@ void LucianReplayer::DoActionSkillB() {
   // overload that clears the overlay at the first loop's end.
   if (MyAnim) MyAnim->AddStableAnimation("skill03a", true, std::string_view("skill03b"));
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_B);
-  if (!HasSceneObject()) return;
   std::vector<CastTimeline::Step> steps;
   for (int wave = 1; wave <= LucianGun::kWaves; ++wave)
     steps.push_back({.at = (wave - 1) * LucianController::kWaveGap, .act = [this, wave] {
@@ -37,7 +36,7 @@ void LucianReplayer::DoActionSkillB() {
   steps.push_back({.at = LucianGun::kWaves * LucianController::kWaveGap, .act = [this] {
                      if (MyAnim) MyAnim->ClearTrack();
                    }});
-  StartRoutine(CastTimeline::Play(std::move(steps), {.life = life_, .object = &SceneObject(), .locked = {}}));
+  Cast(std::move(steps));
 }
 
 }  // namespace Ravok::Controller

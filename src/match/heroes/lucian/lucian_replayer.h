@@ -21,7 +21,6 @@ class LucianReplayer : public HeroReplayer {
 
  private:
   TimedStance dive_;
-  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Ravok::Controller

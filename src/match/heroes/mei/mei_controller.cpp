@@ -8,11 +8,7 @@ using Key = EnumDefine::ObjectName;
 
 const std::array<SkillAimRow, 2>& MeiController::AimRows() {
   static const std::array<SkillAimRow, 2> rows = {
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL1,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
+      SkillAimRow::Unaimed(ACTION::SKILL1),
       SkillAimRow{.mark = MarkKind::GroundPoint,
                   .mark_key = Key::MARK_SKILL_B,
                   .limits_buttons = false,

@@ -17,8 +17,6 @@ class MeiGun : public HeroGun<MeiBullet, MeiPools> {
   void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
   // `position` is the caster's feet; only the stick's x counts.
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;
-
-  static const match::SkyDrop& Icicles();
 };
 
 }  // namespace Ravok::Controller

@@ -12,11 +12,7 @@ const std::array<SkillAimRow, 2>& PandaController::AimRows() {
       SkillAimRow{.mark_key = EnumDefine::ObjectName::MARK_SKILL_A,
                   .action = ACTION::SKILL1,
                   .resets_shot_clock = false},
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL2,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
+      SkillAimRow::Unaimed(ACTION::SKILL2),
   };
   return rows;
 }
@@ -37,19 +33,13 @@ void PandaController::OnActionSkill(SKILL skill) {
 
 void PandaController::DoSkillA() {
   if (MyAnim) MyAnim->PlayNewStableAnimation(kThrow, false, kHold);
-  if (HasSceneObject()) {
-    StartRoutine(CastTimeline::Play(
-        {{.at = kThrowAt,
-          .act =
-              [this] {
-                if (MyGuns && MyAnim)
-                  MyGuns->DoSkillA(MyAnim->GunTipPoint(PandaBullet::kAnchorBone), _directSkill, *MyAnim);
-              }},
-         {.at = kThrowAt + kHookRecovery,
-          .act = [this] { ResetAttack(); },
-          .hand_back = [this] { EnableController(true); }}},
-        {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
-  }
+  Cast({{.at = kThrowAt,
+         .act =
+             [this] {
+               if (MyGuns && MyAnim)
+                 MyGuns->DoSkillA(MyAnim->GunTipPoint(PandaBullet::kAnchorBone), _directSkill, *MyAnim);
+             }},
+        HandBackAt(kThrowAt + kHookRecovery)});
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_A);
 }
 

@@ -3,15 +3,15 @@
 // 0.32 s into the throw, along the received direction, and ties itself to
 // the replica's arm from its first frame on; he settles to idle 1 s later.
 // The bomb rolls off the way the replica faces.
-#include "match/character/other_player_ctrl.h"
+#include "match/heroes/common/hero_replayer.h"
 
 namespace Ravok::Controller {
 
-class PandaReplayer : public OtherPlayerCtrl {
+class PandaReplayer : public HeroReplayer {
  public:
   static constexpr double kIdleAfter = 1;
 
-  using OtherPlayerCtrl::OtherPlayerCtrl;
+  using HeroReplayer::HeroReplayer;
 
  protected:
   void DoActionSkillA() override;

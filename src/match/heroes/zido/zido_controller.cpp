@@ -1,8 +1,6 @@
 #include "match/heroes/zido/zido_controller.h"
 
-#include "engine/scene/clock.h"
 #include "framework/data/string_define.h"
-#include "match/heroes/common/cast_timeline.h"
 #include "match/heroes/zido/zido_pools.h"
 
 namespace Ravok::Controller {
@@ -17,27 +15,9 @@ const std::array<SkillAimRow, 2>& ZidoController::AimRows() {
   return rows;
 }
 
-ZidoController::ZidoController(engine::Node& body) : MyPlayerCtrl(body), aim_(*this, AimRows()) {}
-
-float ZidoController::SkillRange(SKILL skill) const {
-  if (!MyGuns) return 0;
-  return skill == SKILL::SKILL_A ? MyGuns->DistanceSkillA() : MyGuns->DistanceSkillB();
-}
+ZidoController::ZidoController(engine::Node& body) : HeroController(body, AimRows()) {}
 
 BasePools* ZidoController::MarkPool() const { return ZidoPools::Instance(); }
-
-void ZidoController::LimitButtons(SKILL skill) {
-  EnableController(skill == SKILL::SKILL_A ? BUTTON::SKILL_A : BUTTON::SKILL_B);
-}
-
-void ZidoController::HandBackControls() {
-  EnableController(true);  // left alone while stunned, bound or dead
-  AttackDone();
-}
-
-void ZidoController::ResetShotClock() {
-  _timePointFire = static_cast<float>(engine::Clock::Current().Time());
-}
 
 void ZidoController::AfterCast(EnumDefine::CHARACTER_SOUND sound) {
   if (MyAnim) MyAnim->AddStableAnimation(StringDefine::Animation::TRACK2_HIT, false, true);
@@ -53,16 +33,13 @@ void ZidoController::DoSkillA() {
 void ZidoController::DoSkillB() {
   MyPlayerCtrl::DoSkillB();
   AfterCast(EnumDefine::CHARACTER_SOUND::SKILL_B);
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(
-      {{.at = kSkillBHold,
-        .act =
-            [this] {
-              DisableMarkSkill();
-              AttackDone();
-            },
-        .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return PlayerHasLock() || IsDead(); }}));
+  Cast({{.at = kSkillBHold,
+         .act =
+             [this] {
+               DisableMarkSkill();
+               AttackDone();
+             },
+         .hand_back = [this] { EnableController(true); }}});
 }
 
 }  // namespace Ravok::Controller

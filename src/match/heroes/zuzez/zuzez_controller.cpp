@@ -13,16 +13,8 @@ namespace Ravok::Controller {
 
 const std::array<SkillAimRow, 2>& ZuzezController::AimRows() {
   static const std::array<SkillAimRow, 2> rows = {
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL1,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
-      SkillAimRow{.mark = MarkKind::None,
-                  .limits_buttons = false,
-                  .action = ACTION::SKILL2,
-                  .resets_shot_clock = false,
-                  .turns_pivot = false},
+      SkillAimRow::Unaimed(ACTION::SKILL1),
+      SkillAimRow::Unaimed(ACTION::SKILL2),
   };
   return rows;
 }
@@ -46,18 +38,15 @@ void ZuzezController::DoShoot() {
   float length = std::hypot(aim.x, aim.y);
   cacheDirectFire = length > 0 ? engine::Vec2{aim.x / length, aim.y / length} : Facing();
   if (MyAnim) MyAnim->AddStableAnimation(draw.animation, false, true);
-  if (!HasSceneObject()) return;
-  StartRoutine(CastTimeline::Play(
-      {{.at = draw.delay,
-        .act =
-            [this, quick = draw.quick, direction = cacheDirectFire] {
-              if (MyGuns)
-                MyGuns->NormalAttack(MyAnim ? MyAnim->GunTipPoint() : Transform().WorldPosition(), direction,
-                                     quick);
-              if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::NORMAL_ATTACK);
-            },
-        .hand_back = [this] { EnableController(true); }}},
-      {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
+  Cast({{.at = draw.delay,
+         .act =
+             [this, quick = draw.quick, direction = cacheDirectFire] {
+               if (MyGuns)
+                 MyGuns->NormalAttack(MyAnim ? MyAnim->GunTipPoint() : Transform().WorldPosition(), direction,
+                                      quick);
+               if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::NORMAL_ATTACK);
+             },
+         .hand_back = [this] { EnableController(true); }}});
 }
 
 void ZuzezController::HurtEnemiesAround() const {
@@ -72,19 +61,13 @@ void ZuzezController::HurtEnemiesAround() const {
 void ZuzezController::DoSkillA() {
   if (MyAnim) MyAnim->PlayNewStableAnimation(StringDefine::Animation::TRACK_ULTI, false);
   if (MySound) MySound->PlayOneShot(EnumDefine::CHARACTER_SOUND::SKILL_A);
-  if (HasSceneObject()) {
-    StartRoutine(CastTimeline::Play(
-        {{.at = kBlastAt,
-          .act =
-              [this] {
-                MyPlayerCtrl::DoSkillA();
-                HurtEnemiesAround();
-              }},
-         {.at = kBlastAt + kCastRecovery,
-          .act = [this] { ResetAttack(); },
-          .hand_back = [this] { EnableController(true); }}},
-        {.life = life_, .object = &SceneObject(), .locked = [this] { return ControlsLocked(); }}));
-  }
+  Cast({{.at = kBlastAt,
+         .act =
+             [this] {
+               MyPlayerCtrl::DoSkillA();
+               HurtEnemiesAround();
+             }},
+        HandBackAt(kBlastAt + kCastRecovery)});
   EnableController(false);
 }
 

@@ -4,17 +4,15 @@
 // replica's hand along the replica's aim when it fires. The blast goes off
 // 1 s into the cast (an opponent's throws players back), then she settles
 // to idle; the orb field circles the replica as an opponent's.
-#include "match/character/other_player_ctrl.h"
+#include "match/heroes/common/hero_replayer.h"
 
 namespace Ravok::Controller {
 
-class ZuzezReplayer : public OtherPlayerCtrl {
+class ZuzezReplayer : public HeroReplayer {
  public:
   static constexpr double kBlastAt = 1;
 
-  using OtherPlayerCtrl::OtherPlayerCtrl;
-
-  bool SkillAiming() const { return _skillAiming; }
+  using HeroReplayer::HeroReplayer;
 
  protected:
   void DoActionShoot() override;
