@@ -199,6 +199,12 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
+std::string Renderer::BackEndName() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(native_->renderer, &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
 void Renderer::Present() { SDL_RenderPresent(native_->renderer); }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {
