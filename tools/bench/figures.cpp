@@ -53,6 +53,11 @@ nlohmann::json Figures::ToJson() const {
   out["popup_open_longest_frame_ms"] = popups;
   out["moving_player_sent_bytes_per_second"] = Value(sent_bytes_per_second);
   out["installed_mib_by_part"] = parts;
+  nlohmann::json rss = nlohmann::json::object(), textures = nlohmann::json::object();
+  for (const auto& [phase, mib] : rss_mib_by_phase) rss[phase] = Value(mib);
+  for (const auto& [phase, mib] : texture_mib_by_phase) textures[phase] = Value(mib);
+  out["rss_mib_by_phase"] = rss;
+  out["texture_mib_by_phase"] = textures;
   out["renderer"] = renderer;
   out["notes"] = notes;
   return out;
@@ -86,6 +91,13 @@ std::string Figures::ToTable() const {
   if (!installed_parts.empty()) {
     table += "\ninstalled MiB by part\n";
     for (const auto& [name, mib] : installed_parts) table += fmt::format("  {:<18} {:>8.2f}\n", name, mib);
+  }
+  if (!rss_mib_by_phase.empty()) {
+    table += "\nresident MiB after each phase (textures)\n";
+    for (std::size_t i = 0; i < rss_mib_by_phase.size(); ++i)
+      table +=
+          fmt::format("  {:<18} {:>8.1f} ({:.1f})\n", rss_mib_by_phase[i].first, rss_mib_by_phase[i].second,
+                      i < texture_mib_by_phase.size() ? texture_mib_by_phase[i].second : 0.0);
   }
   if (!renderer.empty()) table += fmt::format("\ndrawn with: {}\n", renderer);
   for (const std::string& note : notes) table += "note: " + note + "\n";

@@ -20,6 +20,8 @@ struct Figures {
   std::optional<double> sent_bytes_per_second;  // one moving player's, message bodies
   // Where the installed bytes go, in MiB, by part.
   std::vector<std::pair<std::string, double>> installed_parts;
+  // Resident memory after each phase, and the textures' share of it, in MiB.
+  std::vector<std::pair<std::string, double>> rss_mib_by_phase, texture_mib_by_phase;
   std::string renderer;  // the drawing back end that ran
   std::vector<std::string> notes;
 

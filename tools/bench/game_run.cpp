@@ -236,12 +236,15 @@ void MeasureBullets(drive::Driver& driver, Recorder& recorder, Figures& figures)
   constexpr float kFar = 10000;       // units of range: none ends while measured
   constexpr float kHigh = 60;         // units over the map's middle
   constexpr int kPlayerBullets = 11;  // the local side's bullet layer
+  constexpr int kPerRow = 50;
+  constexpr float kApart = 2;
   const Ravok::Controller::PropertiesBullet record(kSlow, kFar, 0, 0);
   int live = 0;
   for (int wanted : {10, 100, 1000}) {
     for (; live < wanted; ++live) {
-      const engine::Vec2 from{static_cast<float>(live % 100) * 0.5F - 25,
-                              kHigh + static_cast<float>(live / 100)};
+      // Two units apart, so that no two touch: a count, not a crowd.
+      const engine::Vec2 from{static_cast<float>(live % kPerRow) * kApart - kPerRow * kApart / 2,
+                              kHigh + static_cast<float>(live / kPerRow) * kApart};
       if (!ZidoGun::Shoot(Ravok::Controller::EnumDefine::ObjectName::BULLET_NORMAL, from, {0, 1}, record,
                           kPlayerBullets, ZidoGun::BULLET::NORMAL))
         break;
@@ -253,6 +256,21 @@ void MeasureBullets(drive::Driver& driver, Recorder& recorder, Figures& figures)
     recorder.Into(nullptr);
     figures.update_ms_by_bullets.emplace_back(live, updates.Median());
   }
+}
+
+// Resident memory now, from the kernel's own account.
+double ResidentMib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;  // kB
+  return 0;
+}
+
+void NotePhase(const char* phase, engine::GameHost& host, Figures& figures) {
+  figures.rss_mib_by_phase.emplace_back(phase, ResidentMib());
+  figures.texture_mib_by_phase.emplace_back(
+      phase, static_cast<double>(host.GetRenderer().TextureBytes()) / (1 << 20));
 }
 
 double PeakResidentMib() {
@@ -287,6 +305,7 @@ void RunGame(const RunOptions& options, Figures& figures) {
   for (int i = 0; i < kFloorFrames; ++i) driver.Step();
   recorder.Into(nullptr);
   figures.floor_frame_ms = floor_frames.Median();
+  NotePhase("floor", host, figures);
 
   // The lobby, signed in as the new account, at rest.
   host.GetRuntime().SetSceneFactory(
@@ -301,8 +320,10 @@ void RunGame(const RunOptions& options, Figures& figures) {
   PlayFor(driver, kLobbySeconds);
   recorder.Into(nullptr);
   figures.lobby_frame_ms = lobby_frames.Median();
+  NotePhase("lobby", host, figures);
 
   MeasurePopups(driver, host, recorder, figures);
+  NotePhase("popups", host, figures);
 
   // Two against two, the empty seats flown by computer players.
   Do(driver, {"tap", "#_btnNormalMode"});
@@ -321,7 +342,9 @@ void RunGame(const RunOptions& options, Figures& figures) {
   PlayFor(driver, 3);  // the loading panel fades out
   PlayMatch(driver, recorder, options.match_seconds, figures);
   figures.match_rss_mib = PeakResidentMib();
+  NotePhase("match", host, figures);
   MeasureBullets(driver, recorder, figures);
+  NotePhase("bullets", host, figures);
 }
 
 int ShowEmptyWindow(const RunOptions& options) {
