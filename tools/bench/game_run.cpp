@@ -243,8 +243,9 @@ void MeasureBullets(drive::Driver& driver, Recorder& recorder, Figures& figures)
   for (int wanted : {10, 100, 1000}) {
     for (; live < wanted; ++live) {
       // Two units apart, so that no two touch: a count, not a crowd.
-      const engine::Vec2 from{static_cast<float>(live % kPerRow) * kApart - kPerRow * kApart / 2,
-                              kHigh + static_cast<float>(live / kPerRow) * kApart};
+      const int column = live % kPerRow, row = live / kPerRow;
+      const engine::Vec2 from{static_cast<float>(column) * kApart - kPerRow * kApart / 2,
+                              kHigh + static_cast<float>(row) * kApart};
       if (!ZidoGun::Shoot(Ravok::Controller::EnumDefine::ObjectName::BULLET_NORMAL, from, {0, 1}, record,
                           kPlayerBullets, ZidoGun::BULLET::NORMAL))
         break;
