@@ -26,7 +26,8 @@ void StepWithMovingBodies(benchmark::State& state) {
   std::vector<engine::Node*> moving;
   for (int64_t i = 0; i < state.range(0); ++i) {
     engine::Node& node = scene.Root().AddChild("bullet");
-    node.SetLocalPosition({static_cast<float>(i % 50) * kApart, static_cast<float>(i / 50) * kApart});
+    const int64_t column = i % kPerRow, row = i / kPerRow;
+    node.SetLocalPosition({static_cast<float>(column) * kApart, static_cast<float>(row) * kApart});
     node.AddComponent<engine::RigidBody>().SetType(engine::RigidBody::Type::Kinematic);
     auto& box = node.AddComponent<engine::BoxCollider>();
     box.SetSize({0.6F, 0.2F});
