@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int64_t kPerRow = 50;
 constexpr float kApart = 2;            // units between two bodies
 constexpr float kStepDistance = 0.1F;  // units each moves a step
 
