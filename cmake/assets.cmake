@@ -2,7 +2,8 @@
 # ${CMAKE_BINARY_DIR}/assets beside bin/, where the engine looks for it
 # (<directory of the executable>/../assets). One command a file, so a change
 # rebuilds just that file and a new file is picked up at the next build:
-#   *.svg                  -> *.png at the picture's own size (design pixels)
+#   *.svg                  -> *.png at the picture's own size (design pixels),
+#                             recompressed without loss by optipng
 #   sounds/**/*.synth      -> *.ogg through qc-synth (tools/synth)
 #   anything else          -> copied as it is
 # The fonts come from their Debian packages into assets/fonts/.
@@ -10,6 +11,14 @@
 find_program(QC_RSVG_CONVERT rsvg-convert)
 if(NOT QC_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert is missing: install librsvg2-bin (see packages.txt)")
+endif()
+
+# rsvg-convert writes quickly rather than small: a lossless recompression
+# (the best of several filters, palette where the colours fit) takes a
+# quarter off the pictures, the same pixels.
+find_program(QC_OPTIPNG optipng)
+if(NOT QC_OPTIPNG)
+  message(FATAL_ERROR "optipng is missing: install optipng (see packages.txt)")
 endif()
 
 set(QC_ASSETS_OUTPUT ${CMAKE_BINARY_DIR}/assets)
@@ -43,6 +52,7 @@ function(qc_asset_tree target)
       add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT}/${folder}
         COMMAND ${QC_RSVG_CONVERT} --format=png --output=${output} ${input}
+        COMMAND ${QC_OPTIPNG} -quiet -o2 -strip all ${output}
         DEPENDS ${input}
         COMMENT "Drawing ${relative}"
         VERBATIM)

@@ -50,5 +50,3 @@ void Decode(benchmark::State& state) {
 BENCHMARK(Decode);
 
 }  // namespace
-
-BENCHMARK_MAIN();

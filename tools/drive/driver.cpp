@@ -141,17 +141,27 @@ Json Driver::Run(const std::vector<std::string>& words) {
   throw Failure("unknown command '" + command + "'");
 }
 
-void Driver::Step() {
-  if (real_time_) {
-    auto now = std::chrono::steady_clock::now();
-    if (next_frame_ > now) std::this_thread::sleep_until(next_frame_);
+double Driver::Step() {
+  using std::chrono::steady_clock;
+  double seconds = kFrame;
+  const auto start = steady_clock::now();
+  if (free_running_) {
+    // The first frame, and one after a long stall, count as one ordinary frame.
+    constexpr double kLongest = 0.1;
+    if (last_frame_start_ != steady_clock::time_point{})
+      seconds = std::min(kLongest, std::chrono::duration<double>(start - last_frame_start_).count());
+  } else if (real_time_) {
+    if (next_frame_ > start) std::this_thread::sleep_until(next_frame_);
     // A long pause between commands is not made up for by rushing.
-    next_frame_ =
-        std::max(next_frame_, now) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                         std::chrono::duration<double>(kFrame));
+    next_frame_ = std::max(next_frame_, start) +
+                  std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(kFrame));
   }
-  host_.Frame(kFrame);
+  const auto frame_start = steady_clock::now();
+  last_frame_start_ = frame_start;
+  host_.Frame(seconds);
+  last_frame_seconds_ = std::chrono::duration<double>(steady_clock::now() - frame_start).count();
   if (after_frame_) after_frame_();
+  return seconds;
 }
 
 engine::Node* Driver::Find(const std::string& target, const engine::Node* within) {
@@ -211,44 +221,44 @@ engine::Node& Driver::Reachable(const std::string& target) {
 }
 
 Json Driver::Wait(double seconds) {
-  for (double t = 0; t < seconds; t += kFrame) Step();
+  for (double t = 0; t < seconds;) t += Step();
   return {{"ok", true}};
 }
 
 Json Driver::Until(const std::string& target, double seconds) {
-  for (double t = 0; t <= seconds; t += kFrame) {
+  for (double t = 0; t <= seconds;) {
     if (Find(target)) return {{"ok", true}, {"seconds", t}};
-    Step();
+    t += Step();
   }
   throw Failure(Quoted(target) + " did not show within " + fmt::format("{}", seconds) + " s");
 }
 
 Json Driver::UntilScene(const std::string& name, double seconds) {
-  for (double t = 0; t <= seconds; t += kFrame) {
+  for (double t = 0; t <= seconds;) {
     auto* scene = host_.GetRuntime().ActiveScene();
     if (scene && scene->Name() == name) return {{"ok", true}, {"seconds", t}};
-    Step();
+    t += Step();
   }
   throw Failure("scene " + name + " did not load within " + fmt::format("{}", seconds) + " s");
 }
 
 Json Driver::UntilLoaded(const std::string& name, double seconds) {
-  for (double t = 0; t <= seconds; t += kFrame) {
+  for (double t = 0; t <= seconds;) {
     const auto& scenes = host_.GetRuntime().Scenes();
     if (std::any_of(scenes.begin(), scenes.end(), [&](const auto& each) { return each->Name() == name; }))
       return {{"ok", true}, {"seconds", t}};
-    Step();
+    t += Step();
   }
   throw Failure("no scene " + name + " was loaded within " + fmt::format("{}", seconds) + " s");
 }
 
 Json Driver::UntilGone(const std::string& target, double seconds) {
-  for (double t = 0; t <= seconds; t += kFrame) {
+  for (double t = 0; t <= seconds;) {
     engine::Node* node = Find(target);
     if (!node) return {{"ok", true}, {"seconds", t}};
     const engine::Rect rect = ScreenRect(*node);
     if (rect.width < 1 || rect.height < 1) return {{"ok", true}, {"seconds", t}};
-    Step();
+    t += Step();
   }
   throw Failure(Quoted(target) + " still shows after " + fmt::format("{}", seconds) + " s");
 }
@@ -262,13 +272,13 @@ Json Driver::UntilServer(const std::string& server, double seconds) {
     wanted = ServerConnection::GameServer;
   else
     throw Failure("a server is master or game, not '" + server + "'");
-  for (double t = 0; t <= seconds; t += kFrame) {
+  for (double t = 0; t <= seconds;) {
     auto& client = Network::TarvicClient::Instance();
     const auto state = client.State();
     if (client.Server == wanted &&
         (state == Network::ClientState::READY || state == Network::ClientState::JOINED))
       return {{"ok", true}, {"seconds", t}};
-    Step();
+    t += Step();
   }
   throw Failure("not ready on the " + server + " server within " + fmt::format("{}", seconds) + " s");
 }

@@ -45,14 +45,19 @@ class Driver {
   // Each frame lasts at least its 1/60 s of real time (a server of its own
   // clock: its timers and the script's waits then agree).
   void SetRealTime(bool real_time) { real_time_ = real_time; }
+  // Each frame lasts what it really took, with no wait between frames (a
+  // benchmark); waits and time-outs then count real seconds too.
+  void SetFreeRunning(bool free_running) { free_running_ = free_running; }
   // One frame while the script has no command for it.
   void Idle() { Step(); }
   // A command of the executable's own (one that needs the game's features);
   // it gets the command's words and throws Failure.
   using Command = std::function<Json(const std::vector<std::string>& words)>;
   void AddCommand(std::string name, Command run) { commands_[std::move(name)] = std::move(run); }
-  // Lets the game run one frame.
-  void Step();
+  // Lets the game run one frame; the seconds of game time it was given.
+  double Step();
+  // Wall-clock seconds the last frame took, the driver's own work aside.
+  double LastFrameSeconds() const { return last_frame_seconds_; }
   // Shows a layout file alone on a canvas, in a scene named after the file.
   static void ShowLayout(engine::GameHost& host, const std::string& file);
   // Shows a layout file of the world (bodies, sprites, a camera) at the root
@@ -93,7 +98,10 @@ class Driver {
   engine::GameHost& host_;
   std::function<void()> after_frame_;
   bool real_time_ = false;
+  bool free_running_ = false;
   std::chrono::steady_clock::time_point next_frame_{};
+  std::chrono::steady_clock::time_point last_frame_start_{};
+  double last_frame_seconds_ = 0;
   std::map<std::string, Command> commands_;
 };
 

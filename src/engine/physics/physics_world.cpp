@@ -97,6 +97,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     std::unordered_set<const Collider*> touching;
   };
   std::vector<Sweep> sweeps;
+  // Where each body's sweep of this step is in `sweeps`, so that a step that
+  // moves many bodies records each in constant time.
+  std::unordered_map<const RigidBody*, size_t> sweep_index;
   uint64_t next_event = 1;
 
   Impl() {
@@ -239,8 +242,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   }
 
   void RecordSweep(RigidBody& rigid) {
-    for (const Sweep& sweep : sweeps)
-      if (sweep.rigid.Get() == &rigid) return;  // moved twice: sweep from the first place
+    // Moved twice: sweep from the first place. A body that died after its
+    // record leaves a dead handle, which a new body at its address replaces.
+    if (auto recorded = sweep_index.find(&rigid);
+        recorded != sweep_index.end() && sweeps[recorded->second].rigid.Get() == &rigid)
+      return;
+    sweep_index[&rigid] = sweeps.size();
     sweeps.push_back({Handle<RigidBody>(&rigid), rigid.body_->GetPosition(), Touching(rigid)});
   }
 
@@ -252,6 +259,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   void SweepPass() {
     std::vector<Sweep> moved = std::move(sweeps);
     sweeps.clear();
+    sweep_index.clear();
+    if (moved.empty()) return;
+    // Each moved body's own shapes, in creation order, found in one pass
+    // rather than one pass over every shape a body.
+    std::unordered_map<const RigidBody*, std::vector<Collider*>> shapes_of;
+    for (const Sweep& sweep : moved)
+      if (RigidBody* rigid = sweep.rigid.Get()) shapes_of.try_emplace(rigid);
+    for (Collider* collider : colliders)
+      if (auto found = shapes_of.find(collider->body_); found != shapes_of.end())
+        found->second.push_back(collider);
     for (Sweep& sweep : moved) {
       RigidBody* rigid = sweep.rigid.Get();
       if (!rigid || !rigid->body_) continue;
@@ -262,8 +279,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
       if (distance <= 0) continue;
       std::unordered_set<const Collider*> after = Touching(*rigid);
       std::vector<std::pair<Collider*, Collider*>> passed;
-      for (Collider* collider : colliders) {
-        if (collider->body_ != rigid) continue;
+      for (Collider* collider : shapes_of[rigid]) {
         b2Fixture* fixture = collider->fixture_;
         b2AABB box = fixture->GetAABB(0);
         b2Vec2 extent = box.upperBound - box.lowerBound;

@@ -199,6 +199,19 @@ void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
+size_t Renderer::TextureBytes() const {
+  size_t bytes = 0;
+  for (const auto& texture : textures_)
+    bytes += static_cast<size_t>(texture->Width()) * texture->Height() * 4;
+  return bytes;
+}
+
+std::string Renderer::BackEndName() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(native_->renderer, &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
 void Renderer::Present() { SDL_RenderPresent(native_->renderer); }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {

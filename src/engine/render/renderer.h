@@ -55,6 +55,10 @@ class Renderer {
   std::vector<uint8_t> ReadPixels() const;
   bool SavePng(const std::string& path) const;
   int DrawCalls() const { return draw_calls_; }
+  // Bytes of every texture made so far (4 a texel), for reports.
+  size_t TextureBytes() const;
+  // The drawing back end in use ("opengl", "software", ...), for reports.
+  std::string BackEndName() const;
 
   SpriteCache& Sprites() { return *sprites_; }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/display.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -87,9 +88,12 @@ void Display::Frame() {
     DrawNode(*layer, {}, Color::White());
   }
   if (collecting_world_) DrawWorld();
+  const auto submit_start = std::chrono::steady_clock::now();
   renderer_.Clear(background);
   renderer_.Draw(list_);
   renderer_.Present();
+  last_submit_seconds_ =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - submit_start).count();
 }
 
 void Display::DrawNode(Node& node, const Affine& parent, Color tint) {

@@ -30,6 +30,9 @@ class Display {
   // Top-level nodes in drawing order (canvases by sort order).
   static std::vector<Node*> Layers();
   int LastQuadCount() const { return list_.QuadCount(); }
+  // Wall-clock seconds the last frame spent handing its batches to the
+  // renderer and presenting them: the drawing itself, not building the batches.
+  double LastSubmitSeconds() const { return last_submit_seconds_; }
   Color background = Color::Hex(0x1B1638);
 
  private:
@@ -45,6 +48,7 @@ class Display {
   std::vector<WorldDraw> world_draws_;
   bool collecting_world_ = false;
   double step_progress_ = 0;
+  double last_submit_seconds_ = 0;
   Renderer& renderer_;
   DrawList list_;
   View view_;
