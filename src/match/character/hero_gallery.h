@@ -7,7 +7,8 @@
 //
 // On a node above a node "Spawn" (where the hero's feet start) and the main
 // camera. Attributes: `hero` and `skin` (ids), `hp`, `speed`, `jump`,
-// `jumps`, `name`, `pet` (0 for none) with its cooldown `pet-cooldown`, and
+// `jumps`, `name`, `pet` (0 for none) with its cooldown `pet-cooldown`,
+// `skill-b-range` (the range of skill B, units: what a ward reaches), and
 // `chat`, a line the hero says once the pool is ready (none when empty).
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ class HeroGallery : public engine::Component {
  private:
   engine::Handle<engine::Node> spawn_;
   int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0;
-  float speed_ = 5, jump_ = 15, pet_cooldown_ = 6;
+  float speed_ = 5, jump_ = 15, pet_cooldown_ = 6, skill_b_range_ = 10;
   std::string name_ = "Thảo", chat_;
   MyPlayerCtrl* hero_ = nullptr;
   std::shared_ptr<CameraFollower> camera_;
