@@ -20,8 +20,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/game_host.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "framework/config/user_info.h"
 #include "framework/data/string_define.h"
 #include "match/flag/flag_ctrl.h"
@@ -337,6 +340,52 @@ TEST_F(Tutorial, TheHeroComesBackFromAFallJumpsTwiceCastsInTheAirAndSendsNothing
   Do("wait 0.5");
   EXPECT_EQ(sent, 0);
   EXPECT_FALSE(hero.PendingSnapshot().has_value());
+}
+
+TEST_F(Tutorial, TheChatShowsWhatIsChosenOverTheHeroAndAnEmptyLineNothing) {
+  Do("until #_btnSkip 12");
+  engine::Node& root = host_->GetRuntime().ActiveScene()->Root();
+  // The lines in the bubbles over the hero now (its name is no bubble).
+  auto bubbles = [&] {
+    std::vector<std::string> shown;
+    for (auto* label : Hero().SceneObject().GetComponentsInChildren<engine::Label>(true))
+      if (label->GetNode().ActiveInHierarchy() && label->Text() != "Thảo") shown.push_back(label->Text());
+    return shown;
+  };
+  auto* grid = root.FindDescendant("sprites");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(bubbles().empty());
+  // The emoji buttons count from 0 in their order, though their panel starts hidden.
+  Do("tap #btnShowQuickChat");
+  ASSERT_GT(grid->ChildCount(), 2U);
+  grid->Child(2).GetComponent<engine::Button>()->Click();
+  Do("wait 0.1");
+  EXPECT_EQ(bubbles(), std::vector<std::string>{"<sprite=2>"});
+  EXPECT_FALSE(root.FindDescendant("quickChatContainer")->ActiveSelf());
+  Do("wait 2.5");
+  EXPECT_TRUE(bubbles().empty());
+
+  // An empty line shows nothing; a typed one shows as typed and empties the field.
+  auto& field = *root.FindDescendant("inputChat")->GetComponent<engine::InputField>();
+  Do("tap #btnShowTextChat");
+  field.Focus();
+  engine::InputField::ClearFocus();
+  Do("wait 0.1");
+  EXPECT_TRUE(bubbles().empty());
+  Do("type #inputChat <b>hi</b>");
+  engine::InputField::ClearFocus();
+  Do("wait 0.1");
+  EXPECT_EQ(bubbles(), std::vector<std::string>{"<b>hi</b>"});
+  EXPECT_EQ(field.Text(), "");
+  EXPECT_FALSE(root.FindDescendant("textChatContainer")->ActiveSelf());
+  Do("wait 2.5");
+
+  // A ready phrase from the text panel.
+  Do("tap #btnShowTextChat");
+  Do("tap \"Rút lui\"");
+  Do("wait 0.1");
+  EXPECT_EQ(bubbles(), std::vector<std::string>{"Rút lui"});
+  EXPECT_EQ(Requests(), std::vector<int>{});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void HeroGallery::Bind(engine::Binder& binder) {
       .Field("name", name_)
       .Field("pet", pet_)
       .Field("pet-cooldown", pet_cooldown_)
+      .Field("skill-b-range", skill_b_range_)
       .Field("chat", chat_)
       .Field("target", target_);
 }
@@ -65,7 +66,7 @@ void HeroGallery::Start() {
   // The tutorial hero's gun: speed, range, force and interval of the shot and the skills.
   info.GunProperties.NormalBullet = PropertiesBullet(10, 10, 150, 0.3f);
   info.GunProperties.SkillABullet = PropertiesBullet(13, 10, 200, 5);
-  info.GunProperties.SkillBBullet = PropertiesBullet(13, 10, 200, 5);
+  info.GunProperties.SkillBBullet = PropertiesBullet(13, skill_b_range_, 200, 5);
   hero_->SetupCharacter(info, 1);
   // The opponent to strike: the same record on the other team, without a pet.
   if (target_ >= 0 && target_at_)

@@ -7,7 +7,8 @@
 //
 // On a node above a node "Spawn" (where the hero's feet start) and the main
 // camera. Attributes: `hero` and `skin` (ids), `hp`, `speed`, `jump`,
-// `jumps`, `name`, `pet` (0 for none) with its cooldown `pet-cooldown`, and
+// `jumps`, `name`, `pet` (0 for none) with its cooldown `pet-cooldown`,
+// `skill-b-range` (the range of skill B, units: what a ward reaches), and
 // `chat`, a line the hero says once the pool is ready (none when empty).
 // With `target` (a hero id) and a node "OpponentSpot", an opponent's
 // replica of that hero stands there, still, for the skills to strike.
@@ -39,7 +40,7 @@ class HeroGallery : public engine::Component {
  private:
   engine::Handle<engine::Node> spawn_, target_at_;
   int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0, target_ = -1;
-  float speed_ = 5, jump_ = 15, pet_cooldown_ = 6;
+  float speed_ = 5, jump_ = 15, pet_cooldown_ = 6, skill_b_range_ = 10;
   std::string name_ = "Thảo", chat_;
   MyPlayerCtrl* hero_ = nullptr;
   std::shared_ptr<CameraFollower> camera_;
