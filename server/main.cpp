@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   auto* match_limit =
       app.add_option("--match-seconds", match_seconds, "for scripted tests: the time limit of every match")
           ->check(CLI::PositiveNumber);
+  app.add_option(
+      "--announce-game-address", options.announced_game_address,
+      "for scripted tests: the game server address that match starts name (a relay in front of it)");
   CLI11_PARSE(app, argc, argv);
   options.fill_wait = std::chrono::milliseconds(static_cast<std::int64_t>(fill_seconds * 1000));
   options.online_reward_wait = std::chrono::seconds(online_reward_seconds);

@@ -9,6 +9,11 @@
 //
 //   # server: --fill-seconds 30 --prepare-seconds 4
 //
+// may put the match's traffic through a bad link (a relay in front of the
+// game server: delay and jitter in milliseconds, the share lost, a seed),
+//
+//   # link: 150 40 0.1 7
+//
 // and then gives each command to one of them: `A tap "Sign in"`. A command
 // "B quit" closes B's game; a later "# player B:" line starts it again on
 // the same profile. A command
@@ -22,6 +27,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -30,6 +36,7 @@
 #include "engine/scratch_folder.h"
 #include "lobby/driver_process.h"
 #include "server/server_process.h"
+#include "support/lossy_relay.h"
 
 namespace {
 
@@ -67,6 +74,16 @@ std::vector<std::string> ServerOptions(const std::filesystem::path& script) {
   return {};
 }
 
+// The bad link of the script's `# link:` line, if it has one.
+std::optional<testing_support::LinkFaults> LinkOf(const std::filesystem::path& script) {
+  const std::string text = HeaderValue(script, "link");
+  if (text.empty()) return std::nullopt;
+  testing_support::LinkFaults faults;
+  std::istringstream in(text);
+  in >> faults.delay_ms >> faults.jitter_ms >> faults.loss >> faults.seed;
+  return faults;
+}
+
 std::vector<std::filesystem::path> Scripts() {
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::directory_iterator(QC_JOURNEYS "/players"))
@@ -93,11 +110,19 @@ TEST_P(PlayersJourney, EveryCommandPasses) {
   // such a server ends at once, and the next free port is tried.
   std::uint16_t port = 0;
   std::unique_ptr<server_testing::SpawnedServer> server;
+  std::unique_ptr<testing_support::LossyRelay> relay;
+  const auto link = LinkOf(script);
   for (int attempt = 0; attempt < 3 && !(server && server->Listening()); ++attempt) {
     server.reset();
     port = server_testing::FreeLoopbackPort();
-    server = std::make_unique<server_testing::SpawnedServer>(port, folder / "data", server_log,
-                                                             ServerOptions(script));
+    std::vector<std::string> options = ServerOptions(script);
+    if (link) {
+      // The game server takes the port after the master's.
+      relay = std::make_unique<testing_support::LossyRelay>(static_cast<std::uint16_t>(port + 1), *link);
+      ASSERT_NE(relay->Port(), 0);
+      options.insert(options.end(), {"--announce-game-address", fmt::format("127.0.0.1:{}", relay->Port())});
+    }
+    server = std::make_unique<server_testing::SpawnedServer>(port, folder / "data", server_log, options);
   }
   ASSERT_TRUE(server->Listening()) << Tail(server_log);
   const std::string address = fmt::format("127.0.0.1:{}", port);
@@ -143,6 +168,11 @@ TEST_P(PlayersJourney, EveryCommandPasses) {
   const std::string server_text = testing_support::ScratchFolder::Read(server_log);
   for (const char* fault : {"[error]", "[exception]"})
     EXPECT_EQ(server_text.find(fault), std::string::npos) << Tail(server_log);
+  if (relay) {
+    // The link did its share of harm: the match's traffic went through it and lost some.
+    EXPECT_GT(relay->Forwarded(), 1000u);
+    EXPECT_GT(relay->Dropped(), 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PlayersJourney, ::testing::ValuesIn(Scripts()),

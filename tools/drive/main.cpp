@@ -28,6 +28,7 @@
 #include "framework/config/client_language.h"
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
+#include "live_counts.h"
 #include "local_server.h"
 #include "match_room.h"
 #include "match_world.h"
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
   driver.AddCommand("world", [&driver](const std::vector<std::string>& words) {
     return drive::MatchWorld(words, [&driver] { driver.Step(); });
   });
+  driver.AddCommand("counts", [](const std::vector<std::string>&) { return drive::LiveCounts(); });
   AddLinkCommands(driver, own_server.get());
   // A server of its own process keeps the wall clock's time.
   const bool real_time = !own_server && !server.empty();

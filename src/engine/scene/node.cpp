@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/live_nodes.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/services/log.h"
@@ -24,10 +25,16 @@ std::vector<Handle<Node>> Snapshot(const std::vector<std::unique_ptr<Node>>& nod
   return handles;
 }
 
+// Nodes are made and destroyed on the main thread only.
+std::size_t live_nodes = 0;
+
 }  // namespace
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+std::size_t LiveNodes() { return live_nodes; }
+
+Node::Node(std::string name) : name_(std::move(name)) { ++live_nodes; }
 Node::~Node() {
+  --live_nodes;
   // Children and components die with the node; their handles first.
   for (auto& c : components_) c->Invalidate();
 }

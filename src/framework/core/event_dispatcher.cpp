@@ -77,4 +77,10 @@ int EventDispatcher::CountListeners(EventID id) const {
                     [](const std::shared_ptr<Entry>& entry) { return bool(entry->owner); }));
 }
 
+int EventDispatcher::CountAllListeners() const {
+  std::size_t held = 0;
+  for (const auto& [id, entries] : listeners_) held += entries.size();
+  return static_cast<int>(held);
+}
+
 }  // namespace framework

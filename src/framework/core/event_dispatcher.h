@@ -39,6 +39,9 @@ class EventDispatcher : public engine::Component {
 
   // Listeners of an event whose owners are live.
   int CountListeners(EventID id) const;
+  // Entries held for every event, those of owners gone and not yet swept
+  // away included: what the dispatcher keeps in memory.
+  int CountAllListeners() const;
 
  protected:
   void Awake() override;

@@ -40,6 +40,7 @@ class DataProcessor : public engine::Component {
   // its operation code under key 1.
   void HandlerReceivedData(wire::Table data);
   bool HasRequest() const { return !DataListeners.empty(); }
+  std::size_t PendingRequests() const { return DataListeners.size(); }
   void ClearProcessor();
   // Kept for callers of an older processor; the processor always runs.
   void StartProcessor() {}

@@ -179,6 +179,7 @@ class TarvicClient final : public PeerListener {
     Id Add(NetworkHandler handler);
     bool Remove(Id id);
     void Invoke(ClientState new_state, const std::optional<HostPort>& param) const;
+    std::size_t Count() const { return entries_.size(); }
 
    private:
     std::vector<std::pair<Id, std::shared_ptr<NetworkHandler>>> entries_;
