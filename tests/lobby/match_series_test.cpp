@@ -1,12 +1,15 @@
 // Many matches in a row in one game: after each, back in the lobby, what the
 // game holds (nodes, components, routines, listeners, match worlds, memory)
 // is read with the driver's `counts`, and none of it may grow from one match
-// to the next. Three matches by default; QC_MATCH_SERIES=50 plays the long
-// series by hand and prints the figures.
+// to the next. QC_MATCH_SERIES gives the number of matches: the test
+// `match_series` plays 3 (a few minutes: it runs in the optimised build
+// only); QC_MATCH_SERIES=50 plays the long series by hand. Without it the
+// test is skipped, so the sharded runs of this binary leave it out.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,13 +29,14 @@ constexpr const char* kBooks[] = {"nodes",     "scene_nodes",      "components",
 
 int Matches() {
   const char* wanted = std::getenv("QC_MATCH_SERIES");
-  return wanted ? std::max(2, std::atoi(wanted)) : 3;
+  return wanted ? std::max(3, std::atoi(wanted)) : 0;
 }
 
 TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "whole matches in a row run in the optimised build";
 #endif
+  if (Matches() == 0) GTEST_SKIP() << "QC_MATCH_SERIES=N plays N matches in a row";
   testing_support::ScratchFolder folder;
   DriverProcess game(
       {"--local-server", "--server-match-seconds", "20", "--size", "1280x720", "--scene", "Lobby",

@@ -35,8 +35,19 @@ void CountTree(const engine::Node& node, long& nodes, long& components) {
 Json LiveCounts() {
   auto& runtime = engine::Runtime::Current();
   long scene_nodes = 0, components = 0;
-  for (const auto& scene : runtime.Scenes()) CountTree(scene->Root(), scene_nodes, components);
-  CountTree(runtime.Persistent().Root(), scene_nodes, components);
+  Json tops = Json::object();  // nodes under each scene's top-level node, by scene and name
+  auto count_scene = [&](engine::Scene& scene) {
+    ++scene_nodes;
+    Json& named = tops[scene.Name()];
+    for (const auto& top : scene.Root().Children()) {
+      long nodes = 0;
+      CountTree(*top, nodes, components);
+      scene_nodes += nodes;
+      named[top->Name()] = named.value(top->Name(), 0L) + nodes;
+    }
+  };
+  for (const auto& scene : runtime.Scenes()) count_scene(*scene);
+  count_scene(runtime.Persistent());
   const auto* dispatcher = framework::EventDispatcher::Existing();
   const auto* processor = Network::DataProcessor::Existing();
   const auto* world = Ravok::Controller::EntitiesMgr::Instance();
@@ -51,7 +62,8 @@ Json LiveCounts() {
           {"network_handlers", Network::TarvicClient::Instance().HandleNetworkEvent.Count()},
           {"requests", processor ? processor->PendingRequests() : 0},
           {"worlds", runtime.FindAll<Ravok::Controller::EntitiesMgr>().size()},
-          {"entities", world ? world->EntityCount() + world->Players().size() : 0}};
+          {"entities", world ? world->EntityCount() + world->Players().size() : 0},
+          {"tops", tops}};
 }
 
 }  // namespace drive

@@ -6,8 +6,9 @@
 //             and components (those in the loaded scenes), enabled (the
 //             runtime's enabled components), routines (running), listeners
 //             (UI events), network_handlers (link-state subscribers),
-//             requests (answers awaited), worlds (match worlds alive) and
-//             entities (the running match's, 0 outside one)
+//             requests (answers awaited), worlds (match worlds alive),
+//             entities (the running match's, 0 outside one) and tops (the nodes
+//             under each top-level node, by scene and name)
 #include "driver.h"
 
 namespace drive {
