@@ -39,6 +39,7 @@ Json LiveCounts() {
   auto count_scene = [&](engine::Scene& scene) {
     ++scene_nodes;
     Json& named = tops[scene.Name()];
+    if (named.is_null()) named = Json::object();
     for (const auto& top : scene.Root().Children()) {
       long nodes = 0;
       CountTree(*top, nodes, components);
