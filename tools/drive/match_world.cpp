@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "match/character/base_characters.h"
 #include "match/flag/flag_ctrl.h"
 #include "match/hud/input_player_ctrl.h"
@@ -110,6 +111,7 @@ Json Snapshot() {
   answer["items"] = items;
   answer["flag"] = flag;
   answer["entities"] = world->EntityCount() + world->Players().size();
+  if (const engine::Scene* scene = world->GetNode().GetScene()) answer["scene"] = scene->Name();
   return answer;
 }
 

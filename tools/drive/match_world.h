@@ -4,7 +4,8 @@
 //   world                       heroes (actor, hero, local, x, y of the feet,
 //                               hp, max_hp, state), bullets (x, y), items (id,
 //                               type, x, y), the flag (x, y, locked, capturer,
-//                               border) or null, and the count of entities
+//                               border) or null, the count of entities and
+//                               the scene the entity world belongs to
 //   world heroes N [SECONDS]    runs until at least N heroes stand in the match
 //   world items N [SECONDS]     ... until at least N map items lie on the map
 //   world bullets N [SECONDS]   ... until at least N bullets fly
