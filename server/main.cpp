@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <vector>
-#include <cstdio>
 
 #include "engine/services/log.h"
 #include "engine/services/paths.h"

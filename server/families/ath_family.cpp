@@ -92,9 +92,10 @@ bool NameTaken(Database& database, std::string_view username) {
 // A new account, with the starting money and the server's starting pet.
 std::int64_t MakeAccount(RequestContext& context, std::string_view username, std::string_view password,
                          std::string_view nickname, std::string_view email) {
-  Database::Statement insert(context.database,
-                             "INSERT INTO accounts (username, password_hash, nickname, email, coin, ruby, pet) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  Database::Statement insert(
+      context.database,
+      "INSERT INTO accounts (username, password_hash, nickname, email, coin, ruby, pet) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   insert.Bind(1, username)
       .Bind(2, engine::PasswordHash::Make(password))
       .Bind(3, nickname)

@@ -81,8 +81,8 @@ float Match::JumpOf(const Fighter& fighter) const {
   return fighter.loadout.jump_force * (now_ < fighter.jump_until ? rules_.jump_boost : 1.0f);
 }
 
-Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules rules, std::uint64_t seed,
-             MatchOutbox& outbox)
+Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, const MatchRules& rules,
+             std::uint64_t seed, MatchOutbox& outbox)
     : map_(std::move(map)),
       rules_(rules),
       outbox_(outbox),
@@ -725,6 +725,7 @@ void Match::StepProps() {
             other.jump_locked_until = now_ + rules_.jump_lock_seconds;
             other.pickup_code = kJumpLockPickup;
             other.dirty = true;
+            if (other.pilot) other.pilot->LockJump(rules_.jump_lock_seconds);
           }
           break;
         default: break;

@@ -116,7 +116,7 @@ class Match {
     bool Computer() const { return entrant.account < 0; }
   };
 
-  Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules rules, std::uint64_t seed,
+  Match(MapGeometry map, const std::vector<Entrant>& entrants, const MatchRules& rules, std::uint64_t seed,
         MatchOutbox& outbox);
   ~Match();
   Match(const Match&) = delete;

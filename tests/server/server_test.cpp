@@ -156,7 +156,8 @@ TEST(ServerStarterPet, NewAccountsStartWithTheServersPetAndSignInWithIt) {
   server::Server server(options);
   ServerClient client([&server] { server.Step(std::chrono::milliseconds(1)); });
   ASSERT_TRUE(client.ConnectSealed(fmt::format("127.0.0.1:{}", server.MasterPort())));
-  auto guest = client.Ask(GameProtocol::ATH::ATH5_TryUser_Request().OpCode, GameProtocol::ATH::ATH5_TryUser_Request().ToDictionary());
+  auto guest = client.Ask(GameProtocol::ATH::ATH5_TryUser_Request().OpCode,
+                          GameProtocol::ATH::ATH5_TryUser_Request().ToDictionary());
   ASSERT_TRUE(guest);
   GameProtocol::ATH::ATH5_TryUser_Response made(guest->parameters);
   GameProtocol::ATH::ATH0_Request login;

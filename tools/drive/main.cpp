@@ -109,8 +109,9 @@ int main(int argc, char** argv) {
                  "the local server's time limit of every match")
       ->check(CLI::PositiveNumber);
   std::vector<int> server_pickups;
-  cli.add_option("--server-pickups", server_pickups,
-                 "the local server's pickups take these types (10 to 14) in the order they appear, over and over")
+  cli.add_option(
+         "--server-pickups", server_pickups,
+         "the local server's pickups take these types (10 to 14) in the order they appear, over and over")
       ->delimiter(',')
       ->check(CLI::Range(10, 14));
   std::optional<double> server_pickup_seconds;

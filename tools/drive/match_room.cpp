@@ -41,7 +41,8 @@ Json StartMatchRoom(LocalServer& server, const std::vector<std::string>& words) 
       seats = 0;
     }
     if (seats < 1 || seats > kComputerNames.size() + 1)
-      throw Failure(fmt::format("match-room: SEATS is 1 to {}, not '{}'", kComputerNames.size() + 1, words[2]));
+      throw Failure(
+          fmt::format("match-room: SEATS is 1 to {}, not '{}'", kComputerNames.size() + 1, words[2]));
   }
   std::int64_t account = framework::ClientConfig::UserInfo::USER_ID();
   if (account == 0) throw Failure("match-room: nobody is signed in");

@@ -71,8 +71,10 @@ Json EffectsOn(const BaseCharacters& hero) {
 
 // The skill aim mark the local hero shows, or none.
 const engine::Node* MarkOf(const BaseCharacters& hero) {
-  if (const auto* zido = dynamic_cast<const Ravok::Controller::ZidoController*>(&hero)) return zido->MarkShown();
-  if (const auto* other = dynamic_cast<const Ravok::Controller::HeroController*>(&hero)) return other->MarkShown();
+  if (const auto* zido = dynamic_cast<const Ravok::Controller::ZidoController*>(&hero))
+    return zido->MarkShown();
+  if (const auto* other = dynamic_cast<const Ravok::Controller::HeroController*>(&hero))
+    return other->MarkShown();
   return nullptr;
 }
 
@@ -107,9 +109,11 @@ Json Pad() {
   const InputPlayerCtrl* pad = InputPlayerCtrl::Instance();
   if (!pad) return nullptr;
   Json enabled = Json::object();
-  const std::array<std::pair<BUTTON, const char*>, 5> buttons{
-      {{BUTTON::MOVE, "move"}, {BUTTON::ATTACK, "attack"}, {BUTTON::JUMP, "jump"}, {BUTTON::SKILL_A, "a"},
-       {BUTTON::SKILL_B, "b"}}};
+  const std::array<std::pair<BUTTON, const char*>, 5> buttons{{{BUTTON::MOVE, "move"},
+                                                               {BUTTON::ATTACK, "attack"},
+                                                               {BUTTON::JUMP, "jump"},
+                                                               {BUTTON::SKILL_A, "a"},
+                                                               {BUTTON::SKILL_B, "b"}}};
   for (const auto& [button, name] : buttons) enabled[name] = pad->IsEnabled(button);
   const engine::Node* node = pad->HasNode() ? &pad->GetNode() : nullptr;
   return {{"enabled", enabled},
@@ -263,7 +267,8 @@ Json Calm(double seconds, const std::function<void()>& step) {
   for (int frame = 0;; ++frame) {
     Json seen = Snapshot();
     if (!seen["bullets"].empty())
-      throw Failure(fmt::format("world calm: a bullet flies after {:.2f} s; saw {}", frame * kFrame, seen.dump()));
+      throw Failure(
+          fmt::format("world calm: a bullet flies after {:.2f} s; saw {}", frame * kFrame, seen.dump()));
     if (frame >= frames) return seen;
     step();
   }
@@ -310,7 +315,8 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
     const int id = CountAt(words, 2);
     seconds = SecondsAt(words, 3);
     holds = [id](const Json& seen) {
-      return std::ranges::any_of(seen["items"], [id](const Json& item) { return item["id"].get<int>() == id; });
+      return std::ranges::any_of(seen["items"],
+                                 [id](const Json& item) { return item["id"].get<int>() == id; });
     };
   } else if (what == "local-height") {
     // The local hero's feet are between y = FROM and y = TO: on a board,
@@ -409,9 +415,8 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
     // The cooldown of skill a, skill b or the pet runs.
     if (words.size() < 3 || (words[2] != "a" && words[2] != "b" && words[2] != "pet"))
       throw Failure("world cooling: a, b or pet?");
-    const std::string which = words[2];
     seconds = SecondsAt(words, 3);
-    holds = [which](const Json& seen) {
+    holds = [which = words[2]](const Json& seen) {
       return seen["pad"].is_object() && seen["pad"]["cooling"][which].get<bool>();
     };
   } else if (what == "jump-locked") {
@@ -428,26 +433,28 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
     holds = [on](const Json& seen) {
       return seen["pad"].is_object() && seen["pad"]["pet_button"].get<bool>() == on;
     };
-  } else if (what == "effect") {
-    // The local or the other hero shows an effect of the shared pool:
-    // Armour, JumpLockWarning, Freeze or Bind.
+  } else if (what == "effect" || what == "effect-gone") {
+    // The local or the other hero shows an effect of the shared pool
+    // (Armour, JumpLockWarning, Freeze or Bind), or no longer shows it.
     const bool local = Side(words, 2);
     if (words.size() < 4 || std::ranges::find(kHeroEffects, words[3]) == kHeroEffects.end())
-      throw Failure("world effect: Armour, JumpLockWarning, Freeze or Bind?");
-    const std::string name = words[3];
+      throw Failure("world " + what + ": Armour, JumpLockWarning, Freeze or Bind?");
+    const bool shown = what == "effect";
     seconds = SecondsAt(words, 4);
-    holds = [local, name](const Json& seen) {
+    holds = [local, name = words[3], shown](const Json& seen) {
       const Json hero = Hero(seen, local);
-      return !hero.is_null() && std::ranges::find(hero["effects"], Json(name)) != hero["effects"].end();
+      return !hero.is_null() &&
+             (std::ranges::find(hero["effects"], Json(name)) != hero["effects"].end()) == shown;
     };
   } else if (what == "calm") {
     // For SECONDS no bullet flies: it fails at the first one.
     return Calm(SecondsAt(words, 2), step);
   } else {
-    throw Failure("world: unknown condition '" + what +
-                  "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
-                  "fire-until-hit, remote-standing, local-height, local-within, bullets, item, item-gone, mark, "
-                  "pad-ready, cooling, jump-locked, pet-button, effect, calm)");
+    throw Failure(
+        "world: unknown condition '" + what +
+        "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
+        "fire-until-hit, remote-standing, local-height, local-within, bullets, item, item-gone, mark, "
+        "pad-ready, cooling, jump-locked, pet-button, effect, effect-gone, calm)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;

@@ -42,6 +42,7 @@
 //   world effect local|remote NAME [SECONDS]  ... until that hero shows the
 //                               shared pool's Armour, JumpLockWarning,
 //                               Freeze or Bind
+//   world effect-gone local|remote NAME [SECONDS]  ... until it no longer does
 //   world calm SECONDS          lets the match run so long, and fails at the
 //                               first bullet that flies
 //   world fire-until-hit [SECONDS]  taps the attack stick, and again after
