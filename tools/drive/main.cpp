@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "cuttable_peer.h"
@@ -107,6 +108,20 @@ int main(int argc, char** argv) {
   cli.add_option("--server-match-seconds", server_match_seconds,
                  "the local server's time limit of every match")
       ->check(CLI::PositiveNumber);
+  std::vector<int> server_pickups;
+  cli.add_option(
+         "--server-pickups", server_pickups,
+         "the local server's pickups take these types (10 to 14) in the order they appear, over and over")
+      ->delimiter(',')
+      ->check(CLI::Range(10, 14));
+  std::optional<double> server_pickup_seconds;
+  cli.add_option("--server-pickup-seconds", server_pickup_seconds,
+                 "how soon the local server's pickups come back")
+      ->check(CLI::PositiveNumber);
+  std::int16_t server_pet = 0;
+  cli.add_option("--server-pet", server_pet,
+                 "the pet (1 to 4) every new account of the local server starts with, taken into its matches")
+      ->check(CLI::Range(0, 4));
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -152,9 +167,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<drive::LocalServer> own_server;
   if (local_server) {
     try {
-      own_server = std::make_unique<drive::LocalServer>(
-          server_data, drive::LocalServerSettings{server_captcha, server_release_in, server_game_address,
-                                                  server_match_seconds});
+      drive::LocalServerSettings settings{server_captcha, server_release_in, server_game_address,
+                                          server_match_seconds};
+      for (int type : server_pickups) settings.pickups.push_back(static_cast<std::uint8_t>(type));
+      settings.pickup_seconds = server_pickup_seconds;
+      settings.starter_pet = server_pet;
+      own_server = std::make_unique<drive::LocalServer>(server_data, settings);
     } catch (const std::exception& failure) {
       fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
       return 1;

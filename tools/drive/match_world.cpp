@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "match/character/base_characters.h"
 #include "match/flag/flag_ctrl.h"
+#include "match/heroes/common/hero_controller.h"
+#include "match/heroes/zido/zido_controller.h"
 #include "match/hud/input_player_ctrl.h"
 #include "match/online/main_game_view.h"
 #include "match/world/base_bullets.h"
@@ -20,8 +23,16 @@ namespace drive {
 namespace {
 
 using Ravok::Controller::BaseBullets;
+using Ravok::Controller::BaseCharacters;
 using Ravok::Controller::EntitiesMgr;
+using Ravok::Controller::InputPlayerCtrl;
 using Ravok::Controller::MainGameView;
+using BUTTON = Ravok::Controller::EnumDefine::BUTTON;
+using SKILL = Ravok::Controller::EnumDefine::SKILL;
+
+// What the shared pool hangs on a hero: the spawn or pet armour, the
+// jump-lock warning and the freeze and bind effects.
+constexpr std::array<std::string_view, 4> kHeroEffects{"Armour", "JumpLockWarning", "Freeze", "Bind"};
 
 constexpr std::uint32_t kGroundMask = 8448;  // hard and soft platforms
 constexpr float kLevelReach = 2;
@@ -50,7 +61,26 @@ bool OnGround(engine::Vec2 feet) {
          !physics.OverlapPoint({feet.x, feet.y + 0.1f}, kGroundMask);
 }
 
-// The local hero's feet and whether it stands on level ground, or null.
+// The effects of kHeroEffects that show on the hero now.
+Json EffectsOn(const BaseCharacters& hero) {
+  Json effects = Json::array();
+  for (const auto& child : hero.SceneObject().Children())
+    if (child->ActiveInHierarchy() && std::ranges::find(kHeroEffects, child->Name()) != kHeroEffects.end())
+      effects.push_back(child->Name());
+  return effects;
+}
+
+// The skill aim mark the local hero shows, or none.
+const engine::Node* MarkOf(const BaseCharacters& hero) {
+  if (const auto* zido = dynamic_cast<const Ravok::Controller::ZidoController*>(&hero))
+    return zido->MarkShown();
+  if (const auto* other = dynamic_cast<const Ravok::Controller::HeroController*>(&hero))
+    return other->MarkShown();
+  return nullptr;
+}
+
+// The local hero's feet and whether it stands on level ground, its aim
+// mark and its pet, or null.
 Json LocalHero(const EntitiesMgr& world, const MainGameView* view) {
   if (!view) return nullptr;
   for (const auto& [actor, seen] : view->PlayersSeen()) {
@@ -58,9 +88,44 @@ Json LocalHero(const EntitiesMgr& world, const MainGameView* view) {
     const auto* hero = world.FindPlayer(actor);
     if (!hero || !hero->HasSceneObject()) return nullptr;
     const engine::Vec2 feet = hero->Transform().WorldPosition();
-    return {{"actor", actor}, {"x", Rounded(feet.x)}, {"y", Rounded(feet.y)}, {"level", LevelGround(feet)}};
+    const engine::Node* mark = MarkOf(*hero);
+    return {{"actor", actor},
+            {"x", Rounded(feet.x)},
+            {"y", Rounded(feet.y)},
+            {"level", LevelGround(feet)},
+            {"mark", mark != nullptr && mark->ActiveInHierarchy()},
+            {"pet", hero->Pet() != nullptr}};
   }
   return nullptr;
+}
+
+bool Shown(const engine::Node* pad, std::string_view name) {
+  const engine::Node* node = pad ? pad->FindDescendant(name) : nullptr;
+  return node && node->ActiveInHierarchy();
+}
+
+// The pad: which buttons react, whether skills may be used, the jump lock,
+// the running cooldowns, and whether the cancel area and the pet button show.
+Json Pad() {
+  const InputPlayerCtrl* pad = InputPlayerCtrl::Instance();
+  if (!pad) return nullptr;
+  Json enabled = Json::object();
+  const std::array<std::pair<BUTTON, const char*>, 5> buttons{{{BUTTON::MOVE, "move"},
+                                                               {BUTTON::ATTACK, "attack"},
+                                                               {BUTTON::JUMP, "jump"},
+                                                               {BUTTON::SKILL_A, "a"},
+                                                               {BUTTON::SKILL_B, "b"}}};
+  for (const auto& [button, name] : buttons) enabled[name] = pad->IsEnabled(button);
+  const engine::Node* node = pad->HasNode() ? &pad->GetNode() : nullptr;
+  return {{"enabled", enabled},
+          {"skills", pad->CanUseSkill()},
+          {"jump_locked", pad->JumpLocked()},
+          {"cooling",
+           {{"a", pad->CoolingDown(SKILL::SKILL_A)},
+            {"b", pad->CoolingDown(SKILL::SKILL_B)},
+            {"pet", pad->PetCoolingDown()}}},
+          {"cancel_area", Shown(node, "_objCancle")},
+          {"pet_button", Shown(node, "_btnPetSkill")}};
 }
 
 Json Snapshot() {
@@ -74,7 +139,8 @@ Json Snapshot() {
     Json line = {{"actor", actor},
                  {"x", Rounded(feet.x)},
                  {"y", Rounded(feet.y)},
-                 {"state", static_cast<int>(hero->MyState)}};
+                 {"state", static_cast<int>(hero->MyState)},
+                 {"effects", EffectsOn(*hero)}};
     if (view)
       if (auto seen = view->PlayersSeen().find(actor); seen != view->PlayersSeen().end()) {
         line["hero"] = seen->second.hero;
@@ -110,6 +176,7 @@ Json Snapshot() {
   Json answer = {{"ok", true}, {"local", LocalHero(*world, view)}, {"heroes", heroes}, {"bullets", bullets}};
   answer["items"] = items;
   answer["flag"] = flag;
+  answer["pad"] = Pad();
   answer["entities"] = world->EntityCount() + world->Players().size();
   if (const engine::Scene* scene = world->GetNode().GetScene()) answer["scene"] = scene->Name();
   return answer;
@@ -147,6 +214,13 @@ bool Side(const std::vector<std::string>& words, size_t index) {
   if (index < words.size() && words[index] == "local") return true;
   if (index < words.size() && words[index] == "remote") return false;
   throw Failure("world " + words[1] + ": local or remote?");
+}
+
+// "on" or "off" at `index`.
+bool OnOff(const std::vector<std::string>& words, size_t index) {
+  if (index < words.size() && words[index] == "on") return true;
+  if (index < words.size() && words[index] == "off") return false;
+  throw Failure("world " + words[1] + ": on or off?");
 }
 
 // The first hero of the answer that is (or is not) the local one, or null.
@@ -189,6 +263,19 @@ Json FireUntilHit(double seconds, const std::function<void()>& step) {
                             seconds, before));
 }
 
+// Lets the match run for `seconds`, failing at the first frame with a bullet.
+Json Calm(double seconds, const std::function<void()>& step) {
+  const int frames = static_cast<int>(seconds / kFrame);
+  for (int frame = 0;; ++frame) {
+    Json seen = Snapshot();
+    if (!seen["bullets"].empty())
+      throw Failure(
+          fmt::format("world calm: a bullet flies after {:.2f} s; saw {}", frame * kFrame, seen.dump()));
+    if (frame >= frames) return seen;
+    step();
+  }
+}
+
 }  // namespace
 
 Json MatchWorld(const std::vector<std::string>& words, const std::function<void()>& step) {
@@ -224,6 +311,14 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
     holds = [id](const Json& seen) {
       return std::ranges::none_of(seen["items"],
                                   [id](const Json& item) { return item["id"].get<int>() == id; });
+    };
+  } else if (what == "item") {
+    // The map item of that id lies on the map: placed, or back again.
+    const int id = CountAt(words, 2);
+    seconds = SecondsAt(words, 3);
+    holds = [id](const Json& seen) {
+      return std::ranges::any_of(seen["items"],
+                                 [id](const Json& item) { return item["id"].get<int>() == id; });
     };
   } else if (what == "local-height") {
     // The local hero's feet are between y = FROM and y = TO: on a board,
@@ -274,18 +369,94 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
       return offset * *side <= 0;
     };
   } else if (what == "hp") {
-    // The local or the other hero's hit points, as this screen shows them.
+    // The local or the other hero's hit points, as this screen shows them:
+    // N exactly, below N (<N) or above it (>N).
     const bool local = Side(words, 2);
-    const int wanted = CountAt(words, 3);
+    if (words.size() < 4) throw Failure("world hp: how many?");
+    const char compare = words[3][0] == '<' || words[3][0] == '>' ? words[3][0] : '=';
+    int wanted = 0;
+    try {
+      wanted = std::stoi(compare == '=' ? words[3] : words[3].substr(1));
+    } catch (const std::exception&) {
+      throw Failure("world hp: '" + words[3] + "' is not N, <N or >N");
+    }
     seconds = SecondsAt(words, 4);
-    holds = [local, wanted](const Json& seen) {
+    holds = [local, wanted, compare](const Json& seen) {
       const Json hero = Hero(seen, local);
-      return !hero.is_null() && hero.contains("hp") && hero["hp"].get<int>() == wanted;
+      if (hero.is_null() || !hero.contains("hp")) return false;
+      const int hp = hero["hp"].get<int>();
+      return compare == '<' ? hp < wanted : compare == '>' ? hp > wanted : hp == wanted;
     };
+  } else if (what == "local-within") {
+    // The local hero stands between x = FROM and x = TO.
+    const double from = NumberAt(words, 2), to = NumberAt(words, 3);
+    seconds = SecondsAt(words, 4);
+    holds = [from, to](const Json& seen) {
+      if (!seen["local"].is_object()) return false;
+      const double x = seen["local"]["x"].get<double>();
+      return x >= std::min(from, to) && x <= std::max(from, to);
+    };
+  } else if (what == "mark") {
+    // The local hero's skill aim mark shows (on) or is gone (off).
+    const bool on = OnOff(words, 2);
+    seconds = SecondsAt(words, 3);
+    holds = [on](const Json& seen) {
+      return seen["local"].is_object() && seen["local"]["mark"].get<bool>() == on;
+    };
+  } else if (what == "pad-ready") {
+    // Every button of the pad reacts, skills may be used and none cools down.
+    seconds = SecondsAt(words, 2);
+    holds = [](const Json& seen) {
+      const Json& pad = seen["pad"];
+      if (!pad.is_object() || !pad["skills"].get<bool>()) return false;
+      for (const auto& [button, on] : pad["enabled"].items())
+        if (!on.get<bool>()) return false;
+      return !pad["cooling"]["a"].get<bool>() && !pad["cooling"]["b"].get<bool>();
+    };
+  } else if (what == "cooling") {
+    // The cooldown of skill a, skill b or the pet runs.
+    if (words.size() < 3 || (words[2] != "a" && words[2] != "b" && words[2] != "pet"))
+      throw Failure("world cooling: a, b or pet?");
+    seconds = SecondsAt(words, 3);
+    holds = [which = words[2]](const Json& seen) {
+      return seen["pad"].is_object() && seen["pad"]["cooling"][which].get<bool>();
+    };
+  } else if (what == "jump-locked") {
+    // The pad's jump is locked (on) or free (off).
+    const bool on = OnOff(words, 2);
+    seconds = SecondsAt(words, 3);
+    holds = [on](const Json& seen) {
+      return seen["pad"].is_object() && seen["pad"]["jump_locked"].get<bool>() == on;
+    };
+  } else if (what == "pet-button") {
+    // The pad's pet button shows (on) or is hidden (off).
+    const bool on = OnOff(words, 2);
+    seconds = SecondsAt(words, 3);
+    holds = [on](const Json& seen) {
+      return seen["pad"].is_object() && seen["pad"]["pet_button"].get<bool>() == on;
+    };
+  } else if (what == "effect" || what == "effect-gone") {
+    // The local or the other hero shows an effect of the shared pool
+    // (Armour, JumpLockWarning, Freeze or Bind), or no longer shows it.
+    const bool local = Side(words, 2);
+    if (words.size() < 4 || std::ranges::find(kHeroEffects, words[3]) == kHeroEffects.end())
+      throw Failure("world " + what + ": Armour, JumpLockWarning, Freeze or Bind?");
+    const bool shown = what == "effect";
+    seconds = SecondsAt(words, 4);
+    holds = [local, name = words[3], shown](const Json& seen) {
+      const Json hero = Hero(seen, local);
+      return !hero.is_null() &&
+             (std::ranges::find(hero["effects"], Json(name)) != hero["effects"].end()) == shown;
+    };
+  } else if (what == "calm") {
+    // For SECONDS no bullet flies: it fails at the first one.
+    return Calm(SecondsAt(words, 2), step);
   } else {
-    throw Failure("world: unknown condition '" + what +
-                  "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
-                  "fire-until-hit, remote-standing, local-height, bullets, item-gone)");
+    throw Failure(
+        "world: unknown condition '" + what +
+        "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
+        "fire-until-hit, remote-standing, local-height, local-within, bullets, item, item-gone, mark, "
+        "pad-ready, cooling, jump-locked, pet-button, effect, effect-gone, calm)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;
