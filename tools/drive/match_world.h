@@ -2,7 +2,8 @@
 // The driver's `world`: what the running match holds, as one answer.
 //
 //   world                       heroes (actor, hero, local, x, y of the feet,
-//                               hp, max_hp, state), bullets (x, y), items (id,
+//                               hp, max_hp, state, pose: the animations of
+//                               its base and overlay tracks), bullets (x, y), items (id,
 //                               type, x, y), the flag (x, y, locked, capturer,
 //                               border) or null, and the count of entities
 //   world heroes N [SECONDS]    runs until at least N heroes stand in the match
@@ -26,6 +27,23 @@
 //   world fire-until-hit [SECONDS]  taps the attack stick, and again after
 //                               each shot that did not take hit points from
 //                               another player's hero, until one does
+//   world hp-below|hp-above local|remote N [SECONDS]  ... until that hero
+//                               shows fewer (a hit) or more (a heal) than N
+//   world state local|remote N [SECONDS]  ... until that hero's state code
+//                               is N (5 stunned, 6 bound, 0 free)
+//   world pose local|remote NAME [SECONDS]  ... until that hero's skeleton
+//                               plays the animation NAME on either track
+//   world entities N [SECONDS]  ... until the world holds exactly N
+//                               entities, heroes included
+//   world entities-above N [SECONDS]  ... until it holds more than N
+//   world cast shot|a|b DX DY   pushes the attack stick or a skill stick
+//                               along (DX, DY) for 0.2 s and lets it go;
+//                               fails when that control would not react
+//                               (off, before the first landing, cooling down)
+//   world walk-to X [SECONDS]   holds the arrow key toward x = X, jumping
+//                               over gaps and what stops it, until the local
+//                               hero is within a quarter unit of X or stands
+//                               pressed against something just short of it
 //
 // The answer's "local" is the local hero's feet and whether the ground is
 // level there ("level"). Outside a match it fails; a wait that runs out fails with what it saw.

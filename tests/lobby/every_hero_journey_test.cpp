@@ -1,0 +1,431 @@
+// Every hero in a real match: two players queue for one against one on the
+// local server, each in a driver process of its own, and pick their heroes
+// in the pre-match room. On the meadow map the first walks to its place on
+// the left, the second to its place on the right; the first casts its shot
+// and both skills at the second, and then the second, mirrored, at the
+// first. Each cast must show on the other screen (a bullet, a companion, or
+// the replica's pose) and do there what the server decides (a hit, a stun,
+// a bind, a heal, a knock-back, or a guard that a shot cannot pass). After
+// the casts both heroes still answer the arrow keys and each world holds as
+// many entities as before. Six matches play the twelve heroes.
+//
+// The map is the same either side of x = 0: boards, boxes and pits mirror,
+// so a place on the left is a place on the right with its sign turned. The
+// victim of a sky drop stands where nothing is over it (just short of the
+// box at x = 4.55, where the middle board ends at x = 4).
+//
+// Whole matches in real time: this plays only as journey_every_hero, which
+// the sanitizer run leaves out.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scratch_folder.h"
+#include "lobby/driver_process.h"
+#include "server/server_process.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using lobby_testing::DriverProcess;
+
+// What the other screen shows of a cast.
+enum class Seen { Bullet, Companion, Pose };
+// What the server does with it.
+enum class Does {
+  Hit,        // the victim's hit points fall
+  Stun,       // ... and it stands stunned
+  Bind,       // it is bound (it may still shoot)
+  Push,       // it is thrown from its place
+  Heal,       // the caster, hurt first, gets hit points back
+  Guard,      // the victim's shot takes nothing from the caster, until the guard ends
+  CloneShot,  // a companion that copies the caster's shots: one shot then takes two hits' worth
+  Ram,        // the caster flies into the victim and hurts it
+};
+
+struct CastRow {
+  const char* cast;  // "shot", "a" or "b"
+  Seen seen;
+  const char* pose;  // the replica's animation for Seen::Pose
+  Does does;
+  // The stick: (1, 0) aims at the victim; a drop or a lob is pulled by
+  // `pull` over the distance between the two.
+  float pull = 0;  // 0: aimed straight; else the stick's x is gap / pull
+};
+
+struct HeroRow {
+  int hero;
+  const char* name;
+  float caster_x, victim_x;  // places for a caster on the left
+  std::array<CastRow, 3> casts;
+};
+
+constexpr float kCaster = 0.6f, kVictim = 4.1f;
+
+// clang-format off
+const std::array<HeroRow, 12> kHeroes{{
+  {0, "Zido", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                  {"a", Seen::Bullet, "", Does::Hit},
+                                  {"b", Seen::Bullet, "", Does::Stun}}}},
+  {1, "Ezreal", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                    {"a", Seen::Bullet, "", Does::Hit},
+                                    {"b", Seen::Bullet, "", Does::Hit}}}},
+  {2, "Graves", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                    {"a", Seen::Bullet, "", Does::Bind},
+                                    {"b", Seen::Bullet, "", Does::Hit}}}},
+  {3, "Jinx", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                  {"a", Seen::Bullet, "", Does::Hit, 7},
+                                  {"b", Seen::Bullet, "", Does::Hit, 12}}}},
+  {4, "Dva", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                 {"a", Seen::Pose, "fly_02", Does::Ram},
+                                 {"b", Seen::Bullet, "", Does::Hit, 10}}}},
+  {5, "Caitlyn", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                     {"a", Seen::Bullet, "", Does::Hit},
+                                     {"b", Seen::Bullet, "", Does::Heal}}}},
+  {6, "Genji", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                   {"a", Seen::Pose, "t2_hit_ulti", Does::Guard},
+                                   {"b", Seen::Companion, "", Does::CloneShot}}}},
+  {7, "Zuzez", 0.5f, 3.0f, {{{"shot", Seen::Bullet, "", Does::Hit},
+                             {"a", Seen::Pose, "t2_hit_ulti", Does::Push},
+                             {"b", Seen::Bullet, "", Does::Hit}}}},
+  {8, "Junkrat", 2.7f, 9.7f, {{{"shot", Seen::Bullet, "", Does::Hit},
+                               {"a", Seen::Bullet, "", Does::Hit},
+                               {"b", Seen::Companion, "", Does::Hit}}}},
+  {9, "Lucian", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                    {"a", Seen::Pose, "skill02", Does::Guard},
+                                    {"b", Seen::Bullet, "", Does::Hit}}}},
+  {10, "Mei", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                  {"a", Seen::Pose, "t2_dongbang", Does::Guard},
+                                  {"b", Seen::Bullet, "", Does::Hit, 10}}}},
+  {11, "Panda", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
+                                    {"a", Seen::Bullet, "", Does::Hit},
+                                    {"b", Seen::Bullet, "", Does::Hit}}}},
+}};
+// clang-format on
+
+// Each match: the first player's hero and the second's.
+struct Pairing {
+  int first, second;
+};
+constexpr std::array<Pairing, 6> kPairings{{{0, 6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}}};
+
+// A sky drop lands this far past the victim's feet, toward the open sky.
+constexpr float kDropPastFeet = 0.3f;
+
+std::string Tail(const std::filesystem::path& file) {
+  std::string text = testing_support::ScratchFolder::Read(file);
+  return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
+}
+
+class EveryHero : public ::testing::TestWithParam<Pairing> {
+ protected:
+  struct Player {
+    std::string id;
+    std::unique_ptr<DriverProcess> driver;
+  };
+
+  void SetUp() override {
+    if (!std::getenv("QC_EVERY_HERO")) GTEST_SKIP() << "whole matches: played by journey_every_hero";
+    server_log_ = folder_ / "server.log";
+    for (int attempt = 0; attempt < 3 && !(server_ && server_->Listening()); ++attempt) {
+      server_.reset();
+      port_ = server_testing::FreeLoopbackPort();
+      server_ = std::make_unique<server_testing::SpawnedServer>(
+          port_, folder_ / "data", server_log_,
+          std::vector<std::string>{"--fill-seconds", "60", "--prepare-seconds", "20", "--match-seconds",
+                                   "600"});
+    }
+    ASSERT_TRUE(server_->Listening()) << Tail(server_log_);
+  }
+
+  Player Start(const std::string& id, const std::string& nickname, const std::string& size) {
+    const auto shots = std::filesystem::path(QC_SHOTS) / "every_hero" /
+                       fmt::format("{}_{}", GetParam().first, GetParam().second) / id;
+    std::vector<std::string> options{"--scene",     "Lobby",
+                                     "--size",      size,
+                                     "--new-account", "--nickname",
+                                     nickname,      "--server",
+                                     fmt::format("127.0.0.1:{}", port_), "--profile",
+                                     (folder_ / "profiles" / id).string()};
+    Player player{id, std::make_unique<DriverProcess>(options, shots)};
+    EXPECT_TRUE(player.driver->Running());
+    return player;
+  }
+
+  // One command; a failed one fails the test with both logs.
+  Json Run(Player& player, const std::string& command) {
+    const std::string answer = player.driver->Run(command);
+    Json parsed = Json::parse(answer, nullptr, false);
+    if (parsed.is_discarded() || !parsed.value("ok", false)) {
+      ADD_FAILURE() << player.id << ": " << command << "\n  answered " << answer << "\n  log:\n"
+                    << Tail(player.driver->Log()) << "\n  server:\n"
+                    << Tail(server_log_);
+      throw std::runtime_error("command failed");
+    }
+    return parsed;
+  }
+  // The answer to a command sent ahead with Send, checked as Run checks it.
+  Json Answer(Player& player, const std::string& command) {
+    const std::string answer = player.driver->Receive();
+    Json parsed = Json::parse(answer, nullptr, false);
+    if (parsed.is_discarded() || !parsed.value("ok", false)) {
+      ADD_FAILURE() << player.id << ": " << command << "\n  answered " << answer << "\n  log:\n"
+                    << Tail(player.driver->Log());
+      throw std::runtime_error("command failed");
+    }
+    return parsed;
+  }
+  // A command that may fail; whether it did.
+  bool Try(Player& player, const std::string& command) {
+    const std::string answer = player.driver->Run(command);
+    return answer.find("\"ok\":true") != std::string::npos;
+  }
+
+  static Json Hero(const Json& world, bool local) {
+    for (const Json& hero : world["heroes"])
+      if (hero.value("local", !local) == local) return hero;
+    return nullptr;
+  }
+  int Hp(Player& viewer, bool local) { return Hero(Run(viewer, "world"), local)["hp"].get<int>(); }
+  float X(Player& player) { return Run(player, "world")["local"]["x"].get<float>(); }
+
+  // The lobby, the one-against-one queue, the hero in the pre-match room, ready.
+  void Queue(Player& player) {
+    Run(player, "until \"PLAY\" 30");
+    Run(player, "wait 1");
+    Run(player, "tap-if-shown #ButtonOkFull");
+    Run(player, "tap #_btnNormalMode");
+    Run(player, "until \"CHOOSE A MODE\" 10");
+  }
+  void Pick(Player& player, int hero) {
+    Run(player, "until #btnReady 30");
+    Run(player, "until #hero_11 10");
+    const std::string row = fmt::format("tap #hero_{}/btn", hero);
+    // The list scrolls: rows further down come into view after a drag.
+    bool picked = Try(player, row);
+    for (int drag = 0; drag < 3 && !picked; ++drag) {
+      Run(player, "drag #scrHeroes 0 -300");
+      Run(player, "wait 0.5");
+      picked = Try(player, row);
+    }
+    if (!picked) {
+      ADD_FAILURE() << player.id << " cannot pick hero " << hero;
+      throw std::runtime_error("no hero");
+    }
+    Run(player, "wait 0.3");
+    Run(player, "tap #btnReady");
+  }
+  void EnterMatch(Player& player) {
+    Run(player, "until-server game 40");
+    Run(player, "until-scene GamePlay 20");
+    Run(player, "until-loaded Map1v1 10");
+    Run(player, "world heroes 2 30");
+    Run(player, "world standing 10");
+  }
+
+  // Whether the explosive box still stands between the halves.
+  bool BoxStands(Player& player) {
+    for (const Json& item : Run(player, "world")["items"])
+      if (item["type"].get<int>() == kExplosiveBox) return true;
+    return false;
+  }
+
+  // Under the right-hand hard board the box leaves no room to jump over
+  // it: a hero whose way leads past it breaks it first, from outside its
+  // blast, and it stays away for a while.
+  void ClearWay(Player& player, float to_x) {
+    const float from_x = X(player);
+    const bool crosses = (from_x > kBoxRight) != (to_x > kBoxRight) || (from_x < kBoxLeft) != (to_x < kBoxLeft);
+    if (!crosses || !BoxStands(player)) return;
+    const float stand = from_x > kBoxRight ? kBoxRight + kOutsideBlast : kBoxLeft - kOutsideBlast;
+    Walk(player, stand);
+    const float toward = from_x > kBoxRight ? -1.0f : 1.0f;
+    for (int shot = 0; shot < 20 && BoxStands(player); ++shot) {
+      Try(player, fmt::format("world cast shot {} 0", toward));
+      Run(player, "wait 0.7");
+    }
+    if (BoxStands(player)) {
+      ADD_FAILURE() << player.id << " cannot break the box";
+      throw std::runtime_error("box");
+    }
+  }
+
+  // Walks there, and down through a board it may have landed on.
+  void Walk(Player& player, float x) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Run(player, fmt::format("world walk-to {} 20", x));
+      const Json local = Run(player, "world")["local"];
+      if (local["y"].get<float>() < kGroundY + 0.5f && std::abs(local["x"].get<float>() - x) < 0.6f) return;
+      if (local["y"].get<float>() >= kGroundY + 0.5f) {
+        Run(player, "key Down down");
+        Run(player, "wait 0.1");
+        Run(player, "key Down up");
+        Run(player, "wait 0.6");
+      }
+    }
+    ADD_FAILURE() << player.id << " did not get to x = " << x << ": " << Run(player, "world")["local"].dump();
+    throw std::runtime_error("not in place");
+  }
+  void Place(Player& player, float x) {
+    Run(player, "world hp-above local 0 15");  // back from a death first
+    ClearWay(player, x);
+    Walk(player, x);
+  }
+
+  // `caster` casts each of its hero's casts at `victim`; `side` is +1 when
+  // the caster stands on the left, -1 when mirrored on the right.
+  void CastAll(Player& caster, Player& victim, const HeroRow& row, float side) {
+    const float caster_x = row.caster_x * side, victim_x = row.victim_x * side;
+    SCOPED_TRACE(fmt::format("{} ({}) casts at {}", row.name, caster.id, victim.id));
+    for (const CastRow& cast : row.casts) {
+      SCOPED_TRACE(fmt::format("cast {}", cast.cast));
+      Place(victim, victim_x);
+      Place(caster, caster_x);
+      // Both at rest, the last effects over.
+      Run(caster, "wait 0.5");
+      const int base_on_victim = Run(victim, "world")["entities"].get<int>();
+      const int victim_hp = Hp(victim, true);
+      const int caster_hp = Hp(victim, false);
+      const float gap = X(victim) - X(caster);
+      float dx = side, dy = 0;
+      if (cast.pull > 0) dx = std::clamp((gap + side * kDropPastFeet) / cast.pull, -1.0f, 1.0f);
+
+      if (cast.does == Does::Heal) {
+        // Hurt first: the victim's shots until one takes hit points.
+        Run(victim, "world fire-until-hit 20");
+        Run(caster, "wait 1");
+      }
+      const int hurt_hp = Hp(victim, false);
+      // The other screen watches while the caster casts: it shows the cast.
+      std::string watch;
+      switch (cast.seen) {
+        case Seen::Bullet: watch = "world bullets 1 4"; break;
+        case Seen::Companion: watch = fmt::format("world entities-above {} 4", base_on_victim); break;
+        case Seen::Pose: watch = fmt::format("world pose remote {} 4", cast.pose); break;
+      }
+      victim.driver->Send(watch);
+      Run(caster, fmt::format("world cast {} {} {}", cast.cast, dx, dy));
+      if (cast.does == Does::Ram) Run(caster, fmt::format("key {} down", side > 0 ? "Right" : "Left"));
+      Answer(victim, watch);
+
+      // The server's judgement, as the victim's screen shows it.
+      switch (cast.does) {
+        case Does::Hit: Run(victim, fmt::format("world hp-below local {} 12", victim_hp)); break;
+        case Does::Ram:
+          Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
+          Run(caster, fmt::format("key {} up", side > 0 ? "Right" : "Left"));
+          Run(caster, "wait 5");
+          break;
+        case Does::Stun:
+          Run(victim, "world state local 5 3");
+          Run(victim, fmt::format("world hp-below local {} 3", victim_hp));
+          break;
+        case Does::Bind: Run(victim, "world state local 6 3"); break;
+        case Does::Push: {
+          Run(victim, "wait 1.5");
+          EXPECT_GT(std::abs(X(victim) - victim_x), 0.2f) << "the blast did not throw " << victim.id;
+          break;
+        }
+        case Does::Heal: Run(victim, fmt::format("world hp-above remote {} 8", hurt_hp)); break;
+        case Does::Guard: {
+          // A shot of the victim's within the guard takes nothing...
+          Run(victim, "wait 0.3");
+          Run(victim, fmt::format("world cast shot {} 0", -side));
+          Run(victim, "wait 0.8");
+          EXPECT_EQ(Hp(victim, false), caster_hp) << "a shot passed the guard of " << caster.id;
+          // ... and once it is over, one hits.
+          Run(victim, "wait 4");
+          Run(victim, "world fire-until-hit 10");
+          break;
+        }
+        case Does::CloneShot: {
+          // The first shot's drop, then one shot with the clone beside.
+          Run(caster, "wait 0.6");
+          const int before = Hp(victim, true);
+          Run(caster, fmt::format("world cast shot {} 0", side));
+          Run(victim, fmt::format("world hp-below local {} 3", before));
+          Run(victim, "wait 1");
+          const int one = before - Hp(victim, true);
+          Run(caster, "wait 0.5");
+          const int again = Hp(victim, true);
+          Run(caster, fmt::format("world cast shot {} 0", side));
+          Run(victim, "wait 1.5");
+          EXPECT_GE(again - Hp(victim, true), one) << "the clone's copy did not count";
+          break;
+        }
+      }
+    }
+  }
+
+  // The arrow keys still move the hero; the world is back to what it held.
+  void Settles(Player& player, int entities) {
+    Run(player, "world hp-above local 0 15");
+    const float before = X(player);
+    Run(player, fmt::format("world walk-to {} 5", before > 0 ? before - 1 : before + 1));
+    EXPECT_GT(std::abs(X(player) - before), 0.5f) << player.id << " did not move";
+    Run(player, fmt::format("world entities {} 15", entities));
+  }
+
+  static constexpr float kGroundY = -5;
+  static constexpr int kExplosiveBox = 95;
+  static constexpr float kBoxLeft = 4.55f, kBoxRight = 5.45f, kOutsideBlast = 3.2f;
+  testing_support::ScratchFolder folder_;
+  std::filesystem::path server_log_;
+  std::uint16_t port_ = 0;
+  std::unique_ptr<server_testing::SpawnedServer> server_;
+};
+
+TEST_P(EveryHero, CastsShowAndCount) {
+  const HeroRow& first = kHeroes[static_cast<std::size_t>(GetParam().first)];
+  const HeroRow& second = kHeroes[static_cast<std::size_t>(GetParam().second)];
+  const auto began = std::chrono::steady_clock::now();
+  // A fresh pair of driver processes a match.
+  Player a = Start("A", fmt::format("Alder{}", first.hero), "1280x720");
+  Player b = Start("B", fmt::format("Bramble{}", second.hero), "1024x768");
+  try {
+    Queue(a);
+    Queue(b);
+    Run(a, "tap #slot_0");
+    Run(b, "tap #slot_0");
+    Pick(a, first.hero);
+    Pick(b, second.hero);
+    EnterMatch(a);
+    EnterMatch(b);
+    EXPECT_EQ(Hero(Run(a, "world"), true)["hero"].get<int>(), first.hero);
+    EXPECT_EQ(Hero(Run(b, "world"), true)["hero"].get<int>(), second.hero);
+    const int entities_a = Run(a, "world")["entities"].get<int>();
+    const int entities_b = Run(b, "world")["entities"].get<int>();
+    CastAll(a, b, first, 1);
+    CastAll(b, a, second, -1);
+    Settles(a, entities_a);
+    Settles(b, entities_b);
+    Run(a, "shot settled.png");
+    Run(b, "shot settled.png");
+  } catch (const std::runtime_error&) {
+    // Reported where it failed.
+  }
+  for (Player* player : {&a, &b})
+    EXPECT_EQ(player->driver->Finish(), 0) << player->id << " logged errors:\n" << Tail(player->driver->Log());
+  std::cout << fmt::format("[ every hero ] {} and {}: {:.0f} s\n", first.name, second.name,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+  const std::string server_text = testing_support::ScratchFolder::Read(server_log_);
+  for (const char* fault : {"[error]", "[exception]"})
+    EXPECT_EQ(server_text.find(fault), std::string::npos) << Tail(server_log_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, EveryHero, ::testing::ValuesIn(kPairings), [](const auto& info) {
+  return fmt::format("{}_and_{}", kHeroes[static_cast<std::size_t>(info.param.first)].name,
+                     kHeroes[static_cast<std::size_t>(info.param.second)].name);
+});
+
+}  // namespace
