@@ -28,6 +28,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scratch_folder.h"
@@ -38,6 +39,13 @@ namespace {
 
 using Json = nlohmann::json;
 using lobby_testing::DriverProcess;
+
+// The caster stands clear of the pickup in the middle (x = 0), the victim
+// under open sky.
+constexpr float kCaster = 1.0f, kVictim = 4.1f;
+// Zuzez's blast and orbs reach 3 units; Junkrat's grenades land 5, 7 and 9
+// units away, past the box, which then is broken first.
+constexpr float kNearVictim = 3.5f, kGrenadeCaster = 1.3f, kGrenadeVictim = 10.3f;
 
 // What the other screen shows of a cast.
 enum class Seen { Bullet, Companion, Pose };
@@ -58,58 +66,72 @@ struct CastRow {
   Seen seen;
   const char* pose;  // the replica's animation for Seen::Pose
   Does does;
-  // The stick: (1, 0) aims at the victim; a drop or a lob is pulled by
-  // `pull` over the distance between the two.
-  float pull = 0;  // 0: aimed straight; else the stick's x is gap / pull
+  // The stick: (1, 0) aims at the victim; a lob is pulled so that it ends
+  // over the victim's feet (from the gun tip), a sky drop so that it falls
+  // just past them (from the caster's feet), `reach` being the skill's range.
+  enum class Aim { Straight, Lob, Drop } aim = Aim::Straight;
+  float reach = 0;
+  // Places for a caster on the left.
+  float caster_x = kCaster, victim_x = kVictim;
 };
+using Aim = CastRow::Aim;
 
 struct HeroRow {
   int hero;
   const char* name;
-  float caster_x, victim_x;  // places for a caster on the left
   std::array<CastRow, 3> casts;
 };
 
-constexpr float kCaster = 0.6f, kVictim = 4.1f;
-
 // clang-format off
 const std::array<HeroRow, 12> kHeroes{{
-  {0, "Zido", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                  {"a", Seen::Bullet, "", Does::Hit},
-                                  {"b", Seen::Bullet, "", Does::Stun}}}},
-  {1, "Ezreal", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                    {"a", Seen::Bullet, "", Does::Hit},
-                                    {"b", Seen::Bullet, "", Does::Hit}}}},
-  {2, "Graves", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                    {"a", Seen::Bullet, "", Does::Bind},
-                                    {"b", Seen::Bullet, "", Does::Hit}}}},
-  {3, "Jinx", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                  {"a", Seen::Bullet, "", Does::Hit, 7},
-                                  {"b", Seen::Bullet, "", Does::Hit, 12}}}},
-  {4, "Dva", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                 {"a", Seen::Pose, "fly_02", Does::Ram},
-                                 {"b", Seen::Bullet, "", Does::Hit, 10}}}},
-  {5, "Caitlyn", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                     {"a", Seen::Bullet, "", Does::Hit},
-                                     {"b", Seen::Bullet, "", Does::Heal}}}},
-  {6, "Genji", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                   {"a", Seen::Pose, "t2_hit_ulti", Does::Guard},
-                                   {"b", Seen::Companion, "", Does::CloneShot}}}},
-  {7, "Zuzez", 0.5f, 3.0f, {{{"shot", Seen::Bullet, "", Does::Hit},
-                             {"a", Seen::Pose, "t2_hit_ulti", Does::Push},
-                             {"b", Seen::Bullet, "", Does::Hit}}}},
-  {8, "Junkrat", 2.7f, 9.7f, {{{"shot", Seen::Bullet, "", Does::Hit},
-                               {"a", Seen::Bullet, "", Does::Hit},
-                               {"b", Seen::Companion, "", Does::Hit}}}},
-  {9, "Lucian", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                    {"a", Seen::Pose, "skill02", Does::Guard},
-                                    {"b", Seen::Bullet, "", Does::Hit}}}},
-  {10, "Mei", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                  {"a", Seen::Pose, "t2_dongbang", Does::Guard},
-                                  {"b", Seen::Bullet, "", Does::Hit, 10}}}},
-  {11, "Panda", kCaster, kVictim, {{{"shot", Seen::Bullet, "", Does::Hit},
-                                    {"a", Seen::Bullet, "", Does::Hit},
-                                    {"b", Seen::Bullet, "", Does::Hit}}}},
+  {0, "Zido", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Hit},
+    {"b", Seen::Bullet, "", Does::Stun}}}},
+  {1, "Ezreal", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Hit},
+    {"b", Seen::Bullet, "", Does::Hit}}}},
+  {2, "Graves", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Bind},
+    {"b", Seen::Bullet, "", Does::Hit}}}},
+  {3, "Jinx", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Hit, Aim::Lob, 7},
+    {"b", Seen::Bullet, "", Does::Hit, Aim::Lob, 12}}}},
+  {4, "Dva", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Pose, "fly_02", Does::Ram},
+    {"b", Seen::Bullet, "", Does::Hit, Aim::Drop, 10}}}},
+  {5, "Caitlyn", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Hit},
+    {"b", Seen::Bullet, "", Does::Heal}}}},
+  {6, "Genji", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Pose, "t2_hit_ulti", Does::Guard},
+    {"b", Seen::Companion, "", Does::CloneShot}}}},
+  {7, "Zuzez", {{
+    {"shot", Seen::Bullet, "", Does::Hit, Aim::Straight, 0, kCaster, kNearVictim},
+    {"a", Seen::Pose, "t2_hit_ulti", Does::Push, Aim::Straight, 0, kCaster, kNearVictim},
+    {"b", Seen::Bullet, "", Does::Hit, Aim::Straight, 0, kCaster, kNearVictim}}}},
+  {8, "Junkrat", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Hit, Aim::Straight, 0, kGrenadeCaster, kGrenadeVictim},
+    {"b", Seen::Companion, "", Does::Hit}}}},
+  {9, "Lucian", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Pose, "skill02", Does::Guard},
+    {"b", Seen::Bullet, "", Does::Hit}}}},
+  {10, "Mei", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Pose, "t2_dongbang", Does::Guard},
+    {"b", Seen::Bullet, "", Does::Hit, Aim::Drop, 10}}}},
+  {11, "Panda", {{
+    {"shot", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Hit},
+    {"b", Seen::Bullet, "", Does::Hit}}}},
 }};
 // clang-format on
 
@@ -151,11 +173,16 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
   Player Start(const std::string& id, const std::string& nickname, const std::string& size) {
     const auto shots = std::filesystem::path(QC_SHOTS) / "every_hero" /
                        fmt::format("{}_{}", GetParam().first, GetParam().second) / id;
-    std::vector<std::string> options{"--scene",     "Lobby",
-                                     "--size",      size,
-                                     "--new-account", "--nickname",
-                                     nickname,      "--server",
-                                     fmt::format("127.0.0.1:{}", port_), "--profile",
+    std::vector<std::string> options{"--scene",
+                                     "Lobby",
+                                     "--size",
+                                     size,
+                                     "--new-account",
+                                     "--nickname",
+                                     nickname,
+                                     "--server",
+                                     fmt::format("127.0.0.1:{}", port_),
+                                     "--profile",
                                      (folder_ / "profiles" / id).string()};
     Player player{id, std::make_unique<DriverProcess>(options, shots)};
     EXPECT_TRUE(player.driver->Running());
@@ -245,7 +272,8 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
   // blast, and it stays away for a while.
   void ClearWay(Player& player, float to_x) {
     const float from_x = X(player);
-    const bool crosses = (from_x > kBoxRight) != (to_x > kBoxRight) || (from_x < kBoxLeft) != (to_x < kBoxLeft);
+    const bool crosses =
+        (from_x > kBoxRight) != (to_x > kBoxRight) || (from_x < kBoxLeft) != (to_x < kBoxLeft);
     if (!crosses || !BoxStands(player)) return;
     const float stand = from_x > kBoxRight ? kBoxRight + kOutsideBlast : kBoxLeft - kOutsideBlast;
     Walk(player, stand);
@@ -260,18 +288,46 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
     }
   }
 
-  // Walks there, and down through a board it may have landed on.
+  // A box between the two stops level shots: the caster breaks it, from
+  // where it stands (outside the explosive one's blast).
+  void BreakBoxBetween(Player& caster, Player& victim) {
+    const float from = X(caster), to = X(victim);
+    auto standing = [&] {
+      for (const Json& item : Run(caster, "world")["items"]) {
+        const int type = item["type"].get<int>();
+        const float x = item["x"].get<float>();
+        if ((type == kExplosiveBox || type == kBarrel) && x > std::min(from, to) && x < std::max(from, to))
+          return true;
+      }
+      return false;
+    };
+    for (int shot = 0; shot < 20 && standing(); ++shot) {
+      Try(caster, fmt::format("world cast shot {} 0", to > from ? 1 : -1));
+      Run(caster, "wait 0.7");
+    }
+    if (standing()) {
+      ADD_FAILURE() << caster.id << " cannot break the box between";
+      throw std::runtime_error("box");
+    }
+    Run(caster, "wait 0.5");
+  }
+
+  // Walks there: down through a board it may have landed on, or off a
+  // corner it caught on.
   void Walk(Player& player, float x) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      Run(player, fmt::format("world walk-to {} 20", x));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      const bool walked = Try(player, fmt::format("world walk-to {} 20", x));
       const Json local = Run(player, "world")["local"];
-      if (local["y"].get<float>() < kGroundY + 0.5f && std::abs(local["x"].get<float>() - x) < 0.6f) return;
-      if (local["y"].get<float>() >= kGroundY + 0.5f) {
+      const float y = local["y"].get<float>();
+      if (walked && y < kGroundY + 0.5f && std::abs(local["x"].get<float>() - x) < 0.6f) return;
+      if (y >= kGroundY + 0.5f) {
         Run(player, "key Down down");
         Run(player, "wait 0.1");
         Run(player, "key Down up");
         Run(player, "wait 0.6");
       }
+      if (Run(player, "world")["local"]["y"].get<float>() >= kGroundY + 0.5f)
+        Try(player, fmt::format("world walk-to {} 5", x > 0 ? x - 0.8f : x + 0.8f));
     }
     ADD_FAILURE() << player.id << " did not get to x = " << x << ": " << Run(player, "world")["local"].dump();
     throw std::runtime_error("not in place");
@@ -285,20 +341,27 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
   // `caster` casts each of its hero's casts at `victim`; `side` is +1 when
   // the caster stands on the left, -1 when mirrored on the right.
   void CastAll(Player& caster, Player& victim, const HeroRow& row, float side) {
-    const float caster_x = row.caster_x * side, victim_x = row.victim_x * side;
     SCOPED_TRACE(fmt::format("{} ({}) casts at {}", row.name, caster.id, victim.id));
     for (const CastRow& cast : row.casts) {
       SCOPED_TRACE(fmt::format("cast {}", cast.cast));
+      const float caster_x = cast.caster_x * side, victim_x = cast.victim_x * side;
       Place(victim, victim_x);
       Place(caster, caster_x);
+      BreakBoxBetween(caster, victim);
       // Both at rest, the last effects over.
       Run(caster, "wait 0.5");
       const int base_on_victim = Run(victim, "world")["entities"].get<int>();
       const int victim_hp = Hp(victim, true);
       const int caster_hp = Hp(victim, false);
-      const float gap = X(victim) - X(caster);
+      const Json seen = Run(caster, "world");
+      const float victim_feet = Hero(seen, false)["x"].get<float>();
+      const Json self = Hero(seen, true);
       float dx = side, dy = 0;
-      if (cast.pull > 0) dx = std::clamp((gap + side * kDropPastFeet) / cast.pull, -1.0f, 1.0f);
+      if (cast.aim == Aim::Lob)
+        dx = std::clamp((victim_feet - self["gun"][0].get<float>()) / cast.reach, -1.0f, 1.0f);
+      if (cast.aim == Aim::Drop)
+        dx = std::clamp((victim_feet + side * kDropPastFeet - self["x"].get<float>()) / cast.reach, -1.0f,
+                        1.0f);
 
       if (cast.does == Does::Heal) {
         // Hurt first: the victim's shots until one takes hit points.
@@ -320,7 +383,14 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
 
       // The server's judgement, as the victim's screen shows it.
       switch (cast.does) {
-        case Does::Hit: Run(victim, fmt::format("world hp-below local {} 12", victim_hp)); break;
+        case Does::Hit:
+          Run(victim, fmt::format("world hp-below local {} 12", victim_hp));
+          if (std::string_view(cast.cast) == "shot") {
+            // What one shot takes, for the clone's copy below.
+            Run(victim, "wait 0.5");
+            shot_damage_ = victim_hp - Hp(victim, true);
+          }
+          break;
         case Does::Ram:
           Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
           Run(caster, fmt::format("key {} up", side > 0 ? "Right" : "Left"));
@@ -349,18 +419,13 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
           break;
         }
         case Does::CloneShot: {
-          // The first shot's drop, then one shot with the clone beside.
+          // With the clone beside, one shot of the caster's takes two.
           Run(caster, "wait 0.6");
           const int before = Hp(victim, true);
           Run(caster, fmt::format("world cast shot {} 0", side));
           Run(victim, fmt::format("world hp-below local {} 3", before));
-          Run(victim, "wait 1");
-          const int one = before - Hp(victim, true);
-          Run(caster, "wait 0.5");
-          const int again = Hp(victim, true);
-          Run(caster, fmt::format("world cast shot {} 0", side));
           Run(victim, "wait 1.5");
-          EXPECT_GE(again - Hp(victim, true), one) << "the clone's copy did not count";
+          EXPECT_GE(before - Hp(victim, true), 2 * shot_damage_) << "the clone's copy did not count";
           break;
         }
       }
@@ -376,8 +441,9 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
     Run(player, fmt::format("world entities {} 15", entities));
   }
 
+  int shot_damage_ = 0;
   static constexpr float kGroundY = -5;
-  static constexpr int kExplosiveBox = 95;
+  static constexpr int kExplosiveBox = 95, kBarrel = 98;
   static constexpr float kBoxLeft = 4.55f, kBoxRight = 5.45f, kOutsideBlast = 3.2f;
   testing_support::ScratchFolder folder_;
   std::filesystem::path server_log_;
@@ -415,7 +481,8 @@ TEST_P(EveryHero, CastsShowAndCount) {
     // Reported where it failed.
   }
   for (Player* player : {&a, &b})
-    EXPECT_EQ(player->driver->Finish(), 0) << player->id << " logged errors:\n" << Tail(player->driver->Log());
+    EXPECT_EQ(player->driver->Finish(), 0) << player->id << " logged errors:\n"
+                                           << Tail(player->driver->Log());
   std::cout << fmt::format("[ every hero ] {} and {}: {:.0f} s\n", first.name, second.name,
                            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
   const std::string server_text = testing_support::ScratchFolder::Read(server_log_);

@@ -89,6 +89,10 @@ Json Snapshot() {
                  {"y", Rounded(feet.y)},
                  {"state", static_cast<int>(hero->MyState)},
                  {"pose", PoseOf(*hero)}};
+    if (const auto* anim = hero->Anim()) {
+      const engine::Vec2 gun = anim->GunTipPoint();
+      line["gun"] = {Rounded(gun.x), Rounded(gun.y)};
+    }
     if (view)
       if (auto seen = view->PlayersSeen().find(actor); seen != view->PlayersSeen().end()) {
         line["hero"] = seen->second.hero;
@@ -292,17 +296,19 @@ Json WalkTo(double target, double seconds, const std::function<void()>& step) {
     const engine::Vec2 feet{static_cast<float>(x), static_cast<float>(y)};
     const double left = target - x;
     // The body rests on ground under any part of its feet (a board's end).
-    const bool grounded = OnGround(feet) || OnGround({feet.x - kHalfFeet, feet.y}) ||
-                          OnGround({feet.x + kHalfFeet, feet.y});
+    const bool grounded =
+        OnGround(feet) || OnGround({feet.x - kHalfFeet, feet.y}) || OnGround({feet.x + kHalfFeet, feet.y});
     stalled = std::abs(x - last_x) < 0.01 && std::abs(y - last_y) < 0.01 ? stalled + 1 : 0;
     last_x = x;
     last_y = y;
-    if (!arrived && (std::abs(left) <= kNear || (grounded && stalled > kStalledFrames && std::abs(left) < 0.6))) {
+    if (!arrived &&
+        (std::abs(left) <= kNear || (grounded && stalled > kStalledFrames && std::abs(left) < 0.6))) {
       arrived = true;
       release();
     }
     if (arrived) {
-      if (grounded && stalled > 1) {
+      // At rest: landed, or caught on a corner.
+      if ((grounded && stalled > 1) || stalled > kStalledFrames) {
         Json seen = Snapshot();
         seen["ok"] = true;
         return seen;
@@ -334,7 +340,8 @@ Json WalkTo(double target, double seconds, const std::function<void()>& step) {
       // by a wall: the second.
       const bool falling = y < top - 0.05;
       if (!double_jumped &&
-          ((falling && !GroundBelow(feet, kPitDepth) && !GroundBelow(ahead, kPitDepth)) || (falling && stalled > 2) ||
+          ((falling && !GroundBelow(feet, kPitDepth) && !GroundBelow(ahead, kPitDepth)) ||
+           (falling && stalled > 2) ||
            (std::abs(x - last_x) < 0.005 && y > top - 0.05 && y - top > -0.05 && stalled > 3))) {
         double_jumped = true;
         jump();
@@ -468,9 +475,8 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
     // The hero's skeleton plays NAME on its base or its overlay track.
     const bool local = Side(words, 2);
     if (words.size() < 4) throw Failure("world pose: which animation?");
-    const std::string name = words[3];
     seconds = SecondsAt(words, 4);
-    holds = [local, name](const Json& seen) {
+    holds = [local, name = words[3]](const Json& seen) {
       const Json hero = Hero(seen, local);
       return !hero.is_null() && std::ranges::any_of(hero["pose"], [&](const Json& on) { return on == name; });
     };
@@ -485,10 +491,11 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
       return above ? count > wanted : count == wanted;
     };
   } else {
-    throw Failure("world: unknown condition '" + what +
-                  "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
-                  "fire-until-hit, remote-standing, local-height, bullets, item-gone, hp-below, hp-above, state, pose, "
-                  "entities, entities-above, cast, walk-to)");
+    throw Failure(
+        "world: unknown condition '" + what +
+        "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
+        "fire-until-hit, remote-standing, local-height, bullets, item-gone, hp-below, hp-above, state, pose, "
+        "entities, entities-above, cast, walk-to)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;

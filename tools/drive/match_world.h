@@ -3,7 +3,8 @@
 //
 //   world                       heroes (actor, hero, local, x, y of the feet,
 //                               hp, max_hp, state, pose: the animations of
-//                               its base and overlay tracks), bullets (x, y), items (id,
+//                               its base and overlay tracks, gun: its gun
+//                               tip), bullets (x, y), items (id,
 //                               type, x, y), the flag (x, y, locked, capturer,
 //                               border) or null, and the count of entities
 //   world heroes N [SECONDS]    runs until at least N heroes stand in the match
