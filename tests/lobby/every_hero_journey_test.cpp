@@ -43,9 +43,8 @@ using lobby_testing::DriverProcess;
 // The caster stands clear of the pickup in the middle (x = 0), the victim
 // under open sky.
 constexpr float kCaster = 1.0f, kVictim = 4.1f;
-// Zuzez's blast and orbs reach 3 units; Junkrat's grenades land 5, 7 and 9
-// units away, past the box, which then is broken first.
-constexpr float kNearVictim = 3.5f, kGrenadeCaster = 1.3f, kGrenadeVictim = 10.3f;
+// Zuzez's blast and orbs reach 3 units.
+constexpr float kNearVictim = 3.5f;
 
 // What the other screen shows of a cast.
 enum class Seen { Bullet, Companion, Pose };
@@ -118,7 +117,7 @@ const std::array<HeroRow, 12> kHeroes{{
     {"b", Seen::Bullet, "", Does::Hit, Aim::Straight, 0, kCaster, kNearVictim}}}},
   {8, "Junkrat", {{
     {"shot", Seen::Bullet, "", Does::Hit},
-    {"a", Seen::Bullet, "", Does::Hit, Aim::Straight, 0, kGrenadeCaster, kGrenadeVictim},
+    {"a", Seen::Bullet, "", Does::Hit},
     {"b", Seen::Companion, "", Does::Hit}}}},
   {9, "Lucian", {{
     {"shot", Seen::Bullet, "", Does::Hit},
@@ -344,6 +343,8 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
     SCOPED_TRACE(fmt::format("{} ({}) casts at {}", row.name, caster.id, victim.id));
     for (const CastRow& cast : row.casts) {
       SCOPED_TRACE(fmt::format("cast {}", cast.cast));
+      std::cout << fmt::format("[ every hero ] {} ({}) casts {}", row.name, caster.id, cast.cast)
+                << std::endl;
       const float caster_x = cast.caster_x * side, victim_x = cast.victim_x * side;
       Place(victim, victim_x);
       Place(caster, caster_x);

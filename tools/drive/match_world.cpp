@@ -233,6 +233,18 @@ Json Cast(const std::vector<std::string>& words, const std::function<void()>& st
   if (words.size() < 5) throw Failure("world cast shot|a|b DX DY");
   const std::string& what = words[2];
   const engine::Vec2 aim{static_cast<float>(NumberAt(words, 3)), static_cast<float>(NumberAt(words, 4))};
+  // A control that is off for a moment (a landing, a cast handing the
+  // controls back) is waited for, a second at most.
+  constexpr int kWaitFrames = 60;
+  for (int frame = 0;; ++frame) {
+    try {
+      PadFor(what);
+      break;
+    } catch (const Failure&) {
+      if (frame >= kWaitFrames) throw;
+    }
+    step();
+  }
   auto& pad = PadFor(what);
   constexpr int kHeldFrames = 12;
   if (what == "shot") {

@@ -39,8 +39,9 @@
 //   world entities-above N [SECONDS]  ... until it holds more than N
 //   world cast shot|a|b DX DY   pushes the attack stick or a skill stick
 //                               along (DX, DY) for 0.2 s and lets it go;
-//                               fails when that control would not react
-//                               (off, before the first landing, cooling down)
+//                               fails when that control does not react
+//                               within a second (off, in the air, cooling
+//                               down)
 //   world walk-to X [SECONDS]   holds the arrow key toward x = X, jumping
 //                               over gaps and what stops it, until the local
 //                               hero is within a quarter unit of X or stands
