@@ -37,6 +37,12 @@ function(qc_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE qc_options qc_test_support ${ARG_DEPS})
+  # Test code is thin calls into the optimised floors: unoptimised, it
+  # compiles three times faster and runs as fast. One precompiled header a
+  # binary carries the test framework and the standard library.
+  target_compile_options(${name} PRIVATE -O0)
+  target_precompile_headers(${name} PRIVATE
+    <gtest/gtest.h> <string> <string_view> <vector> <memory> <functional> <filesystem> <fmt/format.h>)
   if(NOT ARG_SHARDS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -30,11 +30,20 @@ class ServerClient : public Network::PeerListener {
            statuses.back() == engine::PeerStatus::EncryptionEstablished;
   }
 
-  // Sends `table` as operation `code` and waits for the answer with the same sender id.
-  std::optional<wire::OperationResponse> Ask(std::uint8_t code, wire::Table table, bool seal = true) {
+  // Sends `table` as operation `code` without waiting; its sender id, or
+  // nothing when it could not be sent.
+  std::optional<std::int32_t> Send(std::uint8_t code, wire::Table table, bool seal = true) {
     std::int32_t sender = ++next_sender_;
     table.Set(2, sender);
     if (!peer_->OpCustom(code, &table, true, 0, seal)) return std::nullopt;
+    return sender;
+  }
+
+  // Sends `table` as operation `code` and waits for the answer with the same sender id.
+  std::optional<wire::OperationResponse> Ask(std::uint8_t code, wire::Table table, bool seal = true) {
+    std::optional<std::int32_t> sent = Send(code, std::move(table), seal);
+    if (!sent) return std::nullopt;
+    std::int32_t sender = *sent;
     std::optional<wire::OperationResponse> answer;
     Until([&] {
       for (const auto& response : responses) {
