@@ -23,6 +23,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -157,6 +158,8 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
 
   void SetUp() override {
     if (!std::getenv("QC_EVERY_HERO")) GTEST_SKIP() << "whole matches: played by journey_every_hero";
+    // A driver that dies mid-match is a failure to report, not the end of this process.
+    std::signal(SIGPIPE, SIG_IGN);
     server_log_ = folder_ / "server.log";
     for (int attempt = 0; attempt < 3 && !(server_ && server_->Listening()); ++attempt) {
       server_.reset();
@@ -325,8 +328,15 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
         Run(player, "key Down up");
         Run(player, "wait 0.6");
       }
-      if (Run(player, "world")["local"]["y"].get<float>() >= kGroundY + 0.5f)
-        Try(player, fmt::format("world walk-to {} 5", x > 0 ? x - 0.8f : x + 0.8f));
+      // Still high: on a hard board (down does not take it through) or a
+      // box. Off its end, past the middle board's edge, down, and back.
+      if (Run(player, "world")["local"]["y"].get<float>() >= kGroundY + 0.5f) {
+        Try(player, fmt::format("world walk-to {} 5", x >= 0 ? kOffTheMiddle : -kOffTheMiddle));
+        Run(player, "key Down down");
+        Run(player, "wait 0.1");
+        Run(player, "key Down up");
+        Run(player, "wait 0.6");
+      }
     }
     ADD_FAILURE() << player.id << " did not get to x = " << x << ": " << Run(player, "world")["local"].dump();
     throw std::runtime_error("not in place");
@@ -445,6 +455,7 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
   int shot_damage_ = 0;
   static constexpr float kGroundY = -5;
   static constexpr int kExplosiveBox = 95, kBarrel = 98;
+  static constexpr float kOffTheMiddle = 3.5f;  // past the hard board over the middle, on the soft one
   static constexpr float kBoxLeft = 4.55f, kBoxRight = 5.45f, kOutsideBlast = 3.2f;
   testing_support::ScratchFolder folder_;
   std::filesystem::path server_log_;
