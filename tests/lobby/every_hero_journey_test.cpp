@@ -361,7 +361,9 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
       BreakBoxBetween(caster, victim);
       // Both at rest, the last effects over.
       Run(caster, "wait 0.5");
-      const int base_on_victim = Run(victim, "world")["entities"].get<int>();
+      // What the victim's world holds besides shots still in flight.
+      const Json before = Run(victim, "world");
+      const int base_on_victim = before["entities"].get<int>() - static_cast<int>(before["bullets"].size());
       const int victim_hp = Hp(victim, true);
       const int caster_hp = Hp(victim, false);
       const Json seen = Run(caster, "world");
@@ -420,7 +422,6 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
         case Does::Heal: Run(victim, fmt::format("world hp-above remote {} 8", hurt_hp)); break;
         case Does::Guard: {
           // A shot of the victim's within the guard takes nothing...
-          Run(victim, "wait 0.3");
           Run(victim, fmt::format("world cast shot {} 0", -side));
           Run(victim, "wait 0.8");
           EXPECT_EQ(Hp(victim, false), caster_hp) << "a shot passed the guard of " << caster.id;
