@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/render/sprite_cache.h"
@@ -194,11 +195,14 @@ class Reader {
     }
     rig.skins.push_back(std::move(skin));
   }
-  void ReadAnimation(Rig& rig, const pugi::xml_node& node) const {
+  void ReadAnimation(Rig& rig, const pugi::xml_node& node) {
     Rig::Animation animation;
     animation.name = Required(node, "name");
-    if (rig.FindAnimation(animation.name))
+    // A rig's own clip replaces its base's of that name; one file names a clip once.
+    if (!own_animations_.insert(animation.name).second)
       Fail(node, fmt::format("animation '{}' is already defined", animation.name));
+    const Rig::Animation* earlier = rig.FindAnimation(animation.name);
+    ptrdiff_t replaces = earlier ? earlier - rig.animations.data() : -1;
     float last = 0;
     auto sorted = [&](auto& keys, const pugi::xml_node& where) {
       for (size_t i = 1; i < keys.size(); ++i)
@@ -256,12 +260,16 @@ class Reader {
     if (!animation.events.empty()) last = std::max(last, animation.events.back().time);
     animation.duration = Number(node, "duration", last);
     if (animation.duration < last) Fail(node, "the duration ends before its last key");
-    rig.animations.push_back(std::move(animation));
+    if (replaces >= 0)
+      rig.animations[replaces] = std::move(animation);
+    else
+      rig.animations.push_back(std::move(animation));
   }
 
   std::string name_;
   std::string text_;
   pugi::xml_document xml_;
+  std::set<std::string, std::less<>> own_animations_;  // named in this file
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // Reads rigs from assets/rigs/*.xml, once each: later requests share the
 // loaded rig. A rig file may name a `base` rig whose bones, slots, reaches
-// and animations it takes over, adding skins and animations of its own, so
-// every hero plays the one hero rig with its own pictures. A fault throws
+// and animations it takes over, adding skins and animations of its own (an
+// animation of the base's name replaces the base's), so every hero plays
+// the one hero rig with its own pictures. A fault throws
 // RigError naming the file and line.
 //
 //   <rig base="rigs/hero" pixels-per-unit="2">

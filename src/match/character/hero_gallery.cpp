@@ -13,6 +13,7 @@ namespace Ravok::Controller {
 
 void HeroGallery::Bind(engine::Binder& binder) {
   binder.Bind("Spawn", spawn_)
+      .Bind("OpponentSpot", target_at_, true)
       .Field("hero", hero_id_)
       .Field("skin", skin_)
       .Field("hp", hp_)
@@ -22,7 +23,8 @@ void HeroGallery::Bind(engine::Binder& binder) {
       .Field("name", name_)
       .Field("pet", pet_)
       .Field("pet-cooldown", pet_cooldown_)
-      .Field("chat", chat_);
+      .Field("chat", chat_)
+      .Field("target", target_);
 }
 
 void HeroGallery::Start() {
@@ -65,6 +67,20 @@ void HeroGallery::Start() {
   info.GunProperties.SkillABullet = PropertiesBullet(13, 10, 200, 5);
   info.GunProperties.SkillBBullet = PropertiesBullet(13, 10, 200, 5);
   hero_->SetupCharacter(info, 1);
+  // The opponent to strike: the same record on the other team, without a pet.
+  if (target_ >= 0 && target_at_)
+    if (BaseCharacters* target = world->GetOtherPlayer(2, static_cast<uint8_t>(target_), 0)) {
+      GameProtocol::GAM::PlayerGameInfo them = info;
+      them.ActorNbr = 2;
+      them.Nickname = "Minh";
+      engine::Vec2 stands = target_at_->WorldPosition();
+      them.Position = {stands.x, stands.y, 0};
+      them.CharacterType = static_cast<uint8_t>(target_);
+      them.Skin = 0;
+      them.TeamId = 2;
+      them.Pet.PetId = 0;
+      target->SetupCharacter(them, 1);
+    }
   if (auto* camera = engine::Camera::Main())
     camera_ = world->GetCameraFollow(camera->GetNode(), hero_->SceneObject());
 }

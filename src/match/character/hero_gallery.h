@@ -9,6 +9,8 @@
 // camera. Attributes: `hero` and `skin` (ids), `hp`, `speed`, `jump`,
 // `jumps`, `name`, `pet` (0 for none) with its cooldown `pet-cooldown`, and
 // `chat`, a line the hero says once the pool is ready (none when empty).
+// With `target` (a hero id) and a node "OpponentSpot", an opponent's
+// replica of that hero stands there, still, for the skills to strike.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,8 +37,8 @@ class HeroGallery : public engine::Component {
   void Update() override;
 
  private:
-  engine::Handle<engine::Node> spawn_;
-  int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0;
+  engine::Handle<engine::Node> spawn_, target_at_;
+  int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0, target_ = -1;
   float speed_ = 5, jump_ = 15, pet_cooldown_ = 6;
   std::string name_ = "Thảo", chat_;
   MyPlayerCtrl* hero_ = nullptr;

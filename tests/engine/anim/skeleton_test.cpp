@@ -274,6 +274,34 @@ TEST(RigFiles, FaultsNameTheFileAndLine) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }
+  // A file may replace its base's clip, but names each clip once itself.
+  folder.Write("rigs/base.xml",
+               "<rig><bone name=\"root\"/><animation name=\"hit\" duration=\"0.3\"/>"
+               "<animation name=\"idle\" duration=\"1\"/></rig>");
+  LayoutLoader::Global().SetAssetRoot(folder.Path().string());
+  RigLoader::Clear();
+  auto own =
+      folder.Write("own.xml", "<rig base=\"rigs/base\"><animation name=\"hit\" duration=\"0.4\"/></rig>");
+  auto rig = RigLoader::Read(own.string(), "own.xml");
+  ASSERT_NE(rig->FindAnimation("hit"), nullptr);
+  EXPECT_FLOAT_EQ(rig->FindAnimation("hit")->duration, 0.4f);
+  EXPECT_EQ(rig->animations.size(), 2U);
+  EXPECT_FLOAT_EQ(RigLoader::Get("rigs/base")->FindAnimation("hit")->duration,
+                  0.3f);  // the base keeps its own
+  auto twice = folder.Write("twice.xml",
+                            "<rig base=\"rigs/base\">\n<animation name=\"hit\" duration=\"0.4\"/>\n"
+                            "<animation name=\"hit\" duration=\"0.5\"/></rig>");
+  try {
+    RigLoader::Read(twice.string(), "twice.xml");
+    ADD_FAILURE() << "no error";
+  } catch (const RigError& error) {
+    EXPECT_NE(std::string(error.what()).find("twice.xml:3: animation 'hit' is already defined"),
+              std::string::npos)
+        << error.what();
+  }
+  LayoutLoader::Global().SetAssetRoot(QC_TEST_ASSETS);
+  RigLoader::Clear();
+
   // A missing base names both files.
   auto file = folder.Write("hero.xml", "<rig base=\"rigs/none\"/>");
   try {

@@ -3,6 +3,7 @@
 // his and tells peers so, whose replica hands that to its newest shadow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/skeleton_renderer.h"
@@ -93,6 +94,24 @@ TEST_F(Genji, TheStanceSendsItsPrepareThenProtectsForTwoSeconds) {
   EXPECT_FALSE(genji->Protected());
   genji->UpdateHealthOfflineMode(50);
   EXPECT_LT(genji->CurrentHP(), before);
+}
+
+TEST_F(Genji, APressSendsItsPrepareAndLeavesTheSkillsDirectionAlone) {
+  GenjiController* genji = Local();
+  genji->UpdateRotation({-1, 0});  // facing left: a press that took the facing would send it
+  for (SKILL skill : {SKILL::SKILL_A, SKILL::SKILL_B}) {
+    sent_.clear();
+    genji->OnStartPressSkill(skill);
+    Step(0.05);
+    ACTION prepare = skill == SKILL::SKILL_A ? ACTION::PREPARE_SKILL1 : ACTION::PREPARE_SKILL2;
+    auto sent = std::find_if(sent_.begin(), sent_.end(), [prepare](const CharactersRequest& snapshot) {
+      return snapshot.Action == static_cast<uint8_t>(prepare);
+    });
+    ASSERT_NE(sent, sent_.end());
+    EXPECT_EQ(sent->DirectSkill.X, 0);
+    genji->OnCancelSkill();
+    Step(0.3);
+  }
 }
 
 TEST_F(Genji, EachShadowThrowsOnceAShotAndLeavesAfterItsOwnTenSeconds) {

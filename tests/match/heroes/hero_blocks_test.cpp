@@ -1,7 +1,7 @@
 // The heroes' shared blocks on a stand-in pool: a bullet whose impact shows
 // wherever it ends, one that ends on contact without an impact, a trail
-// turned to the shot, a straight flight along a stick that is not unit, and
-// the line mark.
+// turned to the shot, a straight flight along a stick that is not unit, a
+// blast that sounds once with its impact, and the line mark.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "match/heroes/common/hero_bullet.h"
 #include "match/heroes/common/hero_gun.h"
 #include "match/heroes/common/hero_pool.h"
+#include "match/heroes/common/match_sound.h"
 #include "match/heroes/common/skill_aim.h"
 #include "match/match_fixture.h"
 #include "match/world/collision_events.h"
@@ -45,6 +46,24 @@ class BlockBullet : public HeroBullet {
   }
 };
 using BlockGun = HeroGun<BlockBullet, BlockPools>;
+
+// Blasts with a sound: NORMAL's impact has no template in the pool (as
+// while a pool is still filling), SKILL_B's has one.
+class BlastBullet : public HeroBullet {
+ public:
+  BlastBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
+  static const BulletRows& Rows() {
+    static constexpr auto kBoom = EnumDefine::LobbySound::JINX_BOMB_EXPLOSION;
+    static const BulletRows rows = {{
+        {.motion = BulletMotion::None},
+        {.contact = {.impact = Key::IMPACT_SKILL_A, .sound = kBoom}},
+        {.motion = BulletMotion::None},
+        {.contact = {.impact = Key::IMPACT_SKILL_B, .sound = kBoom}},
+    }};
+    return rows;
+  }
+};
+using BlastGun = HeroGun<BlastBullet, BlockPools>;
 
 class HeroBlocks : public testing_support::MatchFixture {
  protected:
@@ -163,6 +182,25 @@ TEST_F(HeroBlocks, AStickNotUnitShortensTheFlightAndSlowsItAlike) {
   EXPECT_FALSE(half->IsDestroyed());
   for (int i = 0; i < 10; ++i) Step(0.02);
   EXPECT_TRUE(half->IsDestroyed());
+}
+
+TEST_F(HeroBlocks, ABlastSoundsOnceWithItsImpactAndNeverWithoutOne) {
+  int sounds = 0;
+  SetMatchSoundListener([&sounds](EnumDefine::LobbySound) { ++sounds; });
+  PropertiesBullet record(10, 20, 0, 0);
+  // No impact to show: it flies on, silent, however often it meets something.
+  auto unready = BlastGun::Shoot(Key::BULLET_NORMAL, {0, 0}, {1, 0}, record, 11, BULLET::NORMAL);
+  Meet(unready->SceneObject(), "Enemy");
+  Meet(unready->SceneObject(), "HardPlatform");
+  EXPECT_FALSE(unready->IsDestroyed());
+  EXPECT_EQ(sounds, 0);
+  // With its impact: one impact, one sound, and it is over.
+  auto ready = BlastGun::Shoot(Key::BULLET_SKILL_B, {0, 2}, {1, 0}, record, 11, BULLET::SKILL_B);
+  Meet(ready->SceneObject(), "Enemy");
+  EXPECT_TRUE(ready->IsDestroyed());
+  EXPECT_EQ(Out(Key::IMPACT_SKILL_B).size(), 1U);
+  EXPECT_EQ(sounds, 1);
+  SetMatchSoundListener({});
 }
 
 struct StandIn : SkillAimHost {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/scene/world_pose.h"
+#include "match/heroes/common/match_sound.h"
 #include "match/heroes/hero_scene_fixture.h"
 #include "match/heroes/panda/panda_controller.h"
 #include "match/heroes/panda/panda_gun.h"
@@ -139,6 +140,10 @@ TEST_F(Panda, OnlineHisHookTurnsBackFromAReplicaButAnOpponentsHookDragsAndLocksT
 }
 
 TEST_F(Panda, TheBombRollsExplodesOnceOnItsFirstPlayerAndEndsWhenTheBlastHasPlayed) {
+  int blasts = 0;
+  SetMatchSoundListener([&blasts](EnumDefine::LobbySound sound) {
+    blasts += sound == EnumDefine::LobbySound::JINX_BOMB_EXPLOSION;
+  });
   PandaGun gun(HeroRecord(1).GunProperties, kBulletPlayer);
   gun.DoSkillB({0, 1}, {1, 0});
   auto bombs = Out(Key::BULLET_SKILL_B);
@@ -150,11 +155,16 @@ TEST_F(Panda, TheBombRollsExplodesOnceOnItsFirstPlayerAndEndsWhenTheBlastHasPlay
   Step(0.02);
   EXPECT_GT(bomb.WorldPosition().x, 0);
 
+  Meet(bomb, AddDummy("HardPlatform", {30, 30}));  // the ground does not set it off
+  EXPECT_EQ(skeleton.Current(1), nullptr);
+  EXPECT_EQ(blasts, 0);
+
   Dummy& first = AddDummy("OtherPlayer", {30, 30});
   Dummy& second = AddDummy("Enemy", {30, 30});
   Meet(bomb, first);
   Meet(bomb, second);  // at once: no second blast
   EXPECT_EQ(skeleton.CurrentName(1), "expl");
+  EXPECT_EQ(blasts, 1);
   float x = bomb.WorldPosition().x;
   Step(0.02);
   EXPECT_NEAR(bomb.WorldPosition().x, x, 1e-4);  // stopped
@@ -163,6 +173,8 @@ TEST_F(Panda, TheBombRollsExplodesOnceOnItsFirstPlayerAndEndsWhenTheBlastHasPlay
   EXPECT_TRUE(Out(Key::BULLET_SKILL_B).empty());
   EXPECT_EQ(world_->EntityCount(), 0U);
   EXPECT_EQ(pool_->Queued(Key::BULLET_SKILL_B), 2U);
+  EXPECT_EQ(skeleton.Current(1), nullptr);  // the blast's track is cleared for the next bomb
+  SetMatchSoundListener({});
 }
 
 TEST_F(Panda, ABombOverAGapFallsAndEndsBelowTheMapWithoutABlast) {

@@ -20,6 +20,16 @@ namespace {
 constexpr std::string_view kMapLid = "lid";
 }  // namespace
 
+bool ContactRule::Takes(std::string_view tag) const {
+  bool filtered = false;
+  for (std::string_view only : only_tags) {
+    if (only.empty()) continue;
+    if (only == tag) return true;
+    filtered = true;
+  }
+  return !filtered;
+}
+
 void HeroBullet::Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
                       int layer, BULLET type) {
   BaseBullets::OnNormalFire(position, direction, record, layer);
@@ -113,7 +123,7 @@ void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
   if (Row().motion == BulletMotion::Fall && contact.OtherNode().Name() == kMapLid) return;
   BaseBullets::OnTriggerEnter(contact);
   const ContactRule& rule = Row().contact;
-  if (!rule.only_tag.empty() && contact.OtherTag() != rule.only_tag) return;
+  if (!rule.Takes(contact.OtherTag())) return;
   if (rule.stun_seconds > 0 && contact.OtherTag() == StringDefine::TAG::ENEMY)
     if (auto* relay = contact.OtherComponent<CollisionEvents>())
       relay->StunOffline(rule.stun_type, rule.stun_seconds);
@@ -121,15 +131,16 @@ void HeroBullet::OnTriggerEnter(const engine::Contact& contact) {
     if (!stopped_) Stop(rule);
     return;
   }
-  if (rule.sound) PlayMatchSound(*rule.sound);
   if (rule.end == ContactEnd::End) {
+    if (rule.sound) PlayMatchSound(*rule.sound);
     ShutDown();
     return;
   }
   if (!rule.impact || !Pool()) return;
   engine::Node* impact = Pool()->GetObject(*rule.impact);
-  if (!impact) return;
+  if (!impact) return;  // still filling: no impact, so no sound, and it flies on
   SpawnImpactEffect(*impact);
+  if (rule.sound) PlayMatchSound(*rule.sound);
   if (rule.end == ContactEnd::ImpactAndEnd) ShutDown();
 }
 
@@ -140,12 +151,23 @@ void HeroBullet::Stop(const ContactRule& rule) {
     _rigid2D->SetVelocity({});
   }
   _speed = 0;
-  if (!rule.end_clip.empty())
-    if (auto* skeleton = Transform().GetComponentInChildren<engine::SkeletonView>())
-      skeleton->GetSkeleton().AddAnimation(1, rule.end_clip, false);
+  auto* skeleton = Transform().GetComponentInChildren<engine::SkeletonView>(true);
+  engine::Skeleton::TrackEntry* clip =
+      rule.end_clip.empty() ? nullptr : PlayPose(skeleton, 1, rule.end_clip, false, true);
   if (rule.impact && Pool())
     if (engine::Node* impact = Pool()->GetObject(*rule.impact)) SpawnImpactEffect(*impact);
   if (rule.sound) PlayMatchSound(*rule.sound);
+  if (rule.ends_with_clip) {
+    if (!clip) return ShutDown();  // nothing to play: over at once
+    // Run from the skeleton's own update, which lets it clear its track and
+    // end this bullet; a bullet already gone is left alone.
+    clip->on_complete = [this, life = std::weak_ptr<bool>(life_),
+                         view = engine::Handle<engine::SkeletonView>(skeleton)] {
+      if (view) view->GetSkeleton().ClearTrack(1);
+      if (life.lock() && !IsDestroyed()) ShutDown();
+    };
+    return;
+  }
   // The end goes through the entity world, once: the object comes back with
   // the bullet's removal, and a bullet already gone is left alone.
   if (!Pool()) return ShutDown();

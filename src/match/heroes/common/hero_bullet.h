@@ -8,8 +8,10 @@
 // the base, then follows the row's rule: a body of another tag than the
 // rule's is passed by; offline, a body tagged exactly "Enemy" may be
 // stunned; then the impact is taken from the pool and shown where the bullet
-// is, and the bullet ends (or, piercing, flies on). When the pool has no
-// impact to give, the bullet flies on until its range ends.
+// is, with the rule's sound, and the bullet ends (or, piercing, flies on).
+// When the pool has no impact to give, the bullet flies on, silent, until
+// its range ends or a later contact finds one: a sound goes with each impact
+// shown, never with a contact that showed none.
 //
 // A bullet may instead show its impact on removal: wherever it ends, at a
 // hit or at the end of its range, the impact shows where it was.
@@ -54,22 +56,31 @@ enum class ContactEnd : uint8_t {
   Pierce,        // the impact shows and the bullet flies on
   End,           // the bullet ends, with no impact of its own at the contact
   // The first contact stops the bullet where it is, plays its own end clip
-  // and ends it `end_seconds` later; later contacts only deal damage.
+  // and ends it `end_seconds` later (or when the clip completes, as the rule
+  // says); later contacts only deal damage.
   StopAnimateEnd,
 };
 
 struct ContactRule {
   std::optional<EnumDefine::ObjectName> impact;  // none: a contact leaves the bullet be
   ContactEnd end = ContactEnd::ImpactAndEnd;
-  std::string_view only_tag;  // when set, bodies of other tags are passed by
+  // When any is set, bodies of other tags are passed by (they still take
+  // the damage step).
+  std::array<std::string_view, 3> only_tags{};
   // Offline, a body tagged exactly "Enemy" with a hit relay is stunned for
   // `stun_seconds` (0: no stun), showing the status of `stun_type`.
   uint8_t stun_type = 0;
   float stun_seconds = 0;
   std::optional<EnumDefine::LobbySound> sound;  // a scene-wide sound with the impact
-  // StopAnimateEnd: the clip on track 1 of the bullet's own skeleton, and the time left.
+  // StopAnimateEnd: the clip queued on track 1 of the bullet's own skeleton,
+  // and the time left; or, with `ends_with_clip`, the end comes when the
+  // clip completes (track 1 cleared), at once when there is none to play.
   std::string_view end_clip;
   float end_seconds = 0;
+  bool ends_with_clip = false;
+
+  // Whether a body of `tag` follows this rule past the damage step.
+  bool Takes(std::string_view tag) const;
 };
 
 struct BulletRow {
@@ -130,6 +141,8 @@ class HeroBullet : public PooledBullets {
   bool ArcDone() const { return arc_elapsed_ >= arc_seconds_; }
   // What the bullet's timed work checks: gone once the bullet is destroyed.
   std::weak_ptr<const void> Life() const { return life_; }
+  // Whether a StopAnimateEnd contact has stopped it.
+  bool Stopped() const { return stopped_; }
 
  private:
   // The stop of StopAnimateEnd: still, its clip, and its end timed on the pool.

@@ -25,7 +25,7 @@ engine::Node* SkillAim::TakeMark(EnumDefine::SKILL skill) {
 void SkillAim::Press(EnumDefine::SKILL skill) {
   const SkillAimRow& row = Row(skill);
   engine::Vec2 facing = host_->HeroFacing();
-  host_->SetSkillDirection(facing);
+  if (row.press_sets_direction) host_->SetSkillDirection(facing);
   if (row.resets_shot_clock) host_->ResetShotClock();
   DisableMark();
   engine::Node* pivot = host_->HeroAimPivot();

@@ -37,13 +37,14 @@ struct SkillAimRow {
   bool limits_buttons = true;  // only this skill's button stays on from the press
   BaseCharacters::ACTION prepare = BaseCharacters::ACTION::NONE;   // sent on the press
   BaseCharacters::ACTION action = BaseCharacters::ACTION::SKILL1;  // sent on the release
-  bool resets_shot_clock = true;    // the normal gun waits a full interval after the press
-  bool turns_pivot = true;          // the stick turns the aim pivot
-  bool sets_aiming = true;          // the stick sets the aiming flag
-  bool cancel_on_release = false;   // the release also gives the controls back
-  bool press_turns_pivot = false;   // the press points the aim pivot along the facing
-  bool drag_takes_mark = true;      // a drag with no mark shown takes one (unscaled)
-  bool drag_sets_direction = true;  // the stick becomes the skill's direction
+  bool resets_shot_clock = true;     // the normal gun waits a full interval after the press
+  bool turns_pivot = true;           // the stick turns the aim pivot
+  bool sets_aiming = true;           // the stick sets the aiming flag
+  bool cancel_on_release = false;    // the release also gives the controls back
+  bool press_turns_pivot = false;    // the press points the aim pivot along the facing
+  bool press_sets_direction = true;  // the press makes the facing the skill's direction
+  bool drag_takes_mark = true;       // a drag with no mark shown takes one (unscaled)
+  bool drag_sets_direction = true;   // the stick becomes the skill's direction
   // ArcPreview: the lob's rise above its middle, units; it reaches the
   // skill's range times the stick's sideways lean, and the stick turns the
   // pivot to the lob's rise rather than along itself.

@@ -16,7 +16,7 @@ const BulletRows& EzrealBullet::Rows() {
        .contact = {.impact = Key::IMPACT_SKILL_A}},
       {.flash = FlashKind::Turned,
        .flash_key = Key::FLASH_SKILL_B,
-       .contact = {.impact = Key::IMPACT_SKILL_B, .only_tag = StringDefine::TAG::MY_PLAYER}},
+       .contact = {.impact = Key::IMPACT_SKILL_B, .only_tags = {StringDefine::TAG::MY_PLAYER}}},
   }};
   return rows;
 }

@@ -15,14 +15,16 @@ const std::array<SkillAimRow, 2>& GenjiController::AimRows() {
                   .prepare = ACTION::PREPARE_SKILL1,
                   .action = ACTION::SKILL1,
                   .resets_shot_clock = false,
-                  .turns_pivot = false},
+                  .turns_pivot = false,
+                  .press_sets_direction = false},
       SkillAimRow{.mark = MarkKind::None,
                   .limits_buttons = false,
                   .prepare = ACTION::PREPARE_SKILL2,
                   .action = ACTION::SKILL2,
                   .resets_shot_clock = false,
                   .turns_pivot = false,
-                  .cancel_on_release = true},
+                  .cancel_on_release = true,
+                  .press_sets_direction = false},
   };
   return rows;
 }

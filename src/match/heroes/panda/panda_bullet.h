@@ -8,8 +8,6 @@
 // until it first touches a player or an enemy: then it stops, explodes and
 // ends when the explosion has played; a bomb that falls off the map ends
 // without one.
-#include <memory>
-
 #include "match/heroes/common/hero_bullet.h"
 #include "match/heroes/common/roll_motion.h"
 #include "match/heroes/common/tether_motion.h"
@@ -45,22 +43,15 @@ class PandaBullet : public HeroBullet {
   void OnTriggerEnter(const engine::Contact& contact) override;
 
   const TetherMotion& Tether() const { return tether_; }
-  bool Stopped() const { return roll_.stopped; }
+  using HeroBullet::Stopped;
   static const BulletRows& Rows();
-
- protected:
-  void OnDestroyed() override;
 
  private:
   void HookTouches(const engine::Contact& contact);
-  void BombTouches(const engine::Contact& contact);
   engine::SkeletonView* BombSkeleton() const;
 
   TetherMotion tether_;
   AnimCtrl* caster_ = nullptr;
-  RollMotion roll_;
-  // What the explosion's end checks before it ends this bomb.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Ravok::Controller

@@ -1,12 +1,11 @@
 #include "match/heroes/zuzez/zuzez_bullet.h"
 
 #include "engine/anim/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics_layers.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/clock.h"
 #include "framework/data/string_define.h"
 #include "match/character/base_characters.h"
+#include "match/heroes/common/area_query.h"
 #include "match/world/collision_events.h"
 
 namespace Ravok::Controller {
@@ -27,17 +26,10 @@ void ZuzezBullet::OnFireSkillA(engine::Vec2 position, engine::Vec2 direction, co
   Fire(position, direction, record, layer, BULLET::SKILL_A);
   // Only an opponent's blast throws players back; the local player's
   // knock-back is the server's to give, so its relay does nothing.
-  if (layer == engine::PhysicsLayers::Global().Find(StringDefine::LAYER::BULLET_ENEMY) &&
-      engine::PhysicsWorld::Exists()) {
-    for (engine::Collider* found : engine::PhysicsWorld::Current().OverlapCircleAll(
-             position, record.Distance, BaseCharacters::kPlayerMask)) {
-      engine::Node& body = found->BodyNode();
-      auto* relay = body.GetComponent<CollisionEvents>();
-      if (!relay) continue;
-      engine::Vec2 at = body.WorldPosition();
-      relay->ThrowAway({at.x - position.x, at.y - position.y}, record.Force);
-    }
-  }
+  if (layer == engine::PhysicsLayers::Global().Find(StringDefine::LAYER::BULLET_ENEMY))
+    for (const AreaQuery::Found& found :
+         AreaQuery{.center = position, .radius = record.Distance, .mask = BaseCharacters::kPlayerMask}.Find())
+      if (found.relay) found.relay->ThrowAway(found.body->WorldPosition() - position, record.Force);
   SpawnFlashEffect(SceneObject(), position, direction);
 }
 

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "framework/data/string_define.h"
+#include "match/heroes/common/area_query.h"
 #include "match/heroes/common/cast_timeline.h"
 #include "match/heroes/zuzez/zuzez_gun.h"
 #include "match/heroes/zuzez/zuzez_pools.h"
@@ -62,13 +61,12 @@ void ZuzezController::DoShoot() {
 }
 
 void ZuzezController::HurtEnemiesAround() const {
-  if (!_offlineMode || !engine::PhysicsWorld::Exists()) return;
-  for (engine::Collider* found : engine::PhysicsWorld::Current().OverlapCircleAll(Transform().WorldPosition(),
-                                                                                  kBlastRadius, kEnemyMask)) {
-    engine::Node& body = found->BodyNode();
-    if (body.Tag() != StringDefine::TAG::ENEMY) continue;
-    if (auto* relay = body.GetComponent<CollisionEvents>()) relay->TakeDame(kBlastDamage);
-  }
+  if (!_offlineMode) return;
+  AreaQuery{.center = Transform().WorldPosition(),
+            .radius = kBlastRadius,
+            .mask = kEnemyMask,
+            .tag = StringDefine::TAG::ENEMY}
+      .ForEachRelay([](CollisionEvents& relay) { relay.TakeDame(kBlastDamage); });
 }
 
 void ZuzezController::DoSkillA() {
