@@ -2,12 +2,14 @@
 // The driver's `world`: what the running match holds, as one answer.
 //
 //   world                       heroes (actor, hero, local, x, y of the feet,
-//                               hp, max_hp, state, effects), bullets (x, y),
-//                               items (id, type, x, y), the flag (x, y,
-//                               locked, capturer, border) or null, the pad
-//                               (enabled buttons, skills, jump_locked,
-//                               cooling, cancel_area, pet_button), the count
-//                               of entities and the scene the entity world
+//                               hp, max_hp, state, effects, pose: the
+//                               animations of its base and overlay tracks,
+//                               gun: its gun tip), bullets (x, y), items (id,
+//                               type, x, y), the flag (x, y, locked,
+//                               capturer, border) or null, the pad (enabled
+//                               buttons, skills, jump_locked, cooling,
+//                               cancel_area, pet_button), the count of
+//                               entities and the scene the entity world
 //                               belongs to
 //   world heroes N [SECONDS]    runs until at least N heroes stand in the match
 //   world items N [SECONDS]     ... until at least N map items lie on the map
@@ -49,6 +51,24 @@
 //   world fire-until-hit [SECONDS]  taps the attack stick, and again after
 //                               each shot that did not take hit points from
 //                               another player's hero, until one does
+//   world hp-below|hp-above local|remote N [SECONDS]  ... until that hero
+//                               shows fewer (a hit) or more (a heal) than N
+//   world state local|remote N [SECONDS]  ... until that hero's state code
+//                               is N (5 stunned, 6 bound, 0 free)
+//   world pose local|remote NAME [SECONDS]  ... until that hero's skeleton
+//                               plays the animation NAME on either track
+//   world entities N [SECONDS]  ... until the world holds exactly N
+//                               entities, heroes included
+//   world entities-above N [SECONDS]  ... until it holds more than N
+//   world cast shot|a|b DX DY   pushes the attack stick or a skill stick
+//                               along (DX, DY) for 0.2 s and lets it go;
+//                               fails when that control does not react
+//                               within a second (off, in the air, cooling
+//                               down)
+//   world walk-to X [SECONDS]   holds the arrow key toward x = X, jumping
+//                               over gaps and what stops it, until the local
+//                               hero is within a quarter unit of X or stands
+//                               pressed against something just short of it
 //
 // The answer's "local" is the local hero's feet, whether the ground is
 // level there ("level"), whether its skill aim mark shows ("mark") and
