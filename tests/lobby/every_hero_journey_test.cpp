@@ -14,8 +14,8 @@
 // victim of a sky drop stands where nothing is over it (just short of the
 // box at x = 4.55, where the middle board ends at x = 4).
 //
-// Whole matches in real time: this plays only as journey_every_hero, which
-// the sanitizer run leaves out.
+// Whole matches in real time: this plays only as journey_every_hero_0 to _5 (a
+// match each), which the sanitizer run leaves out.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
