@@ -35,16 +35,22 @@ void CountTree(const engine::Node& node, long& nodes, long& components) {
 Json LiveCounts() {
   auto& runtime = engine::Runtime::Current();
   long scene_nodes = 0, components = 0;
-  Json tops = Json::object();  // nodes under each scene's top-level node, by scene and name
+  Json tops = Json::object();  // nodes under each child of a top-level node, by scene
   auto count_scene = [&](engine::Scene& scene) {
     ++scene_nodes;
     Json& named = tops[scene.Name()];
     if (named.is_null()) named = Json::object();
     for (const auto& top : scene.Root().Children()) {
-      long nodes = 0;
-      CountTree(*top, nodes, components);
+      long nodes = 1;
+      components += static_cast<long>(top->Components().size());
+      for (const auto& child : top->Children()) {
+        long under = 0;
+        CountTree(*child, under, components);
+        nodes += under;
+        const std::string key = top->Name() + "/" + child->Name();
+        named[key] = named.value(key, 0L) + under;
+      }
       scene_nodes += nodes;
-      named[top->Name()] = named.value(top->Name(), 0L) + nodes;
     }
   };
   for (const auto& scene : runtime.Scenes()) count_scene(*scene);

@@ -8,7 +8,7 @@
 //             (UI events), network_handlers (link-state subscribers),
 //             requests (answers awaited), worlds (match worlds alive),
 //             entities (the running match's, 0 outside one) and tops (the nodes
-//             under each top-level node, by scene and name)
+//             under each child of a top-level node, by scene and TOP/CHILD)
 #include "driver.h"
 
 namespace drive {
