@@ -188,7 +188,10 @@ void MyPlayerCtrl::EnableController(bool enable) {
 }
 
 void MyPlayerCtrl::EnableController(BUTTON button) {
-  if (!PlayerHasLock()) MyState = STATE::NONE;
+  // A stance renews its one button every frame: a lock or a death keeps the
+  // pad as it left it, and their end or the set-up turns it on.
+  if (PlayerHasLock() || _isDead) return;
+  MyState = STATE::NONE;
   if (InputPlayerCtrl* pad = InputPlayerCtrl::Instance()) pad->EnableOnlyButton(button);
 }
 
@@ -373,7 +376,8 @@ void MyPlayerCtrl::UpdateCharacters(const GameProtocol::GAM::PlayerUpdate& statu
       StartRoutine(IEPlayStatusFX(status.StatusByCharType, _timeStuning));
     } else if (status.CharacterStatus == static_cast<uint8_t>(STATE::BIND)) {
       StartLock(STATE::BIND, status.TimeEffect);
-      EnableController(BUTTON::ATTACK);
+      // A bound player may shoot; the state stays BIND.
+      if (InputPlayerCtrl* pad = InputPlayerCtrl::Instance()) pad->EnableOnlyButton(BUTTON::ATTACK);
     }
   }
   _cacheState = status.CharacterStatus;

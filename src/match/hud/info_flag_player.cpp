@@ -18,6 +18,7 @@ void InfoFlagPlayer::Bind(engine::Binder& binder) {
   binder.Bind("imgBgHealth", _imgBgHealth).Bind("imgSlideHealth", _imgSlideHealth);
   binder.Field("sprRedFrame", _sprRedFrame)
       .Field("sprRedBgFlag", _sprRedBgFlag)
+      .Field("sprRedBgHealth", _sprRedBgHealth)
       .Field("sprRedSlideHealth", _sprRedSlideHealth);
 }
 
@@ -30,6 +31,7 @@ void InfoFlagPlayer::SetUpInfo(const GameProtocol::GAM::PlayerGameInfo& info, st
   if (info.TeamId != team) {
     _imgFrame->SetSprite(_sprRedFrame);
     _imgBgFlag->SetSprite(_sprRedBgFlag);
+    _imgBgHealth->SetSprite(_sprRedBgHealth);
     _imgSlideHealth->SetSprite(_sprRedSlideHealth);
   }
   _myHP = info.HP;

@@ -42,7 +42,7 @@ class InfoFlagPlayer : public engine::Component {
  private:
   engine::Handle<engine::Label> _txtName, _txtFlag;
   engine::Handle<engine::Image> _imgAvatar, _imgFrame, _imgBgFlag, _imgBgHealth, _imgSlideHealth;
-  std::string _sprRedFrame, _sprRedBgFlag, _sprRedSlideHealth;
+  std::string _sprRedFrame, _sprRedBgFlag, _sprRedBgHealth, _sprRedSlideHealth;
   std::int16_t _myHP = 0;  // maximum hit points
 };
 

@@ -1,7 +1,8 @@
 // Jinx and Junkrat on the match's pad, with their real templates and
 // pools: Jinx's skill sticks limit the buttons only once their prepare is
 // taken and skill B keeps them 0.7 s after the release; Junkrat's skill A
-// keeps them until its grenades leave.
+// keeps them until its grenades leave. And Dva's flight, which keeps only
+// the fly stick on, leaves a dead Dva's pad as her death left it.
 #include <gtest/gtest.h>
 
 #include "engine/anim/register_skeletons.h"
@@ -10,6 +11,7 @@
 #include "engine/render/world_elements.h"
 #include "framework/data/register_data_components.h"
 #include "framework/ui/shell_fixture.h"
+#include "match/heroes/dva/dva_controller.h"
 #include "match/heroes/jinx/jinx_controller.h"
 #include "match/heroes/junkrat/junkrat_controller.h"
 #include "match/heroes/register_heroes.h"
@@ -105,6 +107,24 @@ TEST_F(LobbedOnPad, JunkratsGrenadesHoldTheButtonsUntilTheyLeave) {
   EXPECT_FALSE(Enabled(BUTTON::MOVE));
   Seconds(0.3);
   EXPECT_TRUE(Enabled(BUTTON::MOVE));
+}
+
+TEST_F(LobbedOnPad, ADvaWhoDiesInFlightGetsNoFlyStickBack) {
+  auto dva = Make<DvaController>("prefabs/pools/dva.xml", "prefabs/heroes/dva_classic.xml", 4);
+  dva->OnActionSkill(SKILL::SKILL_A);
+  Seconds(0.1);
+  ASSERT_TRUE(dva->Flying());
+  EXPECT_TRUE(Enabled(BUTTON::FLY));
+  EXPECT_FALSE(Enabled(BUTTON::ATTACK));
+  GameProtocol::GAM::PlayerUpdate status;
+  status.CharacterID = 1;
+  status.RemainHp = 0;
+  status.Speed = 5;
+  status.Jump = 15;
+  dva->UpdateCharacters(status);
+  Seconds(0.2);  // the flight's time is not over
+  for (BUTTON button : {BUTTON::MOVE, BUTTON::ATTACK, BUTTON::JUMP, BUTTON::FLY})
+    EXPECT_FALSE(Enabled(button)) << static_cast<int>(button);
 }
 
 }  // namespace
