@@ -27,6 +27,8 @@ endif()
 
 if(QC_FUZZ)
   # Coverage for libFuzzer everywhere; the fuzz targets add the fuzzer's main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # clang 14 cannot emit the function-type check beside the coverage
+  # counters ("cannot represent a difference across sections"): it is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

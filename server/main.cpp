@@ -5,6 +5,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "engine/services/log.h"
 #include "engine/services/paths.h"
@@ -51,7 +53,20 @@ int main(int argc, char** argv) {
   auto* match_limit =
       app.add_option("--match-seconds", match_seconds, "for scripted tests: the time limit of every match")
           ->check(CLI::PositiveNumber);
+  std::vector<int> pickups;
+  app.add_option("--pickups", pickups,
+                 "for scripted tests: the pickups' types (10 to 14) in the order they appear, over and over")
+      ->delimiter(',')
+      ->check(CLI::Range(10, 14));
+  std::optional<double> pickup_seconds;
+  app.add_option("--pickup-seconds", pickup_seconds, "for scripted tests: how soon a pickup comes back")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--starter-pet", options.starter_pet,
+                 "for scripted tests: the pet (1 to 4) every new account starts with")
+      ->check(CLI::Range(0, 4));
   CLI11_PARSE(app, argc, argv);
+  for (int type : pickups) options.pickup_order.push_back(static_cast<std::uint8_t>(type));
+  options.pickup_respawn_seconds = pickup_seconds;
   options.fill_wait = std::chrono::milliseconds(static_cast<std::int64_t>(fill_seconds * 1000));
   options.online_reward_wait = std::chrono::seconds(online_reward_seconds);
   if (release->count() > 0) options.release_in_seconds = release_in;

@@ -176,6 +176,9 @@ match::Match* RoomRegistry::StartMatch(GameRoom& room) {
   match::MatchRules rules;
   rules.seconds = server_.Options().match_seconds.value_or(room.match_seconds);
   rules.ranked = room.ranked;
+  rules.pickup_order = server_.Options().pickup_order;
+  if (server_.Options().pickup_respawn_seconds)
+    rules.pickup_respawn = *server_.Options().pickup_respawn_seconds;
   room.match = std::make_unique<match::Match>(
       std::move(map), entrants, rules, server_.Options().seed + static_cast<std::uint64_t>(room.game_id),
       *room.outbox);

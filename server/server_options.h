@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -40,6 +41,15 @@ struct ServerOptions {
   std::string announced_game_address;
   // For scripted tests: the time limit of every match (none: the game's own).
   std::optional<std::int64_t> match_seconds;
+  // For scripted tests: the types the match's pickups take, in the order
+  // they appear (first every spot in the map's order, then each return),
+  // over and over; empty: at random. And how soon a pickup comes back
+  // (none: the game's own).
+  std::vector<std::uint8_t> pickup_order;
+  std::optional<double> pickup_respawn_seconds;
+  // For scripted tests: the pet (1 to 4) every new account starts with,
+  // taken into its matches as the pet it uses; 0: none, as in the game.
+  std::int16_t starter_pet = 0;
 };
 
 }  // namespace server

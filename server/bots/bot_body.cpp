@@ -57,6 +57,7 @@ void BotBody::SetJump(float force, int count) {
 }
 
 bool BotBody::PressJump() {
+  if (jump_locked_) return false;
   if (since_press_ < kPressGap || wind_up_pending_ || wind_up_left_ >= 0 || jump_now_) return false;
   if (on_ground_) {
     wind_up_pending_ = true;

@@ -36,9 +36,12 @@ class BotBody {
   void Place(engine::Vec2 feet);  // at rest, on no jump yet
   void Push(engine::Vec2 impulse);
   void SetJump(float force, int count);
+  // A jump lock (the pickup's): every press is dropped while it holds.
+  void SetJumpLocked(bool locked) { jump_locked_ = locked; }
 
   // A jump press: a wind-up on the ground, a jump in the air. False when it
-  // is dropped (too soon after the last one, or no jump is left).
+  // is dropped (too soon after the last one, no jump is left, or the jump
+  // is locked).
   bool PressJump();
   // Falls through the soft platform underfoot; false when there is none.
   bool PressDrop();
@@ -73,6 +76,7 @@ class BotBody {
   int dropping_through_ = -1;  // the soft platform the body falls through
   float wind_up_left_ = -1;    // below 0 when no jump is winding up
   bool jump_now_ = false;      // an air press, carried out in the next step
+  bool jump_locked_ = false;
   bool wind_up_pending_ = false;
   float since_press_ = 1e9f;
   float knock_left_ = 0;

@@ -88,7 +88,8 @@ void BotPilot::Place(engine::Vec2 feet) {
   body_.Place(feet);
   pacer_.Reset();
   moving_from_ = clock_ + temper_.start_delay;
-  locked_until_ = bound_until_ = 0;
+  locked_until_ = bound_until_ = jump_locked_until_ = 0;
+  body_.SetJumpLocked(false);
   leap_.reset();
   control_.reset();
   next_leap_.reset();
@@ -128,6 +129,12 @@ void BotPilot::Lock(double seconds) {
   leap_.reset();
   control_.reset();
   next_leap_.reset();
+}
+
+void BotPilot::LockJump(double seconds) {
+  if (dead_ || !std::isfinite(seconds) || seconds <= 0) return;
+  jump_locked_until_ = std::max(jump_locked_until_, clock_ + std::min(seconds, kLongestLock));
+  body_.SetJumpLocked(true);
 }
 
 void BotPilot::Bind(double seconds) {
@@ -180,6 +187,7 @@ void BotPilot::Tick(const Surroundings& around, std::vector<CharactersRequest>& 
     replan_at_ = 0;
   }
   Sense(around);
+  body_.SetJumpLocked(clock_ < jump_locked_until_);
   bool locked = clock_ < locked_until_;
   bool awake = !locked && pacer_.SentSinceReset() >= 2 && clock_ >= moving_from_;
   std::uint8_t action = 0;

@@ -56,6 +56,7 @@ class BotPilot {
   void SetMotion(float move_speed, float jump_force);  // the status record's Speed and Jump
   void Lock(double seconds);                           // stunned: it does nothing
   void Bind(double seconds);                           // bound: it stands, but still shoots
+  void LockJump(double seconds);                       // the jump lock: no jump meanwhile
   void Kill();                                         // dead until the next Place
 
  private:
@@ -104,6 +105,7 @@ class BotPilot {
   double moving_from_ = 0;
   double locked_until_ = 0;
   double bound_until_ = 0;
+  double jump_locked_until_ = 0;
   float input_speed_ = 0;  // signed speed of the last walk, as the client reports it
   float facing_ = 1;
 

@@ -89,19 +89,22 @@ bool NameTaken(Database& database, std::string_view username) {
   return taken.Bind(1, NameKey(username)).Bind(2, username).Step();
 }
 
-std::int64_t MakeAccount(Database& database, std::string_view username, std::string_view password,
+// A new account, with the starting money and the server's starting pet.
+std::int64_t MakeAccount(RequestContext& context, std::string_view username, std::string_view password,
                          std::string_view nickname, std::string_view email) {
-  Database::Statement insert(database,
-                             "INSERT INTO accounts (username, password_hash, nickname, email, coin, ruby) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  Database::Statement insert(
+      context.database,
+      "INSERT INTO accounts (username, password_hash, nickname, email, coin, ruby, pet) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   insert.Bind(1, username)
       .Bind(2, engine::PasswordHash::Make(password))
       .Bind(3, nickname)
       .Bind(4, email)
       .Bind(5, kStartingCoin)
       .Bind(6, kStartingRuby)
+      .Bind(7, static_cast<std::int64_t>(context.server.Options().starter_pet))
       .Step();
-  return database.LastInsertId();
+  return context.database.LastInsertId();
 }
 
 void SetPassword(Database& database, std::int64_t account_id, std::string_view password) {
@@ -120,7 +123,7 @@ std::int64_t MakeHandedAccount(RequestContext& context, std::string_view prefix,
   do {
     username = std::string(prefix) + RandomText(context.server.Random(), 6, "0123456789");
   } while (NameTaken(context.database, username));
-  return MakeAccount(context.database, username, password, nickname, "");
+  return MakeAccount(context, username, password, nickname, "");
 }
 
 // The captcha this connection was shown, compared ignoring case; the answer
@@ -165,7 +168,7 @@ void Register(RequestContext& context) {
       NameTaken(context.database, username))
     return context.Fail(kRefused, PlayerText(context.session, "That user name is taken.",
                                              "Tên đăng nhập này đã có người dùng."));
-  MakeAccount(context.database, NameKey(username), password, nickname, request.Email.value_or(""));
+  MakeAccount(context, NameKey(username), password, nickname, request.Email.value_or(""));
   context.session.captcha_code.clear();
   context.Reply(ATH1_Response());
 }

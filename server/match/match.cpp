@@ -81,8 +81,8 @@ float Match::JumpOf(const Fighter& fighter) const {
   return fighter.loadout.jump_force * (now_ < fighter.jump_until ? rules_.jump_boost : 1.0f);
 }
 
-Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules rules, std::uint64_t seed,
-             MatchOutbox& outbox)
+Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, const MatchRules& rules,
+             std::uint64_t seed, MatchOutbox& outbox)
     : map_(std::move(map)),
       rules_(rules),
       outbox_(outbox),
@@ -130,7 +130,7 @@ Match::Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules r
   for (engine::Vec2 spot : map_.items) {
     float half = rules_.pickup_size / 2;
     props_.push_back(
-        {next_id++, RandomPickup(), {spot.x - half, spot.y - half, rules_.pickup_size, rules_.pickup_size}});
+        {next_id++, NextPickup(), {spot.x - half, spot.y - half, rules_.pickup_size, rules_.pickup_size}});
   }
   for (std::size_t i = 0; i < map_.boxes.size(); ++i) {
     std::uint8_t kind = i < map_.box_kinds.size() ? map_.box_kinds[i] : kBarrel;
@@ -207,7 +207,10 @@ engine::Vec2 Match::SpawnFor(const Fighter& fighter) {
   return point;
 }
 
-std::uint8_t Match::RandomPickup() { return static_cast<std::uint8_t>(kHealPickup + random_() % 5); }
+std::uint8_t Match::NextPickup() {
+  if (!rules_.pickup_order.empty()) return rules_.pickup_order[next_pickup_++ % rules_.pickup_order.size()];
+  return static_cast<std::uint8_t>(kHealPickup + random_() % 5);
+}
 
 // ---- Arrivals and departures ----
 
@@ -694,7 +697,7 @@ void Match::StepProps() {
       if (now_ < prop.back_at) continue;
       prop.live = true;
       prop.hp = 1;
-      if (!box) prop.type = RandomPickup();
+      if (!box) prop.type = NextPickup();
       SendPropToAll(prop, 0);
       continue;
     }
@@ -722,6 +725,7 @@ void Match::StepProps() {
             other.jump_locked_until = now_ + rules_.jump_lock_seconds;
             other.pickup_code = kJumpLockPickup;
             other.dirty = true;
+            if (other.pilot) other.pilot->LockJump(rules_.jump_lock_seconds);
           }
           break;
         default: break;

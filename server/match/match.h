@@ -116,7 +116,7 @@ class Match {
     bool Computer() const { return entrant.account < 0; }
   };
 
-  Match(MapGeometry map, const std::vector<Entrant>& entrants, MatchRules rules, std::uint64_t seed,
+  Match(MapGeometry map, const std::vector<Entrant>& entrants, const MatchRules& rules, std::uint64_t seed,
         MatchOutbox& outbox);
   ~Match();
   Match(const Match&) = delete;
@@ -202,7 +202,8 @@ class Match {
   void Respawn(Fighter& fighter);
   void HitBox(Prop& box, float damage, Fighter* attacker);
   engine::Vec2 SpawnFor(const Fighter& fighter);
-  std::uint8_t RandomPickup();
+  // The next pickup's type: the rules' order when they give one, else at random.
+  std::uint8_t NextPickup();
 
   // Messages.
   GameProtocol::GAM::PlayerGameInfo InfoNow(const Fighter& fighter) const;
@@ -228,6 +229,7 @@ class Match {
   std::vector<Prop> props_;
   FlagContest flag_;
   std::size_t next_flag_ = 0;
+  std::size_t next_pickup_ = 0;
   int flag_serial_ = 0;
   std::vector<std::size_t> spawn_turns_;
   bool started_ = false;

@@ -3,6 +3,7 @@
 // the dead wait, how long protection, boosts and locks last, and what the
 // pickups, boxes and pets do.
 #include <cstdint>
+#include <vector>
 
 namespace server::match {
 
@@ -27,6 +28,9 @@ struct MatchRules {
   float speed_boost = 1.4f, jump_boost = 1.25f;
   double jump_lock_seconds = 5;
   float pickup_size = 0.8f;
+  // The types pickups take in the order they appear, over and over (a
+  // scripted test's); empty: each at random.
+  std::vector<std::uint8_t> pickup_order;
 
   // Boxes (98 barrel, 95 explosive box).
   float box_hp = 100;

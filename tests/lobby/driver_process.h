@@ -59,9 +59,18 @@ class DriverProcess {
 
   // Sends one command and waits for its answer; empty when the driver ended.
   std::string Run(const std::string& command) {
-    if (!input_ || !output_) return {};
+    Send(command);
+    return Receive();
+  }
+  // The two halves of Run, for a command that must already be running
+  // while another player acts (a wait for what that player does).
+  void Send(const std::string& command) {
+    if (!input_) return;
     std::fprintf(input_, "%s\n", command.c_str());
     std::fflush(input_);
+  }
+  std::string Receive() {
+    if (!output_) return {};
     std::string answer;
     for (int c = std::fgetc(output_); c != EOF && c != '\n'; c = std::fgetc(output_))
       answer.push_back(static_cast<char>(c));

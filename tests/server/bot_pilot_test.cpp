@@ -172,6 +172,25 @@ TEST(BotPilotTest, ALockedBotSendsNoMovesAndGoesOnAfterwards) {
   EXPECT_TRUE(moved_again);
 }
 
+TEST(BotPilotTest, AJumpLockedBotStaysOnItsGroundAndJumpsAgainAfterwards) {
+  MapGeometry map = Map("Map1v1");
+  engine::Vec2 flag{0, 1};  // on the middle, across the pit: jumps all the way
+  BotPilot bot(map, Hero(1, 1, {-16, -5}), 3);
+  Surroundings around{{}, flag, 1.5f};
+  bot.LockJump(3);
+  for (double t = 0; t < 2.9; t += kTick) {
+    for (const auto& snapshot : bot.Step(kTick, around)) {
+      EXPECT_NE(snapshot.Action, 2) << "a jump at " << t << " s";
+      EXPECT_NE(snapshot.Action, 8) << "a jump's wind-up at " << t << " s";
+    }
+    ASSERT_FLOAT_EQ(bot.Feet().y, -5) << "off its ground at " << t << " s, x " << bot.Feet().x;
+  }
+  EXPECT_TRUE(
+      Drive(bot, map, around, 20,
+            [&] { return std::abs(bot.Feet().x - flag.x) < 1.5f && std::abs(bot.Feet().y - flag.y) < 0.1f; }))
+      << "stopped at (" << bot.Feet().x << ", " << bot.Feet().y << ")";
+}
+
 TEST(BotPilotTest, APushOverTheVoidIsSavedByTheAirJump) {
   MapGeometry map = Map("Map1v1");
   // Thrown from the edge of each outer ground over the gap beside it.

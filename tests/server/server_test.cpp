@@ -147,6 +147,27 @@ TEST_F(ServerTest, RegistersAndSignsInWithHashedPasswordsAndBoundNames) {
   EXPECT_EQ(TextOf(*client_.Ask(209, sign_out)), "Please sign in first.") << "signed out";
 }
 
+TEST(ServerStarterPet, NewAccountsStartWithTheServersPetAndSignInWithIt) {
+  testing_support::ScratchFolder folder;
+  server::ServerOptions options;
+  options.port = 0;
+  options.data_folder = folder.Path();
+  options.starter_pet = 3;
+  server::Server server(options);
+  ServerClient client([&server] { server.Step(std::chrono::milliseconds(1)); });
+  ASSERT_TRUE(client.ConnectSealed(fmt::format("127.0.0.1:{}", server.MasterPort())));
+  auto guest = client.Ask(GameProtocol::ATH::ATH5_TryUser_Request().OpCode,
+                          GameProtocol::ATH::ATH5_TryUser_Request().ToDictionary());
+  ASSERT_TRUE(guest);
+  GameProtocol::ATH::ATH5_TryUser_Response made(guest->parameters);
+  GameProtocol::ATH::ATH0_Request login;
+  login.Username = made.Username.value_or("");
+  login.Password = made.Password.value_or("");
+  auto signed_in = client.Ask(login.OpCode, login.ToDictionary());
+  ASSERT_TRUE(signed_in);
+  EXPECT_EQ(GameProtocol::ATH::ATH0_Response(signed_in->parameters).PetId, 3);
+}
+
 TEST_F(ServerTest, ASecondSignInPushesANoticeToTheFirstAndSignsItOut) {
   ASSERT_TRUE(client_.ConnectSealed(MasterAddress()));
   ASSERT_EQ(ErrorOf(*Register(client_, "twice_over", "secret-1")), 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/peer/peer_status.h"
+#include "lying_listener.h"
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/peer_listener.h"
 #include "network/client/tarvic_client.h"
@@ -19,17 +20,28 @@ std::vector<CuttablePeer*>& Live() {
   return *live;
 }
 
-std::vector<std::shared_ptr<Network::TarvicPeer>>& CutLinks() {
-  static auto* links = new std::vector<std::shared_ptr<Network::TarvicPeer>>;
+// A cut connection with the listener it reports to, which must outlive it.
+struct CutLink {
+  std::shared_ptr<Network::TarvicPeer> peer;
+  std::shared_ptr<LyingListener> liar;
+};
+
+std::vector<CutLink>& CutLinks() {
+  static auto* links = new std::vector<CutLink>;
   return *links;
 }
 
 }  // namespace
 
-void CuttablePeer::Install() {
-  Network::TarvicClient::SetPeerFactory([](Network::PeerListener* listener) -> std::shared_ptr<TarvicPeer> {
-    return std::make_shared<CuttablePeer>(listener, Network::EnetTarvicPeer::Create(listener));
-  });
+void CuttablePeer::Install(double lie_rate, std::uint32_t lie_seed) {
+  Network::TarvicClient::SetPeerFactory(
+      [lie_rate, lie_seed,
+       made = std::uint32_t{0}](Network::PeerListener* listener) mutable -> std::shared_ptr<TarvicPeer> {
+        if (lie_rate <= 0)
+          return std::make_shared<CuttablePeer>(listener, Network::EnetTarvicPeer::Create(listener));
+        auto liar = std::make_shared<LyingListener>(listener, lie_rate, lie_seed + made++);
+        return std::make_shared<CuttablePeer>(listener, Network::EnetTarvicPeer::Create(liar.get()), liar);
+      });
 }
 
 int CuttablePeer::CutAll() {
@@ -44,15 +56,17 @@ int CuttablePeer::CutAll() {
 
 void CuttablePeer::ReleaseCutLinks() { CutLinks().clear(); }
 
-CuttablePeer::CuttablePeer(Network::PeerListener* listener, std::shared_ptr<Network::TarvicPeer> inner)
-    : listener_(listener), inner_(std::move(inner)) {
+CuttablePeer::CuttablePeer(Network::PeerListener* listener, std::shared_ptr<Network::TarvicPeer> inner,
+                           std::shared_ptr<LyingListener> liar)
+    : listener_(listener), liar_(std::move(liar)), inner_(std::move(inner)) {
   Live().push_back(this);
 }
 
 CuttablePeer::~CuttablePeer() {
   std::erase(Live(), this);
+  if (liar_) liar_->Retire();
   // A cut connection is never serviced again: the server hears no goodbye.
-  if (cut_) CutLinks().push_back(std::move(inner_));
+  if (cut_) CutLinks().push_back({std::move(inner_), std::move(liar_)});
 }
 
 void CuttablePeer::Cut() { cut_ = true; }

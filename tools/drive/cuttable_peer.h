@@ -10,6 +10,7 @@
 // ends, so the server, like one across a broken network, hears nothing and
 // finds out by its own time-out.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "network/client/tarvic_peer.h"
@@ -20,16 +21,22 @@ class PeerListener;
 
 namespace drive {
 
+class LyingListener;
+
 class CuttablePeer final : public Network::TarvicPeer {
  public:
-  // Makes the client's peers cuttable from now on.
-  static void Install();
+  // Makes the client's peers cuttable from now on; with a `lie_rate` above
+  // zero, each also lies about that share of the server's messages
+  // (LyingListener), seeded from `lie_seed` and the peer's number.
+  static void Install(double lie_rate = 0, std::uint32_t lie_seed = 1);
   // Cuts every live peer; the number cut.
   static int CutAll();
   // Lets go of the connections cut so far (at the driver's end).
   static void ReleaseCutLinks();
 
-  CuttablePeer(Network::PeerListener* listener, std::shared_ptr<Network::TarvicPeer> inner);
+  // `liar`, when given, is the listener `inner` reports to.
+  CuttablePeer(Network::PeerListener* listener, std::shared_ptr<Network::TarvicPeer> inner,
+               std::shared_ptr<LyingListener> liar = nullptr);
   ~CuttablePeer() override;
   CuttablePeer(const CuttablePeer&) = delete;
   CuttablePeer& operator=(const CuttablePeer&) = delete;
@@ -62,6 +69,7 @@ class CuttablePeer final : public Network::TarvicPeer {
   bool ReportCut();
 
   Network::PeerListener* listener_;
+  std::shared_ptr<LyingListener> liar_;  // outlives `inner_`, which reports to it
   std::shared_ptr<Network::TarvicPeer> inner_;
   std::atomic<bool> cut_{false};
   bool reported_ = false;

@@ -64,11 +64,16 @@ class Driver {
   // of a scene named after the file.
   static void ShowWorld(engine::GameHost& host, const std::string& file);
 
+  engine::GameHost& Host() { return host_; }
+  // The node's rectangle in window pixels.
+  engine::Rect ScreenRect(engine::Node& node);
+  // A finger's press and release on the node's centre, a frame each.
+  Json TapNode(engine::Node& node);
+
  private:
   // The topmost drawn match, among the descendants of `within` when given.
   engine::Node* Find(const std::string& target, const engine::Node* within = nullptr);
   engine::Node& Reachable(const std::string& target);
-  engine::Rect ScreenRect(engine::Node& node);
   Json Wait(double seconds);
   Json Until(const std::string& target, double seconds);
   Json UntilScene(const std::string& name, double seconds);
@@ -83,7 +88,6 @@ class Driver {
   Json Scene(const std::string& name);
   Json Tap(const std::string& target);
   Json TapInRow(const std::string& row, const std::string& target);
-  Json TapNode(engine::Node& node);
   Json Type(const std::string& target, const std::string& text);
   Json Clear(const std::string& target);
   Json Drag(const std::string& target, float dx, float dy);

@@ -48,6 +48,9 @@ LocalServer::LocalServer(const std::filesystem::path& data_folder, const LocalSe
   options_->release_in_seconds = settings.release_in_seconds;
   options_->announced_game_address = settings.game_address;
   options_->match_seconds = settings.match_seconds;
+  options_->pickup_order = settings.pickups;
+  options_->pickup_respawn_seconds = settings.pickup_seconds;
+  options_->starter_pet = settings.starter_pet;
   // Three ports in a row, so that a restart finds the same ones again: a few
   // tries on free-looking ones, as the system cannot be asked for a run.
   std::random_device entropy;

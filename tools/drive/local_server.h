@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 class Server;
@@ -24,6 +25,9 @@ struct LocalServerSettings {
   std::optional<std::int64_t> release_in_seconds;  // the public release, after the start
   std::string game_address;                        // announced at a match's start; empty: its own
   std::optional<std::int64_t> match_seconds;       // every match's time limit; none: the mode's
+  std::vector<std::uint8_t> pickups;               // the pickups' types in order; empty: at random
+  std::optional<double> pickup_seconds;            // how soon a pickup comes back; none: the game's
+  std::int16_t starter_pet = 0;                    // every new account's pet; 0: none
 };
 
 class LocalServer {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "cuttable_peer.h"
@@ -29,8 +30,10 @@
 #include "framework/ui/get_battery_level.h"
 #include "framework/ui/get_wifi_signal.h"
 #include "local_server.h"
+#include "lying_listener.h"
 #include "match_room.h"
 #include "match_world.h"
+#include "monkey.h"
 #include "new_account.h"
 #include "script_input.h"
 
@@ -107,6 +110,20 @@ int main(int argc, char** argv) {
   cli.add_option("--server-match-seconds", server_match_seconds,
                  "the local server's time limit of every match")
       ->check(CLI::PositiveNumber);
+  std::vector<int> server_pickups;
+  cli.add_option(
+         "--server-pickups", server_pickups,
+         "the local server's pickups take these types (10 to 14) in the order they appear, over and over")
+      ->delimiter(',')
+      ->check(CLI::Range(10, 14));
+  std::optional<double> server_pickup_seconds;
+  cli.add_option("--server-pickup-seconds", server_pickup_seconds,
+                 "how soon the local server's pickups come back")
+      ->check(CLI::PositiveNumber);
+  std::int16_t server_pet = 0;
+  cli.add_option("--server-pet", server_pet,
+                 "the pet (1 to 4) every new account of the local server starts with, taken into its matches")
+      ->check(CLI::Range(0, 4));
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -129,6 +146,13 @@ int main(int argc, char** argv) {
   cli.add_option("--nickname", nickname, "the new account's nickname (none: a brand-new, unnamed player)");
   std::string language;
   cli.add_option("--language", language, "the player's language, en or vn, as the settings store it");
+  double lie_rate = 0;
+  std::uint32_t lie_seed = 1;
+  cli.add_option("--lie-rate", lie_rate,
+                 "the share, 0 to 1, of the server's replies and pushes changed on their way in (a lying "
+                 "server); the errors logged then are the game's refusals and do not fail the run")
+      ->check(CLI::Range(0.0, 1.0));
+  cli.add_option("--lie-seed", lie_seed, "seed of the lies");
   CLI11_PARSE(cli, argc, argv);
   engine::RandomSource::Game().Seed(static_cast<uint64_t>(seed));
 
@@ -152,9 +176,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<drive::LocalServer> own_server;
   if (local_server) {
     try {
-      own_server = std::make_unique<drive::LocalServer>(
-          server_data, drive::LocalServerSettings{server_captcha, server_release_in, server_game_address,
-                                                  server_match_seconds});
+      drive::LocalServerSettings settings{server_captcha, server_release_in, server_game_address,
+                                          server_match_seconds};
+      for (int type : server_pickups) settings.pickups.push_back(static_cast<std::uint8_t>(type));
+      settings.pickup_seconds = server_pickup_seconds;
+      settings.starter_pet = server_pet;
+      own_server = std::make_unique<drive::LocalServer>(server_data, settings);
     } catch (const std::exception& failure) {
       fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
       return 1;
@@ -173,7 +200,7 @@ int main(int argc, char** argv) {
   try {
     app::SetUpGame();
     // A script may cut the game's links (cut-link, server kill).
-    drive::CuttablePeer::Install();
+    drive::CuttablePeer::Install(lie_rate, lie_seed);
     // A script's traffic stays on this machine: the signal meter probes loopback.
     framework::GetWifiSignal::SetProbeMaker(
         [echo_ms](const std::string&) -> std::shared_ptr<engine::EchoProbe> {
@@ -229,6 +256,29 @@ int main(int argc, char** argv) {
     return drive::MatchWorld(words, [&driver] { driver.Step(); });
   });
   AddLinkCommands(driver, own_server.get());
+  // monkey INPUTS [SEED [STUCK]]: random inputs on every screen (monkey.h).
+  driver.AddCommand("monkey", [&driver, lie_rate](const std::vector<std::string>& words) -> Json {
+    if (words.size() < 2 || words.size() > 4) throw drive::Failure("monkey INPUTS [SEED [STUCK]]");
+    drive::MonkeyOptions options;
+    try {
+      options.inputs = std::stoi(words[1]);
+      if (words.size() > 2) options.seed = static_cast<std::uint32_t>(std::stoul(words[2]));
+      if (words.size() > 3) options.stuck_after = std::stoi(words[3]);
+    } catch (const std::exception&) {
+      throw drive::Failure("monkey INPUTS [SEED [STUCK]] wants whole numbers");
+    }
+    // The long form by hand: QC_MONKEY_INPUTS and QC_MONKEY_SEED replace the script's.
+    if (const char* inputs = std::getenv("QC_MONKEY_INPUTS")) options.inputs = std::atoi(inputs);
+    if (const char* seed = std::getenv("QC_MONKEY_SEED"))
+      options.seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+    options.errors_fail = lie_rate <= 0;
+    Json answer = drive::Monkey(driver, options).Run();
+    if (lie_rate > 0) answer["lies"] = drive::LiesTold();
+    return answer;
+  });
+  driver.AddCommand("lies", [](const std::vector<std::string>&) -> Json {
+    return {{"ok", true}, {"lies", drive::LiesTold()}};
+  });
   // A server of its own process keeps the wall clock's time.
   const bool real_time = !own_server && !server.empty();
   driver.SetRealTime(real_time);
@@ -245,7 +295,7 @@ int main(int argc, char** argv) {
     std::cout << answer.dump() << std::endl;
   }
   drive::CuttablePeer::ReleaseCutLinks();
-  if (engine::Log::ErrorCount() > 0) {
+  if (engine::Log::ErrorCount() > 0 && lie_rate <= 0) {
     fmt::print(stderr, "quillcrest-drive: {} error(s) were logged\n", engine::Log::ErrorCount());
     failed = true;
   }

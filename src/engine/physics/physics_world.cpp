@@ -209,7 +209,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     Event event{
         Handle<Collider>(&a), Handle<Collider>(&b), a.Generation(), b.Generation(), enter, true, {}, {},
         next_event++};
-    event.point = FromB2(b.fixture_->GetBody()->GetPosition());
+    // A collider on its way out has no fixture any more: its body's node
+    // stands where its body stood.
+    event.point = b.fixture_ ? FromB2(b.fixture_->GetBody()->GetPosition()) : b.BodyNode().WorldPosition();
     uint64_t id = event.id;
     if (enter) undelivered_enters.insert(id);
     queue.push_back(std::move(event));
@@ -487,6 +489,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     // Ends its contacts (queued with the colliders' current generations).
     world.DestroyBody(rigid.body_);
     rigid.body_ = nullptr;
+    // Their fixtures went with the body: nothing may read them while their
+    // overlap-pass contacts end.
+    for (Collider* collider : attached) collider->fixture_ = nullptr;
     for (Collider* collider : attached) Forget(*collider);
     std::erase(bodies, &rigid);
   }
@@ -530,12 +535,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   void RemoveCollider(Collider& collider) {
     if (!collider.fixture_) return;
     b2Body* body = collider.fixture_->GetBody();
+    // Box2D ends its own contacts as the fixture goes (with the collider's
+    // current generation); the overlap-pass contacts end after, without it.
     if (RigidBody* rigid = collider.body_) {
       body->DestroyFixture(collider.fixture_);
+      collider.fixture_ = nullptr;
       Forget(collider);
       ApplyMass(*rigid);
     } else {
       world.DestroyBody(body);
+      collider.fixture_ = nullptr;
       Forget(collider);
     }
   }

@@ -33,6 +33,7 @@
 #include "lobby/matching/matching_panel_view.h"
 #include "lobby/popups/popup_feature_manager.h"
 #include "lobby/popups/popup_mail_script.h"
+#include "lobby/room/in_room_panel_view.h"
 #include "network/client/network.h"
 #include "network/wire/custom_type_registry.h"
 #include "protocol/common/catalogue.h"
@@ -163,6 +164,9 @@ void LobbyView::ActionAfterNetworkConnected() {
   if (auto* panel = MatchingPanelView::Instance()) panel->StartHistoryChat();
   // What an open popup asked for while the link was down never comes.
   if (auto* popups = PopupFeatureManager::Instance()) popups->RefreshAfterReconnect();
+  // So is what the pre-match room asked for.
+  if (engine::Scene* scene = GetNode().GetScene())
+    if (auto* room = scene->Root().GetComponentInChildren<InRoomPanelView>()) room->RefreshAfterReconnect();
 }
 
 void LobbyView::SwitchNetWorkToMasterServer() {

@@ -102,6 +102,10 @@ engine::Routine MatchingPlayerView::IECountTime() {
   }
 }
 
+void MatchingPlayerView::RefreshAfterReconnect() {
+  if (IsShown() && _controller) _controller->Request_GetRoomLobbyInforSBI5();
+}
+
 void MatchingPlayerView::OnClickCancle() {
   if (_controller) _controller->Request_LeaveRoomSBI8();
 }

@@ -38,6 +38,7 @@ class RoomController;
 class MatchingPlayerView : public framework::BaseView,
                            public IRoomView,
                            public IShowHidePopup,
+                           public IReconnectRefresh,
                            public engine::PointerTarget {
  public:
   QC_COMPONENT(MatchingPlayerView)
@@ -52,6 +53,9 @@ class MatchingPlayerView : public framework::BaseView,
 
   void ShowPopup(bool isShow) override;
   void OnClickCancle();
+  // A server that came back without the queue (it restarted) answers that
+  // the player is in no room: the popup then goes, saying so.
+  void RefreshAfterReconnect() override;
 
   // IRoomView
   void ShowErrorDialog(const std::string& msg) override;

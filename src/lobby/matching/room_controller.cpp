@@ -53,7 +53,10 @@ void RoomController::Request_GetRoomLobbyInforSBI5() {
            },
        .on_error =
            [](RoomController& self, const SBI::SBI5_Response& answer, const SBI::SBI5_Request&) {
-             if (self.View) self.View->ShowErrorDialog(TextOf(answer.ErrorMsg));
+             if (!self.View) return;
+             // No room on the server: nothing is being matched any more.
+             self.View->ShowErrorDialog(TextOf(answer.ErrorMsg));
+             self.View->LeaveRoomSuccess();
            },
        .server_text = framework::ServerText::Never});
 }

@@ -146,6 +146,14 @@ void InRoomPanelView::OnActivated(const framework::ScreenArguments& data) {
   const std::int32_t map = engine::Preferences::Player().GetInt("MapID", 0);
   // A map without a picture shows none.
   _imgMap->SetSprite(map >= 0 && static_cast<std::size_t>(map) < _spriteMaps.size() ? _spriteMaps[map] : "");
+  RequestRoomData();
+}
+
+void InRoomPanelView::RefreshAfterReconnect() {
+  if (GetNode().ActiveInHierarchy()) RequestRoomData();
+}
+
+void InRoomPanelView::RequestRoomData() {
   gemsSlot.clear();
   dropdownGemsSlot->ClearOptions();
 

@@ -70,6 +70,9 @@ class InRoomPanelView : public framework::BaseScreen, public IInroomlView {
 
   void OnActivated(const framework::ScreenArguments& data) override;
   void OnDeactivated() override;
+  // Answers to what the room asked for while the link was down never come:
+  // once the lobby has signed in again, an open room asks again.
+  void RefreshAfterReconnect();
 
   // The Ready button; also raised by the countdown.
   void ActReady();
@@ -110,6 +113,8 @@ class InRoomPanelView : public framework::BaseScreen, public IInroomlView {
   void InitGameScriptInStart() override;
 
  private:
+  // Asks for the gem pages, heroes, players and chat history afresh.
+  void RequestRoomData();
   // Gem pages, heroes, players, chat history: the answers of activation.
   void ShowGemSlots(const std::vector<GameProtocol::IVT::GemsSlot>& slots);
   void ShowHeroes(const std::vector<GameProtocol::SHP::Character>& characters);

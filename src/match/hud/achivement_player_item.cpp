@@ -34,7 +34,8 @@ void AchivementPlayerItem::SetInfoAchivement(const GameProtocol::GAM::Reward& re
   const bool own = reward.UserId == own_user_id;
   if (own) _imgGround->SetSprite(_spriteOwnGround);
   if (!_btnAddFriend) return;
-  if (own) {
+  // A computer seat has no account (user id 0): there is nobody to ask.
+  if (own || reward.UserId <= 0) {
     _btnAddFriend->GetNode().SetActive(false);
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // One row of the end-of-match results: name, flags, kills, deaths, the win or
 // lose mark, the player's avatar and an add-friend button that sends one
-// request and is hidden on the local player's own row.
+// request and is hidden on the local player's own row and on a computer
+// player's, which has no account.
 //
 // Layout: ui/match/end_row.xml.
 #include <cstdint>

@@ -22,7 +22,13 @@ framework::InstanceSlot<EntitiesMgr>& EntitiesMgr::Slot() {
   return slot;
 }
 
-void EntitiesMgr::Awake() { Slot().Claim(*this); }
+void EntitiesMgr::Awake() {
+  if (Slot().Claim(*this)) return;
+  const EntitiesMgr* held = Slot().Get();
+  const engine::Scene* scene = held ? held->GetNode().GetScene() : nullptr;
+  engine::Log::Warning(TAG, "the world of scene '{}' is still live; this scene's world is not the registry",
+                       scene ? scene->Name() : std::string());
+}
 
 void EntitiesMgr::Start() {
   if (auto* sound = LobbySoundController::Instance()) sound->PLayBGSound(EnumDefine::BGSound::BGM_INGAME);

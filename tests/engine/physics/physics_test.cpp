@@ -415,6 +415,35 @@ TEST_F(Physics, BodiesMovedByWritingTheirPositionMeetTriggersOfEveryKind) {
   }
 }
 
+TEST_F(Physics, ATriggerChildSwitchedOffOnAKinematicBodyEndsItsContactOnce) {
+  // A replica's ram trigger: a child of a body that its snapshots move,
+  // switched off while it still overlaps a static box, and the whole body
+  // leaving while it overlaps again.
+  Node& box = Ground("static", {0, 0}, {2, 2});
+  Node& replica = Body("replica", {0, 0}, {0.2f, 0.2f}, 0);
+  replica.GetComponent<RigidBody>()->SetType(RigidBody::Type::Kinematic);
+  replica.GetComponent<BoxCollider>()->SetEnabled(false);
+  Node& holder = replica.AddChild("Collider");
+  auto& trigger = holder.AddComponent<BoxCollider>();
+  trigger.SetSize({1, 1});
+  trigger.SetTrigger(true);
+  for (int round = 0; round < 2; ++round) {
+    holder.SetActive(true);
+    replica.SetLocalPosition({0.1f * static_cast<float>(round + 1), 0});  // moved by its snapshots
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    ASSERT_EQ(Ears(box).Take(), (Heard{"trigger-enter Collider"}));
+    if (round == 0)
+      holder.SetActive(false);
+    else
+      replica.SetActive(false);
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    EXPECT_EQ(Ears(box).Take(), (Heard{"trigger-exit Collider"})) << "round " << round;
+    replica.SetActive(true);
+  }
+}
+
 TEST_F(Physics, TypeGravityAndTheWholeBodyChangeAtRunTime) {
   Node& ground = Ground("ground", {0, -0.5f}, {20, 1});
   Node& hero = Body("hero", {0, 5}, {0.8f, 1.2f}, 3);

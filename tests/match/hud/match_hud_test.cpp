@@ -282,13 +282,15 @@ TEST_F(Results, AnOwnHeroWithoutADisplayShowsNone) {
   EXPECT_EQ(end.ChosenDisplay(), nullptr);
 }
 
-TEST_F(Results, AddFriendSendsOncePerRowAndNeverForOneself) {
+TEST_F(Results, AddFriendSendsOncePerRowAndNeverForOneselfOrAComputer) {
   std::vector<std::int64_t> asked;
   hud->EndScreen().request_add_friend = [&](std::int64_t user) { asked.push_back(user); };
-  End({Row(0, own, "Thảo", 0, false), Row(1, own + 5, "Pip", 0, false)});
+  // A computer seat comes with user id 0.
+  End({Row(0, own, "Thảo", 0, false), Row(1, own + 5, "Pip", 0, false), Row(8, 0, "Pebble", 0, false)});
   std::vector<AchivementPlayerItem*> rows = Rows();
-  ASSERT_EQ(rows.size(), 2U);
+  ASSERT_EQ(rows.size(), 3U);
   EXPECT_FALSE(rows[0]->CanAddFriend());
+  EXPECT_FALSE(rows[2]->CanAddFriend());
   ASSERT_TRUE(rows[1]->CanAddFriend());
   auto* button = rows[1]->GetNode().FindDescendant("btnAddFriend")->GetComponent<engine::Button>();
   button->Click();

@@ -2,10 +2,12 @@
 // routes to a hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "match/character/base_characters.h"
 #include "match/match_fixture.h"
 #include "support/expect_log.h"
@@ -123,6 +125,28 @@ TEST_F(EntitiesTest, AHookThatFailsLeavesTheNextFrameWhole) {
   journal_.clear();
   Step();
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "after"), 1);
+}
+
+// The training's world (its hero is actor 0) gives way to the match's: the
+// registry is the new scene's from its first frame, and an extra world that
+// wakes meanwhile leaves it alone and says so.
+TEST_F(EntitiesTest, TheWorldOfAReplacedSceneNeverAnswersForTheNextOne) {
+  RegisterZido();
+  ASSERT_NE(world_->GetMyPlayer(0, 0, 0), nullptr);
+  Add("follower");
+  engine::Scene& next = runtime_.LoadSceneNow("GamePlay");
+  EXPECT_EQ(EntitiesMgr::Instance(), nullptr);
+  auto& fresh = next.Root().AddChild("EntitiesMgr").AddComponent<EntitiesMgr>();
+  EXPECT_EQ(EntitiesMgr::Instance(), &fresh);
+  EXPECT_EQ(fresh.FindPlayer(0), nullptr);
+  EXPECT_EQ(fresh.EntityCount(), 0U);
+
+  next.Root().AddChild("Extra").AddComponent<EntitiesMgr>();
+  EXPECT_EQ(EntitiesMgr::Instance(), &fresh);
+  const auto& lines = testing_support::LoggedLines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("world of scene 'GamePlay' is still live") != std::string::npos;
+  }));
 }
 
 TEST_F(EntitiesTest, HeroesAreMadeOncePerActorAndAnUnknownHeroIsLeftOut) {

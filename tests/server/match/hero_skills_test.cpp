@@ -127,6 +127,7 @@ TEST_F(HeroSkillsTest, EachShotAndSkillDoesWhatItsRowSays) {
       {"Graves' barrel rolls level from a unit ahead", 2, kSkillB, {0.8f, 0.6f}, 3, 1, 1},
       {"Jinx's mine trips on Bob", 3, kSkillA, {1, 0}, 7.5f, 1.5, 1},
       {"Jinx's rocket comes down on Bob", 3, kSkillB, {1, 0}, 11.5f, 1.5, 1},
+      {"Jinx's rocket, the stick a third pulled, on Bob close by", 3, kSkillB, {0.3f, 0}, 3.6f, 1.5, 1},
       {"Dva's missiles fall around the aimed spot", 4, kSkillB, {0.5f, 0}, 5, 2.5, 1},
       {"Caitlyn's rocket", 5, kSkillA, {1, 0}, 3, 1, 1},
       {"Zuzez's shot after its wind-up", 7, kShoot, {1, 0}, 3, 1, 1},

@@ -349,6 +349,31 @@ TEST_F(MatchTest, PickupsAreTakenOnceWithTheirEffectInEveryRecord) {
   }
 }
 
+TEST_F(MatchTest, AGivenPickupOrderTypesTheSpotsAndThenEachReturnInTurn) {
+  MatchRules rules;
+  rules.pickup_order = {13, 10, 11};
+  rules.pickup_respawn = 2;
+  std::vector<server::match::Entrant> entrants{{101, "Ann", 0, 0, 1, 0}, {102, "Bob", 0, 0, 2, 0}};
+  Match match(server::match::MapGeometry::Load(std::string(QC_SOURCE_ASSETS) + "/maps/Map1v1.tmj"), entrants,
+              rules, 7, outbox_);
+  match.Arrive(kAnn);
+  std::vector<std::uint8_t> types;
+  for (const Match::Prop& prop : match.Props())
+    if (prop.type >= 10 && prop.type <= 14) types.push_back(prop.type);
+  ASSERT_EQ(types, (std::vector<std::uint8_t>{13, 10, 11, 13, 10})) << "the map's five spots, in its order";
+  // Ann takes the first spot's; it comes back as the order's next type, the sixth.
+  const Match::Prop& first = match.Props().front();
+  engine::Vec2 spot = first.box.Center();
+  match.Advance(3.1);
+  match.Snapshot(kAnn, At(spot.x, spot.y - 0.5f));
+  match.Advance(0.1);
+  EXPECT_FALSE(match.Props().front().live);
+  match.Snapshot(kAnn, At(spot.x - 5, spot.y - 0.5f));
+  match.Advance(2);
+  EXPECT_TRUE(match.Props().front().live);
+  EXPECT_EQ(match.Props().front().type, 11);
+}
+
 TEST_F(MatchTest, TheFlagIsTakenByOneWhoStandsAloneAndBrokenOffByAnOpponent) {
   engine::Vec2 flag = match_->Flag().Where();
   Stand(kAnn, flag.x, flag.y);
