@@ -3,6 +3,7 @@
 #include "engine/services/log.h"
 #include "entry/i_home_view.h"
 #include "framework/config/handshake.h"
+#include "framework/config/login_answer.h"
 #include "framework/config/third_party_cached_data.h"
 #include "framework/config/user_info.h"
 #include "framework/core/debug_logger.h"
@@ -70,31 +71,17 @@ void HomeController::HandleNetworkReconnected(const std::any& message) {
 
 void HomeController::StoreLogin(const ATH0_Request& asked, const ATH0_Response& answer) {
   using User = framework::ClientConfig::UserInfo;
+  framework::StoreLoginAnswer(answer);
   User::SetUNAME(TextOf(asked.Username));
   User::SetPASSWORD(TextOf(asked.Password));
-  User::SetTOKEN(TextOf(answer.Token));
   User::SetUSER_ID(answer.UserId);
   User::SetDISPLAY_NAME(TextOf(answer.Nickname));
   User::SetAVATAR(TextOf(answer.Avatar));
-  User::SetCURRENT_CHARACTER(answer.Character);
-  User::SetCURRENT_COSMETIC(answer.CosmeticId);
-  User::SetCURRENT_SKIN(answer.CosmeticId);
-  User::SetCURRENT_PRIMARY_WEAPON(answer.CurrentWeapon);
-  User::SetLEVEL(answer.Level);
-  User::SetCOIN(answer.Coin);
-  User::SetRUBY(answer.Ruby);
   User::SetPHONE(TextOf(answer.Phone));
-  User::SetEXP(answer.Exp);
-  User::SetMIN_EXP(answer.MinExp);
-  User::SetMAX_EXP(answer.MaxExp);
   User::SetRANK(answer.Rank);
   User::SetIS_LOGGED_IN(false);
   User::SetSESSION(TextOf(answer.Session));
   User::SetGEM(answer.Gems);
-  User::SetCURRENT_POWER(answer.Power);
-  User::SetMAX_POWER(answer.MaxPower);
-  User::SetPET(answer.PetId);
-  User::SetTIME_VIP(TextOf(answer.TimeExpireMember));
 }
 
 void HomeController::Request_LoginATH0(const std::string& username, const std::string& password) {

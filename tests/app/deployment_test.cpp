@@ -8,15 +8,12 @@
 #include "engine/services/device.h"
 #include "engine/ui/game_host.h"
 #include "framework/config/deployment_settings.h"
-#include "support/test_profile.h"
+#include "headless_options.h"
 
 namespace {
 
 TEST(Deployment, TheVersionIsTheFilesAndTheServerOptionReplacesTheMaster) {
-  engine::HostOptions options;
-  options.window = false;
-  options.asset_root = QC_BUILT_ASSETS;
-  options.profile = testing_support::TestProfile();
+  engine::HostOptions options = testing_support::HeadlessOptions();
   engine::GameHost host(options);
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;

@@ -24,7 +24,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/tooltip.h"
-#include "support/test_profile.h"
+#include "headless_options.h"
 
 namespace {
 
@@ -119,12 +119,7 @@ class Gallery : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(Gallery, EveryWidgetAnswersTheDriver) {
   Shape shape = GetParam();
-  engine::HostOptions options;
-  options.window = false;
-  options.width = shape.width;
-  options.height = shape.height;
-  options.asset_root = QC_BUILT_ASSETS;
-  options.profile = testing_support::TestProfile();
+  engine::HostOptions options = testing_support::HeadlessOptions(shape.width, shape.height);
   engine::GameHost host(options);
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;

@@ -9,19 +9,16 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/game_host.h"
 #include "framework/config/server_config.h"
+#include "headless_options.h"
 #include "local_server.h"
 #include "network/client/network.h"
 #include "network/client/tarvic_client.h"
 #include "server/server.h"
-#include "support/test_profile.h"
 
 namespace {
 
 TEST(LocalServer, TheGameConnectsAndServerTimersFollowTheSimulatedClock) {
-  engine::HostOptions options;
-  options.window = false;
-  options.asset_root = QC_BUILT_ASSETS;
-  options.profile = testing_support::TestProfile();
+  engine::HostOptions options = testing_support::HeadlessOptions();
   drive::LocalServer local;
   engine::GameHost host(options);
   std::string error;

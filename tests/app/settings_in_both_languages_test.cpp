@@ -14,7 +14,7 @@
 #include "engine/services/localisation.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
-#include "support/test_profile.h"
+#include "headless_options.h"
 
 namespace {
 
@@ -23,12 +23,7 @@ TEST(SettingsInBothLanguages, TextsFitAtEveryShape) {
     int width, height;
   };
   for (Shape shape : {Shape{1280, 720}, Shape{2340, 1080}}) {
-    engine::HostOptions options;
-    options.window = false;
-    options.width = shape.width;
-    options.height = shape.height;
-    options.asset_root = QC_BUILT_ASSETS;
-    options.profile = testing_support::TestProfile();
+    engine::HostOptions options = testing_support::HeadlessOptions(shape.width, shape.height);
     engine::GameHost host(options);
     std::string error;
     ASSERT_TRUE(host.Open(&error)) << error;

@@ -31,7 +31,7 @@
 #include "framework/ui/row_list.h"
 #include "framework/ui/tab_strip.h"
 #include "framework/ui/ui_screen_manager.h"
-#include "support/test_profile.h"
+#include "headless_options.h"
 
 namespace {
 
@@ -142,12 +142,7 @@ class ShellJourney : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(ShellJourney, EveryPieceOfTheShellAnswersThePlayer) {
   Shape shape = GetParam();
-  engine::HostOptions options;
-  options.window = false;
-  options.width = shape.width;
-  options.height = shape.height;
-  options.asset_root = QC_BUILT_ASSETS;
-  options.profile = testing_support::TestProfile();
+  engine::HostOptions options = testing_support::HeadlessOptions(shape.width, shape.height);
   engine::GameHost host(options);
   std::string error;
   ASSERT_TRUE(host.Open(&error)) << error;

@@ -11,7 +11,6 @@
 
 #include "engine/scratch_folder.h"
 #include "protocol/acc/acc_messages.h"
-#include "protocol/ath/ath_messages.h"
 #include "protocol/ivt/ivt_messages.h"
 #include "protocol/mah/mah_messages.h"
 #include "protocol/msg/msg_messages.h"
@@ -44,19 +43,7 @@ class MatchmakingTest : public ::testing::Test {
     Player player{std::make_unique<ServerClient>([this] { server_.Step(1ms); })};
     EXPECT_TRUE(
         player.client->ConnectSealed(fmt::format("127.0.0.1:{}", port ? port : server_.MasterPort())));
-    // Registration answers the connection's captcha.
-    player.client->Ask(214, GameProtocol::ATH::ATH6_Request().ToDictionary());
-    GameProtocol::ATH::ATH1_Request made;
-    made.Username = name;
-    made.Password = "secret-1";
-    made.Captcha = "K7RT4";
-    made.Nickname = name;  // a new account has none until it chooses one
-    player.client->Ask(made.OpCode, made.ToDictionary());
-    GameProtocol::ATH::ATH0_Request login;
-    login.Username = name;
-    login.Password = "secret-1";
-    auto answer = player.client->Ask(login.OpCode, login.ToDictionary());
-    player.account = GameProtocol::ATH::ATH0_Response(answer->parameters).UserId;
+    player.account = player.client->SignUpAndIn(name);
     return player;
   }
 

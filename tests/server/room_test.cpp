@@ -6,7 +6,6 @@
 
 #include "engine/scratch_folder.h"
 #include "network/wire/dictionary.h"
-#include "protocol/ath/ath_messages.h"
 #include "protocol/gam/gam_messages.h"
 #include "protocol/match/match_records.h"
 #include "server/room_registry.h"
@@ -31,19 +30,7 @@ class RoomTest : public ::testing::Test {
   Player SignedIn(const std::string& name) {
     Player player{std::make_unique<ServerClient>([this] { server_.Step(std::chrono::milliseconds(1)); })};
     EXPECT_TRUE(player.client->ConnectSealed(fmt::format("127.0.0.1:{}", server_.GamePort())));
-    // Registration answers the connection's captcha.
-    player.client->Ask(214, GameProtocol::ATH::ATH6_Request().ToDictionary());
-    GameProtocol::ATH::ATH1_Request made;
-    made.Username = name;
-    made.Password = "secret-1";
-    made.Captcha = "K7RT4";
-    made.Nickname = name;  // a new account has none until it chooses one
-    player.client->Ask(made.OpCode, made.ToDictionary());
-    GameProtocol::ATH::ATH0_Request login;
-    login.Username = name;
-    login.Password = "secret-1";
-    auto answer = player.client->Ask(login.OpCode, login.ToDictionary());
-    player.account = GameProtocol::ATH::ATH0_Response(answer->parameters).UserId;
+    player.account = player.client->SignUpAndIn(name);
     return player;
   }
 

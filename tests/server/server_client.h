@@ -12,6 +12,7 @@
 #include "engine/peer/peer_status.h"
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/peer_listener.h"
+#include "protocol/ath/ath_messages.h"
 
 namespace server_testing {
 
@@ -63,6 +64,24 @@ class ServerClient : public Network::PeerListener {
       if (done()) return true;
     }
     return false;
+  }
+
+  // Registers `name` (password "secret-1", the test servers' captcha) and
+  // signs in as it; the account's id, 0 when the sign-in failed.
+  std::int64_t SignUpAndIn(const std::string& name) {
+    // Registration answers the connection's captcha.
+    Ask(214, GameProtocol::ATH::ATH6_Request().ToDictionary());
+    GameProtocol::ATH::ATH1_Request made;
+    made.Username = name;
+    made.Password = "secret-1";
+    made.Captcha = "K7RT4";
+    made.Nickname = name;  // a new account has none until it chooses one
+    Ask(made.OpCode, made.ToDictionary());
+    GameProtocol::ATH::ATH0_Request login;
+    login.Username = name;
+    login.Password = "secret-1";
+    auto answer = Ask(login.OpCode, login.ToDictionary());
+    return answer ? GameProtocol::ATH::ATH0_Response(answer->parameters).UserId : 0;
   }
 
   Network::TarvicPeer& peer() { return *peer_; }

@@ -8,6 +8,7 @@
 #include "framework/config/game_config.h"
 #include "framework/config/handshake.h"
 #include "framework/config/hard_ware.h"
+#include "framework/config/login_answer.h"
 #include "framework/config/runtime_cached_data.h"
 #include "framework/config/server_data_config.h"
 #include "framework/config/soft_ware.h"
@@ -119,22 +120,7 @@ void LobbyController::OnLoginReply(const wire::Table& data) {
   const ATH::ATH0_Response answer(data);
   if (answer.ErrorCode != 0) return View().ShowErrorDialog(answer.ErrorMsg.value_or(""));
   engine::Log::Info(TAG, "OnResponse_LoginATH0, cacheMaxPlayer: {}", cacheMaxPlayer);
-  using User = ClientConfig::UserInfo;
-  User::SetCURRENT_CHARACTER(answer.Character);
-  User::SetCURRENT_COSMETIC(answer.CosmeticId);
-  User::SetCURRENT_SKIN(answer.CosmeticId);
-  User::SetCURRENT_PRIMARY_WEAPON(answer.CurrentWeapon);
-  User::SetLEVEL(answer.Level);
-  User::SetCOIN(answer.Coin);
-  User::SetRUBY(answer.Ruby);
-  User::SetEXP(answer.Exp);
-  User::SetMIN_EXP(answer.MinExp);
-  User::SetMAX_EXP(answer.MaxExp);
-  User::SetTOKEN(answer.Token.value_or(""));
-  User::SetCURRENT_POWER(answer.Power);
-  User::SetMAX_POWER(answer.MaxPower);
-  User::SetPET(answer.PetId);
-  User::SetTIME_VIP(answer.TimeExpireMember.value_or(""));
+  framework::StoreLoginAnswer(answer);
   framework::DataDispatcher::Instance().SetExtra("InGame").PutExtra("PassRoom", cachePassword);
   if (isDisconnectToJoinGameServer &&
       Network::TarvicClient::Instance().Server != Network::ServerConnection::GameServer) {

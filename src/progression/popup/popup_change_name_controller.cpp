@@ -2,9 +2,8 @@
 
 #include "framework/config/client_config.h"
 #include "framework/config/user_info.h"
-#include "framework/core/data_listener.h"
 #include "framework/core/money_helper.h"
-#include "network/client/network.h"
+#include "progression/popup/change_profile_request.h"
 #include "protocol/ath/ath_messages.h"
 
 namespace progression {
@@ -14,23 +13,17 @@ void PopupChangeNameController::Request_ChangeProfileATH8(const std::string& nic
                                                           const std::string& password,
                                                           const std::string& /*phone*/,
                                                           const std::string& /*email*/) {
-  GameProtocol::ATH::ATH8_ChangeProfile_Request request;
-  request.NickName = nickname;
-  request.Avatar = avatar;
-  request.Password = password;
-  engine::Handle<engine::Object> alive(this);
-  auto listener = framework::DataListener::FromCallback([this, alive](std::uint8_t, const wire::Table& data) {
-    if (!alive || !popup_) return;
-    const GameProtocol::ATH::ATH8_ChangeProfile_Response answer(data);
-    popup_->ShowErrorDialog(answer.ErrorMsg.value_or(""));
-    if (answer.ErrorCode != 0) return;
-    using User = framework::ClientConfig::UserInfo;
-    User::SetAVATAR(answer.Avatar.value_or(User::AVATAR()));
-    User::SetDISPLAY_NAME(answer.NickName.value_or(""));
-    framework::MoneyHelper::UpdateMoney(answer.Coin, answer.Ruby, -1);
-    if (popup_) popup_->UpdateProfileInfor(answer.ErrorMsg.value_or(""));
-  });
-  Network::Network::SendOperation(request, listener, request.OpCode);
+  SendChangeProfile(*this, nickname, avatar, password,
+                    [this](const GameProtocol::ATH::ATH8_ChangeProfile_Response& answer) {
+                      if (!popup_) return;
+                      popup_->ShowErrorDialog(answer.ErrorMsg.value_or(""));
+                      if (answer.ErrorCode != 0) return;
+                      using User = framework::ClientConfig::UserInfo;
+                      User::SetAVATAR(answer.Avatar.value_or(User::AVATAR()));
+                      User::SetDISPLAY_NAME(answer.NickName.value_or(""));
+                      framework::MoneyHelper::UpdateMoney(answer.Coin, answer.Ruby, -1);
+                      if (popup_) popup_->UpdateProfileInfor(answer.ErrorMsg.value_or(""));
+                    });
 }
 
 }  // namespace progression

@@ -13,29 +13,14 @@
 #include "engine/scratch_folder.h"
 #include "engine/services/paths.h"
 #include "support/expect_log.h"
+#include "support/wav_tone.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using testing_support::ScratchFolder;
 
-// A mono 16-bit tone of `seconds`, as a WAV file.
-std::string Tone(double seconds) {
-  constexpr uint32_t kRate = 22050;
-  auto frames = static_cast<uint32_t>(seconds * kRate);
-  std::string wav;
-  auto put = [&](uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  wav += "RIFF";
-  put(36 + frames * 2, 4);
-  wav += "WAVEfmt ";
-  put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2);
-  wav += "data";
-  put(frames * 2, 4);
-  for (uint32_t i = 0; i < frames; ++i) put(static_cast<uint32_t>((i / 25) % 2 ? 8000 : -8000) & 0xFFFF, 2);
-  return wav;
-}
+std::string Tone(double seconds) { return testing_support::WavTone(seconds, 8000); }
 
 class AudioTest : public ::testing::Test {
  protected:

@@ -12,29 +12,14 @@
 #include "framework/sound/lobby_sound_controller.h"
 #include "framework/sound/sound_asset_bundle_helper.h"
 #include "support/expect_log.h"
+#include "support/wav_tone.h"
 
 namespace {
 
 using namespace Ravok::Controller;
 using Mirevo::Modules::Sound::SoundAssetBundleHelper;
 
-// A mono 16-bit square tone of `seconds` at 22050 Hz, as a WAV file.
-std::string Tone(double seconds) {
-  constexpr uint32_t kRate = 22050;
-  auto frames = static_cast<uint32_t>(seconds * kRate);
-  std::string wav;
-  auto put = [&](uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  wav += "RIFF";
-  put(36 + frames * 2, 4);
-  wav += "WAVEfmt ";
-  put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2);
-  wav += "data";
-  put(frames * 2, 4);
-  for (uint32_t i = 0; i < frames; ++i) put(static_cast<uint32_t>((i / 25) % 2 ? 6000 : -6000) & 0xFFFF, 2);
-  return wav;
-}
+std::string Tone(double seconds) { return testing_support::WavTone(seconds, 6000); }
 
 class SoundManagerTest : public testing_support::GameFixture {
  protected:

@@ -29,10 +29,6 @@ class CaitlynBullet : public HeroBullet {
 
   CaitlynBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
   void OnFireSkillA(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer);
   // The ward, set down at `position`; its range is the record's distance.
   void OnFireSkillB(engine::Vec2 position, const PropertiesBullet& record, int layer);

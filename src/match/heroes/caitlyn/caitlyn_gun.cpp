@@ -6,11 +6,6 @@ namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
 
-void CaitlynGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto shot = TakeBullet(Key::BULLET_NORMAL))
-    shot->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void CaitlynGun::DoSkillA(engine::Vec2 position, engine::Vec2 direction) {
   if (auto rocket = TakeBullet(Key::BULLET_SKILL_A))
     rocket->OnFireSkillA(position, match::Normalised(direction), SkillABullet, _bulletLayer);

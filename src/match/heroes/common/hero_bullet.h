@@ -107,6 +107,11 @@ class HeroBullet : public PooledBullets {
   // The base firing step, then the type and the flash of its row.
   void Fire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer,
             BULLET type);
+  // A normal shot: the firing step by the normal row.
+  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
+                    int layer) override {
+    Fire(position, direction, record, layer, BULLET::NORMAL);
+  }
 
   // A falling firing step: put at `position` with its art's +x along
   // `pointing`, on `layer`, still, then left to fall with `gravity` (its

@@ -1,7 +1,8 @@
 #pragma once
 // The gun base of the twelve heroes: a hero's gun takes its bullets from its
 // own pool through the entity world and fires them on the gun's physics
-// layer, one at a time or as a volley. When the pool has no bullet to give
+// layer, one at a time or as a volley; a plain shot is one bullet from the
+// normal template unless the hero's gun says otherwise. When the pool has no bullet to give
 // (a key without a template, or a pool still filling) that shot is skipped.
 // Delayed shots and other timed steps run on the pool (CastTimeline), so
 // they end with the match scene, or sooner with the gun; they hold copies
@@ -26,6 +27,13 @@ class HeroGun : public BaseGuns {
 
   HeroGun(const PropertiesGun& record, int bullet_layer) : BaseGuns(record) { _bulletLayer = bullet_layer; }
   int BulletLayer() const { return _bulletLayer; }
+
+  using BaseGuns::NormalAttack;
+  // The standard shot: one bullet from the normal template along `direction`.
+  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override {
+    if (auto shot = TakeBullet(EnumDefine::ObjectName::BULLET_NORMAL))
+      shot->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
+  }
 
   // A bullet from the hero's pool under `key`, registered with the entity
   // world but not fired; none when the pool or the world cannot give one.

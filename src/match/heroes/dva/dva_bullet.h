@@ -13,10 +13,6 @@ class DvaBullet : public HeroBullet {
 
   DvaBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
   // A missile let fall from `position`, pointing down; of the record only the damage counts.
   void OnFireSkillB(engine::Vec2 position, engine::Vec2 /*direction*/, const PropertiesBullet& record,
                     int layer) {

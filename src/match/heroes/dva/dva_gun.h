@@ -11,11 +11,8 @@ namespace Ravok::Controller {
 
 class DvaGun : public HeroGun<DvaBullet, DvaPools> {
  public:
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
-  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
   void DoSkillA(engine::Vec2 /*position*/, engine::Vec2 /*direction*/) override {}
   // Only the x of `position` and of the stick count.
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;

@@ -12,10 +12,6 @@ class EzrealBullet : public HeroBullet {
  public:
   EzrealBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
   void OnFireSkillA(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
                     int layer) {
     Fire(position, direction, record, layer, BULLET::SKILL_A);

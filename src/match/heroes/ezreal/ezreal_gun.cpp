@@ -6,11 +6,6 @@ namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
 
-void EzrealGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto bolt = TakeBullet(Key::BULLET_NORMAL))
-    bolt->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void EzrealGun::DoSkillA(engine::Vec2 position, engine::Vec2 direction) {
   if (auto bolt = TakeBullet(Key::BULLET_SKILL_A))
     bolt->OnFireSkillA(position, match::Normalised(direction), SkillABullet, _bulletLayer);

@@ -9,13 +9,7 @@ namespace Ravok::Controller {
 
 class GenjiGun : public HeroGun<GenjiBullet, GenjiPools> {
  public:
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
-
-  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override {
-    if (auto star = TakeBullet(EnumDefine::ObjectName::BULLET_NORMAL))
-      star->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-  }
 };
 
 }  // namespace Ravok::Controller

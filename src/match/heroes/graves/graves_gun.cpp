@@ -4,11 +4,6 @@ namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
 
-void GravesGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto shell = TakeBullet(Key::BULLET_NORMAL))
-    shell->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void GravesGun::DoSkillA(engine::Vec2 position, engine::Vec2 direction) {
   if (auto slug = TakeBullet(Key::BULLET_SKILL_A))
     slug->OnFireSkillA(position, direction, SkillABullet, _bulletLayer);

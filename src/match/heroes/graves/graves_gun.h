@@ -11,11 +11,8 @@ namespace Ravok::Controller {
 
 class GravesGun : public HeroGun<GravesBullet, GravesPools> {
  public:
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
-  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
   void DoSkillA(engine::Vec2 position, engine::Vec2 direction) override;
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;
 };

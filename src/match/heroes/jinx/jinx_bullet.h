@@ -26,10 +26,6 @@ class JinxBullet : public HeroBullet {
 
   JinxBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
   // Only the stick's lean counts: both land level with `position`, the
   // record's range times `direction.x` to the side.
   void OnFireSkillA(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer);

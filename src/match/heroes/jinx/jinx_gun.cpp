@@ -4,11 +4,6 @@ namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
 
-void JinxGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto shell = TakeBullet(Key::BULLET_NORMAL))
-    shell->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void JinxGun::DoSkillA(engine::Vec2 position, engine::Vec2 direction) {
   if (auto mine = TakeBullet(Key::BULLET_SKILL_A))
     mine->OnFireSkillA(position, direction, SkillABullet, _bulletLayer);

@@ -19,10 +19,6 @@ class JunkratBullet : public HeroBullet {
 
   JunkratBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
   // A grenade lobbed from `start` to `end`.
   void OnFireSkillA(engine::Vec2 start, engine::Vec2 end, const PropertiesBullet& record, int layer);
 

@@ -6,11 +6,6 @@ namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
 
-void JunkratGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto shell = TakeBullet(Key::BULLET_NORMAL))
-    shell->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void JunkratGun::DoSkillA(engine::Vec2 position, engine::Vec2 /*direction*/) {
   for (const match::Arc& arc : match::PlanPairedLobs(kGrenades, position + engine::Vec2{0, kThrowLift}))
     if (auto grenade = TakeBullet(Key::BULLET_SKILL_A))

@@ -11,11 +11,8 @@ namespace Ravok::Controller {
 
 class JunkratGun : public HeroGun<JunkratBullet, JunkratPools> {
  public:
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
-  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
   // From the middle of the hero whose feet are at `position`, so that the
   // lowest pair clears the floor he stands on; the direction is not used.
   void DoSkillA(engine::Vec2 position, engine::Vec2 direction) override;

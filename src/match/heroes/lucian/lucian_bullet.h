@@ -9,11 +9,6 @@ class LucianBullet : public HeroBullet {
  public:
   LucianBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
-
   static const BulletRows& Rows();
 };
 

@@ -15,8 +15,6 @@ class LucianGun : public HeroGun<LucianBullet, LucianPools> {
   static constexpr engine::Vec2 kWaveRise{0, 0.5f};
   static constexpr int kWaves = 3;
 
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
   void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;

@@ -15,10 +15,6 @@ class MeiBullet : public HeroBullet {
 
   MeiBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
   // An icicle let fall from `position`; of the record only the damage counts.
   void OnFireSkillB(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer);
 

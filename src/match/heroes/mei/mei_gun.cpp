@@ -4,11 +4,6 @@ namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
 
-void MeiGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto shot = TakeBullet(Key::BULLET_NORMAL))
-    shot->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void MeiGun::DoSkillB(engine::Vec2 position, engine::Vec2 direction) {
   FireSkyDrop(match::MeiIcicleDrop(), Key::BULLET_SKILL_B, position.x, direction.x, direction, SkillBBullet);
 }

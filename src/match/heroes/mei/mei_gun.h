@@ -10,11 +10,8 @@ namespace Ravok::Controller {
 
 class MeiGun : public HeroGun<MeiBullet, MeiPools> {
  public:
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
-  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
   // `position` is the caster's feet; only the stick's x counts.
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;
 };

@@ -29,10 +29,6 @@ class PandaBullet : public HeroBullet {
 
   PandaBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
   // The hook; `animation` is the caster's, read every frame for the anchor.
   // The caster outlives its hook (heroes stay for the whole match).
   void OnFireSkillA(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record, int layer,

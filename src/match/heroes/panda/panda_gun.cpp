@@ -6,11 +6,6 @@ namespace Ravok::Controller {
 
 using Key = EnumDefine::ObjectName;
 
-void PandaGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto shot = TakeBullet(Key::BULLET_NORMAL))
-    shot->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void PandaGun::DoSkillA(engine::Vec2 position, engine::Vec2 direction, AnimCtrl& caster) {
   if (auto hook = TakeBullet(Key::BULLET_SKILL_A))
     hook->OnFireSkillA(position, match::Normalised(direction), SkillABullet, _bulletLayer, caster);

@@ -10,11 +10,8 @@ namespace Ravok::Controller {
 
 class PandaGun : public HeroGun<PandaBullet, PandaPools> {
  public:
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
-  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
   void DoSkillA(engine::Vec2 position, engine::Vec2 direction, AnimCtrl& caster) override;
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;
 };

@@ -15,10 +15,6 @@ class ZidoBullet : public HeroBullet {
   ZidoBullet(engine::Node& object, BasePools& pool) : HeroBullet(object, pool, Rows()) {}
 
   // A normal arrow, with its flash.
-  void OnNormalFire(engine::Vec2 position, engine::Vec2 direction, const PropertiesBullet& record,
-                    int layer) override {
-    Fire(position, direction, record, layer, BULLET::NORMAL);
-  }
 
   static const BulletRows& Rows();
 };

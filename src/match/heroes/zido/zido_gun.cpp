@@ -9,11 +9,6 @@ const match::Volley& ZidoGun::Fan() {
   return fan;
 }
 
-void ZidoGun::NormalAttack(engine::Vec2 position, engine::Vec2 direction) {
-  if (auto arrow = TakeBullet(Key::BULLET_NORMAL))
-    arrow->OnNormalFire(position, direction, NormalBullet, _bulletLayer);
-}
-
 void ZidoGun::DoSkillA(engine::Vec2 position, engine::Vec2 direction) {
   FireVolley(Fan(), Key::BULLET_SKILL_A, position, direction, SkillABullet, BULLET::SKILL_A);
 }

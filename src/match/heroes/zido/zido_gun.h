@@ -13,11 +13,8 @@ class ZidoGun : public HeroGun<ZidoBullet, ZidoPools> {
  public:
   static constexpr double kChargeSeconds = 0.5;
 
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
-  void NormalAttack(engine::Vec2 position, engine::Vec2 direction) override;
   void DoSkillA(engine::Vec2 position, engine::Vec2 direction) override;
   void DoSkillB(engine::Vec2 position, engine::Vec2 direction) override;
 

@@ -29,10 +29,10 @@ class ZuzezGun : public HeroGun<ZuzezBullet, ZuzezPools> {
   // A fresh draw.
   static Draw DrawShot();
 
-  using BaseGuns::DoSkillA;
-  using BaseGuns::NormalAttack;
   using HeroGun::HeroGun;
 
+  // Every shot of hers is drawn: one without a draw fires nothing.
+  void NormalAttack(engine::Vec2 /*position*/, engine::Vec2 /*direction*/) override {}
   void NormalAttack(engine::Vec2 position, engine::Vec2 direction, bool flag) override;
   void DoSkillA(engine::Vec2 position, engine::Vec2 direction) override;
 
