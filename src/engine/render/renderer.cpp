@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,19 @@ namespace {
 
 Renderer* current = nullptr;
 
+// Rows a band of FillTexture uploads at once.
+constexpr int kFillRows = 32;
+
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+  // Software GL keeps textures in main memory, and decoded pictures pass
+  // through large buffers. Blocks of this size and more get pages of their
+  // own, which go back to the system when freed; from the heap they would
+  // keep it at its highest.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 }  // namespace
 
 struct Renderer::Native {
@@ -27,6 +43,7 @@ struct Renderer::Native {
 
 Renderer::Renderer(void* window, int width, int height, bool vsync)
     : native_(std::make_unique<Native>()), width_(width), height_(height) {
+  KeepLargeBlocksMapped();
   if (window) {
     native_->window = static_cast<SDL_Window*>(window);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -88,6 +105,23 @@ void Renderer::UpdateTexture(Texture& texture, int x, int y, int width, int heig
                              int pitch) {
   SDL_Rect area{x, y, width, height};
   SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.Native()), &area, pixels, pitch);
+}
+
+void Renderer::FillTexture(Texture& texture, int x, int y, int width, int height, uint32_t rgba) {
+  if (width <= 0 || height <= 0) return;
+  const int rows = std::min(height, kFillRows);
+  std::vector<uint32_t> band(static_cast<size_t>(width) * rows, rgba);
+  for (int row = 0; row < height; row += rows)
+    UpdateTexture(texture, x, y + row, width, std::min(rows, height - row), band.data(), width * 4);
+}
+
+void Renderer::DestroyTexture(Texture& texture) {
+  if (&texture == white_) return;
+  auto it =
+      std::find_if(textures_.begin(), textures_.end(), [&](const auto& t) { return t.get() == &texture; });
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Native()));
+  textures_.erase(it);
 }
 
 Texture& Renderer::White() {
