@@ -27,6 +27,32 @@ std::string FileOf(std::string_view path) {
   return LayoutLoader::Global().AssetPath(std::string(path) + ".png");
 }
 
+// Appended to a trimmed picture's path for its own cache entry.
+constexpr std::string_view kTrimmedKey = "\n(trimmed)";
+
+// The texels of a straight RGBA picture that are not fully clear, with one
+// clear texel kept around them so that filtering at their edge samples what
+// it sampled in the whole picture; at least one texel.
+SDL_Rect Content(const SDL_Surface& rgba) {
+  int left = rgba.w, right = -1, top = rgba.h, bottom = -1;
+  for (int y = 0; y < rgba.h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 1, 1};
+  left = std::max(0, left - 1);
+  top = std::max(0, top - 1);
+  right = std::min(rgba.w - 1, right + 1);
+  bottom = std::min(rgba.h - 1, bottom + 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 SDL_Surface* Decode(const std::vector<uint8_t>& bytes, const char* type) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return stream ? IMG_LoadTyped_RW(stream, 1, type) : nullptr;
@@ -116,24 +142,29 @@ void SpriteCache::LoadSlices() {
   }
 }
 
-const Sprite* SpriteCache::Get(std::string_view path) {
+const Sprite* SpriteCache::Get(std::string_view path) { return Load(path, false); }
+
+const Sprite* SpriteCache::GetTrimmed(std::string_view path) { return Load(path, true); }
+
+const Sprite* SpriteCache::Load(std::string_view path, bool trim) {
   if (path.empty()) return nullptr;
   std::string key(path);
+  if (trim) key += kTrimmedKey;
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.get();
   if (!slices_loaded_) LoadSlices();
-  if (auto kept = encoded_.find(key); kept != encoded_.end()) {
+  if (auto kept = encoded_.find(std::string(path)); kept != encoded_.end()) {
     // Made from bytes once, and dropped since: decoded again.
-    if (SDL_Surface* surface = Decode(kept->second.bytes, kept->second.type)) return Add(key, surface);
+    if (SDL_Surface* surface = Decode(kept->second.bytes, kept->second.type)) return Add(key, surface, trim);
     sprites_[key] = nullptr;
     return nullptr;
   }
   SDL_Surface* surface = IMG_Load(FileOf(path).c_str());
   if (!surface) {
-    Log::Error("Sprites", "picture '{}' is missing or broken: {}", key, IMG_GetError());
+    Log::Error("Sprites", "picture '{}' is missing or broken: {}", path, IMG_GetError());
     sprites_[key] = nullptr;
     return nullptr;
   }
-  return Add(key, surface);
+  return Add(key, surface, trim);
 }
 
 const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -194,7 +225,7 @@ SpriteCache::Page& SpriteCache::Place(int width, int height, int& x, int& y) {
   return page;
 }
 
-const Sprite* SpriteCache::Add(const std::string& key, void* raw) {
+const Sprite* SpriteCache::Add(const std::string& key, void* raw, bool trim) {
   SDL_Surface* loaded = static_cast<SDL_Surface*>(raw);
   SDL_Surface* rgba = loaded;
   if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
@@ -212,27 +243,33 @@ const Sprite* SpriteCache::Add(const std::string& key, void* raw) {
     sprite->border = slice->second;
     sprite->sliced = true;
   }
-  if (rgba->w > kOwnTexture || rgba->h > kOwnTexture) {
+  // What is uploaded: the whole picture, or its content.
+  const SDL_Rect part = trim ? Content(*rgba) : SDL_Rect{0, 0, rgba->w, rgba->h};
+  sprite->content = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                     static_cast<float>(part.h)};
+  const void* pixels = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(part.y) * rgba->pitch +
+                       static_cast<size_t>(part.x) * 4;
+  if (part.w > kOwnTexture || part.h > kOwnTexture) {
     // A border of one clear texel on every side: the software renderer may
     // sample a texel past the edge of a quad that reaches the screen's edge.
-    int width = rgba->w + 2, height = rgba->h + 2;
+    int width = part.w + 2, height = part.h + 2;
     Texture& texture = renderer_.CreateTexture(width, height);
     renderer_.FillTexture(texture, 0, 0, width, 1, 0);
     renderer_.FillTexture(texture, 0, height - 1, width, 1, 0);
     renderer_.FillTexture(texture, 0, 1, 1, height - 2, 0);
     renderer_.FillTexture(texture, width - 1, 1, 1, height - 2, 0);
-    renderer_.UpdateTexture(texture, 1, 1, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
+    renderer_.UpdateTexture(texture, 1, 1, part.w, part.h, pixels, rgba->pitch);
     own_textures_.push_back(&texture);
     sprite->texture = &texture;
-    sprite->uv = {1.0f / width, 1.0f / height, static_cast<float>(rgba->w) / width,
-                  static_cast<float>(rgba->h) / height};
+    sprite->uv = {1.0f / width, 1.0f / height, static_cast<float>(part.w) / width,
+                  static_cast<float>(part.h) / height};
   } else {
     int x = 0, y = 0;
-    Page& page = Place(rgba->w, rgba->h, x, y);
-    renderer_.UpdateTexture(*page.texture, x, y, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
+    Page& page = Place(part.w, part.h, x, y);
+    renderer_.UpdateTexture(*page.texture, x, y, part.w, part.h, pixels, rgba->pitch);
     sprite->texture = page.texture;
     float inv = 1.0f / kPageSize;
-    sprite->uv = {x * inv, y * inv, rgba->w * inv, rgba->h * inv};
+    sprite->uv = {x * inv, y * inv, part.w * inv, part.h * inv};
   }
   SDL_FreeSurface(rgba);
   const Sprite* result = sprite.get();

@@ -24,6 +24,9 @@ struct Sprite {
   Vec2 size;    // pixels
   Rect border;  // nine-slice insets in pixels: x left, y top, width right, height bottom
   bool sliced = false;
+  // The part of the picture that `uv` shows, in pixels, y down: the whole
+  // picture, but for a trimmed one (GetTrimmed).
+  Rect content;
 };
 
 class SpriteCache {
@@ -33,6 +36,10 @@ class SpriteCache {
 
   // The picture, or nullptr when the file is missing or broken (logged once).
   const Sprite* Get(std::string_view path);
+  // The same picture without its clear margins, for a drawer that places
+  // `content` inside `size` itself; drawn so, it looks the same and takes
+  // less room. Cached apart from Get's.
+  const Sprite* GetTrimmed(std::string_view path);
   // Whether the picture's file exists, without loading it.
   static bool Exists(std::string_view path);
   // A picture from encoded bytes (PNG or JPEG), under a name of the caller's.
@@ -50,7 +57,8 @@ class SpriteCache {
     std::vector<uint8_t> bytes;
     const char* type;
   };
-  const Sprite* Add(const std::string& key, void* surface);
+  const Sprite* Load(std::string_view path, bool trim);
+  const Sprite* Add(const std::string& key, void* surface, bool trim = false);
   // A place for a picture of this size on a page, a new one when none has room.
   Page& Place(int width, int height, int& x, int& y);
   void LoadSlices();

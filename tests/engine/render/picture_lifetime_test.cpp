@@ -1,7 +1,8 @@
 // Pictures live as long as the scenes that draw them: a scene change frees
 // them with their atlas pages and textures, and the next draw reads them
-// again, from their file or from the bytes they were made from. The atlas
-// packs pictures of mixed heights into one page.
+// again, from their file or from the bytes they were made from. A trimmed
+// picture keeps only its content. The atlas packs pictures of mixed heights
+// into one page.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -46,6 +47,7 @@ struct PictureLifetime : ::testing::Test {
     WritePicture(folder / "pics/wide.png", 1100, 8,
                  kRed);  // past an atlas picture's size: a texture of its own
     WritePicture(folder / "blue.png", 16, 16, kBlue);
+    std::filesystem::copy_file(QC_TEST_ASSETS "/ui/corner_mark_8x8.png", folder / "pics/mark.png");
     // For packing: every fourth picture tall.
     WritePicture(folder / "pack/tall.png", 300, 400, kRed);
     WritePicture(folder / "pack/short.png", 300, 90, kRed);
@@ -110,6 +112,20 @@ TEST_F(PictureLifetime, ASceneChangeFreesPicturesAndTheyDrawAgainAfterwards) {
   EXPECT_EQ(At({-2, 0}), kRed) << "read again from its file";
   EXPECT_EQ(At({2, 0}), kBlue) << "decoded again from the bytes it was made from";
   EXPECT_EQ(At({0, 0}), kBackground);
+}
+
+TEST_F(PictureLifetime, ATrimmedPictureKeepsItsContentWithOneClearTexelAround) {
+  // 8x8, clear but for a 2x2 mark at columns 5-6, rows 1-2.
+  const Sprite* whole = Sprites().Get("pics/mark");
+  const Sprite* trimmed = Sprites().GetTrimmed("pics/mark");
+  ASSERT_NE(whole, nullptr);
+  ASSERT_NE(trimmed, nullptr);
+  EXPECT_NE(whole, trimmed);
+  EXPECT_EQ(whole->content, (Rect{0, 0, 8, 8}));
+  EXPECT_EQ(trimmed->size, (Vec2{8, 8})) << "placed on the whole picture's canvas";
+  EXPECT_EQ(trimmed->content, (Rect{4, 0, 4, 4}));
+  EXPECT_FLOAT_EQ(trimmed->uv.width * trimmed->texture->Width(), 4);
+  EXPECT_FLOAT_EQ(trimmed->uv.height * trimmed->texture->Height(), 4);
 }
 
 TEST_F(PictureLifetime, PicturesOfMixedHeightsShareOnePage) {
