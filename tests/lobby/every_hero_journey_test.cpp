@@ -148,9 +148,9 @@ constexpr float kDropPastFeet = 0.3f;
 // A shot across the gap reaches the caster this long after it leaves (its
 // flight and a few frames).
 constexpr double kShotLands = 0.6;
-// How far a blast throws a hero standing within its reach, and how far a
-// hook drags one at least.
-constexpr float kThrownAtLeast = 0.2f, kThrownAtMost = 5, kDraggedAtLeast = 0.5f;
+// How far a blast throws a hero standing within its reach at least (and it
+// throws it no farther than it reaches), and how far a hook drags one.
+constexpr float kThrownAtLeast = 0.2f, kDraggedAtLeast = 0.5f;
 
 std::string Tail(const std::filesystem::path& file) {
   std::string text = testing_support::ScratchFolder::Read(file);
@@ -400,7 +400,11 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
       Run(caster, command);
       if (cast.does == Does::Ram) Run(caster, fmt::format("key {} down", side > 0 ? "Right" : "Left"));
       const Json shown = Answer(victim, watch);
-      if (cast.seen == Seen::Companion) CompanionStands(shown, cast.pose, side);
+      if (cast.seen == Seen::Companion) {
+        CompanionStands(shown, cast.pose, side);
+        // A turret fires as its snapshots come: its shells fly here too.
+        if (std::string_view(cast.pose) == "turret") Run(victim, "world bullets 1 4");
+      }
 
       // The server's judgement, as the victim's screen shows it.
       switch (cast.does) {
@@ -415,7 +419,9 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
         case Does::Ram:
           Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
           Run(caster, fmt::format("key {} up", side > 0 ? "Right" : "Left"));
-          Run(caster, "wait 5");
+          // The flight over, however long a busy machine made it: every
+          // control back, its cooldown run out.
+          Run(caster, "world pad-ready 15");
           break;
         case Does::Stun:
           Run(victim, "world state local 5 3");
@@ -428,13 +434,13 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
           const float stood = Hero(before, true)["x"].get<float>();
           ASSERT_LT(std::abs(stood - Hero(before, false)["x"].get<float>()), cast.reach);
           Run(victim, fmt::format("world local-within {} {} 3", stood + side * kThrownAtLeast,
-                                  stood + side * kThrownAtMost));
+                                  stood + side * cast.reach));
           Run(victim, "world standing 5");
           const float thrown = (X(victim) - stood) * side;
           std::cout << fmt::format("[ every hero ] the blast threw {} {:.2f} units", victim.id, thrown)
                     << std::endl;
           EXPECT_GE(thrown, kThrownAtLeast) << "the blast did not throw " << victim.id << " away from her";
-          EXPECT_LE(thrown, kThrownAtMost) << "the blast threw " << victim.id << " too far";
+          EXPECT_LE(thrown, cast.reach) << "the blast threw " << victim.id << " beyond its reach";
           break;
         }
         case Does::Hook: {
