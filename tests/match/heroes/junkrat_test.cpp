@@ -243,7 +243,7 @@ TEST_F(Junkrat, TheTurretStandsAheadTicksTwentyTimesAndSendsEachShotAtOnce) {
   ASSERT_EQ(turret.size(), 1U);
   engine::Vec2 feet = junkrat->Transform().WorldPosition();
   EXPECT_NEAR(turret[0]->WorldPosition().x, feet.x + 1, 1e-3);  // a unit ahead
-  ASSERT_EQ(junkrat->Companions().size(), 1U);  // his, as the match tells
+  ASSERT_EQ(junkrat->Companions().size(), 1U);                  // his, as the match tells
   EXPECT_EQ(junkrat->Companions()[0]->Kind(), "turret");
   Seconds(0.56);
   ASSERT_EQ(turret_shots.size(), 1U);
