@@ -148,6 +148,8 @@ constexpr float kDropPastFeet = 0.3f;
 // A shot across the gap reaches the caster this long after it leaves (its
 // flight and a few frames).
 constexpr double kShotLands = 0.6;
+// The longest a cast holds the caster's controls, and then some.
+constexpr double kControlBack = 8;
 // How far a blast throws a hero standing within its reach at least (and it
 // throws it no farther than it reaches), and how far a hook drags one.
 constexpr float kThrownAtLeast = 0.2f, kDraggedAtLeast = 0.5f;
@@ -395,7 +397,9 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
         case Seen::Companion: watch = fmt::format("world companion {} remote 4", cast.pose); break;
         case Seen::Pose: watch = fmt::format("world pose remote {} 4", cast.pose); break;
       }
-      const std::string command = fmt::format("world cast {} {} {}", cast.cast, dx, dy);
+      // The caster's control may still be held by its last cast, on a clock
+      // that a busy machine slows: it is waited for.
+      const std::string command = fmt::format("world cast {} {} {} {}", cast.cast, dx, dy, kControlBack);
       victim.driver->Send(watch);
       Run(caster, command);
       if (cast.does == Does::Ram) Run(caster, fmt::format("key {} down", side > 0 ? "Right" : "Left"));
@@ -417,8 +421,11 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
           }
           break;
         case Does::Ram:
-          Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
+          // The key goes up as she flies over the victim's feet, so that
+          // she comes down there and not past the box beyond.
+          Run(caster, fmt::format("world local-past {} 5", victim_feet));
           Run(caster, fmt::format("key {} up", side > 0 ? "Right" : "Left"));
+          Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
           // The flight over, however long a busy machine made it: every
           // control back, its cooldown run out.
           Run(caster, "world pad-ready 15");

@@ -343,18 +343,19 @@ Ravok::Controller::InputPlayerCtrl& PadFor(const std::string& what) {
 // A stick pushed along (DX, DY) for a moment and let go, as a thumb casts:
 // the attack stick fires, a skill stick aims (its mark shows) and casts.
 Json Cast(const std::vector<std::string>& words, const std::function<void()>& step) {
-  if (words.size() < 5) throw Failure("world cast shot|a|b DX DY");
+  if (words.size() < 5) throw Failure("world cast shot|a|b DX DY [SECONDS]");
   const std::string& what = words[2];
   const engine::Vec2 aim{static_cast<float>(NumberAt(words, 3)), static_cast<float>(NumberAt(words, 4))};
   // A control that is off for a moment (a landing, a cast handing the
-  // controls back) is waited for, a second at most.
-  constexpr int kWaitFrames = 60;
+  // controls back, a cooldown running out) is waited for, a second unless
+  // the command says how long.
+  const int wait_frames = static_cast<int>((words.size() > 5 ? SecondsAt(words, 5) : 1.0) / kFrame);
   for (int frame = 0;; ++frame) {
     try {
       PadFor(what);
       break;
     } catch (const Failure&) {
-      if (frame >= kWaitFrames) throw;
+      if (frame >= wait_frames) throw;
     }
     step();
   }

@@ -71,11 +71,11 @@
 //   world entities N [SECONDS]  ... until the world holds exactly N
 //                               entities, heroes included
 //   world entities-above N [SECONDS]  ... until it holds more than N
-//   world cast shot|a|b DX DY   pushes the attack stick or a skill stick
-//                               along (DX, DY) for 0.2 s and lets it go;
-//                               fails when that control does not react
-//                               within a second (off, in the air, cooling
-//                               down); its answer's "pressed_at" is when
+//   world cast shot|a|b DX DY [SECONDS]  pushes the attack stick or a
+//                               skill stick along (DX, DY) for 0.2 s and
+//                               lets it go; fails when that control does
+//                               not react within SECONDS (1: off, in the
+//                               air, cooling down); its answer's "pressed_at" is when
 //                               the stick was pushed
 //   world walk-to X [SECONDS]   holds the arrow key toward x = X, jumping
 //                               over gaps and what stops it, until the local
