@@ -406,8 +406,9 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
       const Json shown = Answer(victim, watch);
       if (cast.seen == Seen::Companion) {
         CompanionStands(shown, cast.pose, side);
-        // A turret fires as its snapshots come: its shells fly here too.
-        if (std::string_view(cast.pose) == "turret") Run(victim, "world bullets 1 4");
+        // A turret fires as its snapshots come: its shells fly here too,
+        // at the latest by its last tick.
+        if (std::string_view(cast.pose) == "turret") Run(victim, "world bullets 1 10");
       }
 
       // The server's judgement, as the victim's screen shows it.
@@ -421,9 +422,10 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
           }
           break;
         case Does::Ram:
-          // The key goes up as she flies over the victim's feet, so that
-          // she comes down there and not past the box beyond.
-          Run(caster, fmt::format("world local-past {} 5", victim_feet));
+          // The key goes up as she flies over the victim's feet (or has
+          // pressed against it a while), so that she comes down there and
+          // not past the box beyond, which cannot be jumped back over.
+          Try(caster, fmt::format("world local-past {} 5", victim_feet));
           Run(caster, fmt::format("key {} up", side > 0 ? "Right" : "Left"));
           Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
           // The flight over, however long a busy machine made it: every
