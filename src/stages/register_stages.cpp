@@ -1,6 +1,8 @@
 #include "stages/register_stages.h"
 
 #include "engine/scene/component_registry.h"
+#include "stages/annex/annex_entities_mgr.h"
+#include "stages/annex/ui_in_game_mgr.h"
 #include "stages/tutorial/quick_chat_tutorial.h"
 #include "stages/tutorial/ui_tutorial.h"
 
@@ -9,6 +11,8 @@ namespace stages {
 void RegisterStages(engine::ComponentRegistry& registry) {
   registry.Add<Ravok::UI::UITutorial>();
   registry.Add<Ravok::UI::QuickChatTutorial>();
+  registry.Add<Ravok::Controller::AnnexEntitiesMgr>();
+  registry.Add<Ravok::Controller::UIInGameMgr>();
 }
 
 }  // namespace stages

@@ -1,7 +1,6 @@
 #include "match/hud/show_damage_controller.h"
 
-#include <algorithm>
-
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/clock.h"
@@ -29,7 +28,7 @@ void ShowDamageController::Awake() {
   for (int i = 0; i < kCopies; ++i) {
     engine::Node& copy = engine::LayoutLoader::Clone(*_prfDamage, GetNode());
     copy.SetActive(false);
-    _queueDamage.emplace_back(copy.GetComponent<engine::Label>());
+    _queueDamage.emplace_back(&copy);
   }
 }
 
@@ -44,11 +43,12 @@ engine::Vec2 ShowDamageController::CanvasPoint(engine::Vec2 world) const {
 
 void ShowDamageController::ShowDamage(float position_x, float position_y, bool ally, float dame) {
   if (_queueDamage.empty()) return;
-  engine::Handle<engine::Label> label = _queueDamage.front();
+  engine::Handle<engine::Node> node = _queueDamage.front();
   _queueDamage.pop_front();
+  auto* label = node ? node->GetComponentInChildren<engine::Label>(true) : nullptr;
   if (!label) return;
   const float spread = engine::RandomSource::Game().Range(-kSpread, kSpread);
-  label->GetNode().SetAnchoredPosition(CanvasPoint({position_x + spread, position_y}));
+  node->SetAnchoredPosition(CanvasPoint({position_x + spread, position_y}));
   const HudRules::DamageLook look = HudRules::DamageText(ally, dame);
   label->SetText(look.text);
   switch (look.tint) {
@@ -56,28 +56,26 @@ void ShowDamageController::ShowDamage(float position_x, float position_y, bool a
     case HudRules::DamageLook::Tint::Green: label->SetColor(kGreen); break;
     case HudRules::DamageLook::Tint::Red: label->SetColor(kRed); break;
   }
-  label->GetNode().SetActive(true);
-  label->GetNode().SetAsLastSibling();
-  shown_.push_back({label, 0});
+  node->SetActive(true);
+  node->SetAsLastSibling();
+  if (auto* animator = node->GetComponent<engine::Animator>()) animator->SetTrigger("showdamage");
+  shown_.push_back({node, 0});
 }
 
 void ShowDamageController::Update() {
   const float step = engine::Clock::Current().DeltaTime();
   for (auto it = shown_.begin(); it != shown_.end();) {
     it->age += step;
-    if (!it->label) {
+    if (!it->node) {
       it = shown_.erase(it);
       continue;
     }
-    engine::Node& node = it->label->GetNode();
     if (it->age >= kShowSeconds) {
-      node.SetActive(false);
-      _queueDamage.push_back(it->label);
+      it->node->SetActive(false);
+      _queueDamage.push_back(it->node);
       it = shown_.erase(it);
       continue;
     }
-    node.SetAnchoredPosition(node.AnchoredPosition() + engine::Vec2{0, kRisePerSecond * step});
-    it->label->SetAlpha(std::min(1.0F, 2 * (kShowSeconds - it->age) / kShowSeconds));
     ++it;
   }
 }

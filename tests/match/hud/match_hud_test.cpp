@@ -146,21 +146,41 @@ TEST_F(MatchHud, CapturesNameThePlayerInTheSidesColourAndResortTheCards) {
   EXPECT_EQ(hud->CardOrder(), (std::vector<std::int32_t>{5, 2, 7}));
   EXPECT_EQ(hud->Card(5)->FlagText(), "2");
 
+  Seconds(3.5);
+  EXPECT_FALSE(hud->BannerShown()) << "a capture's banner goes after three seconds";
+
   capture.ActorNr = 7;
   capture.Nickname = "Bramble";
   capture.State = 1;
   hud->UpdateCaptureFlag(capture);
   EXPECT_EQ(hud->BannerText(), "Flag is being taken <color=#F10300>Bramble</color>");
+  Seconds(8);
+  EXPECT_TRUE(hud->BannerShown()) << "up for as long as the capture lasts";
   capture.State = 2;
   hud->UpdateCaptureFlag(capture);
   EXPECT_FALSE(hud->BannerShown());
+}
 
-  // "Flag Appears" is a glance, gone well before the flag unlocks.
+TEST_F(MatchHud, TheBannerFollowsShowForANewFlagAndTheServersNotice) {
+  Start();
+  GAM26_Push broken;
+  broken.State = 2;
+  hud->UpdateCaptureFlag(broken);  // while down: used up, it must not take a later banner down
   hud->ShowWarningFlagAppear();
   EXPECT_EQ(hud->BannerText(), "Flag Appears");
-  Seconds(2);
+  Seconds(4.8);
   EXPECT_TRUE(hud->BannerShown());
-  Seconds(1);
+  Seconds(0.4);
+  EXPECT_FALSE(hud->BannerShown());
+
+  GAM26_Push notice;
+  notice.State = 4;
+  notice.Nickname = "<b>Last flag!</b>";
+  hud->UpdateCaptureFlag(notice);
+  EXPECT_EQ(hud->BannerText(), "<b>Last flag!</b>") << "the server's markup stays";
+  Seconds(4.8);
+  EXPECT_TRUE(hud->BannerShown());
+  Seconds(0.4);
   EXPECT_FALSE(hud->BannerShown());
 }
 
@@ -179,8 +199,9 @@ TEST_F(MatchHud, KillNoticesShowOneAtATimeInArrivalOrder) {
   hud->ShowKillNoty(Kill(2, 7, 0), false);
   hud->ShowKillNoty(Kill(7, 5, 2), false);
   hud->ShowKillNoty(Kill(42, 2, 1), false);
-  Frames(1);
+  Seconds(0.15);  // the feed's idle clip asks for the next notice
   KillNotyAnimation& feed = hud->KillFeed();
+  EXPECT_TRUE(feed.Showing());
   EXPECT_EQ(feed.Waiting(), 2U);
   EXPECT_EQ(Shown("txtKiller"), "Pip");
   EXPECT_EQ(Shown("txtBeKiller"), "Bramble");
