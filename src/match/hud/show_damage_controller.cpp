@@ -1,5 +1,7 @@
 #include "match/hud/show_damage_controller.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/binder.h"
@@ -17,7 +19,8 @@ namespace {
 const engine::Color kGray{0.77F, 0.73F, 0.73F, 1};
 const engine::Color kRed{0.71F, 0.2F, 0.2F, 1};
 const engine::Color kGreen{0.25F, 0.78F, 0.23F, 1};
-constexpr float kSpread = 0.5F;  // world units either side
+constexpr float kSpread = 0.5F;      // world units either side
+constexpr float kFootMargin = 24.0F;  // design pixels between a number and the screen's foot
 
 }  // namespace
 
@@ -48,7 +51,12 @@ void ShowDamageController::ShowDamage(float position_x, float position_y, bool a
   auto* label = node ? node->GetComponentInChildren<engine::Label>(true) : nullptr;
   if (!label) return;
   const float spread = engine::RandomSource::Game().Range(-kSpread, kSpread);
-  node->SetAnchoredPosition(CanvasPoint({position_x + spread, position_y}));
+  // A hero below the screen's foot (one that fell off the map) has its
+  // number at the foot, whole, rather than cut by the screen's edge.
+  engine::Vec2 at = CanvasPoint({position_x + spread, position_y});
+  const float foot = -GetNode().LocalRect().height / 2 + node->LocalRect().height / 2 + kFootMargin;
+  at.y = std::max(at.y, foot);
+  node->SetAnchoredPosition(at);
   const HudRules::DamageLook look = HudRules::DamageText(ally, dame);
   label->SetText(look.text);
   switch (look.tint) {

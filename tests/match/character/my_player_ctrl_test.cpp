@@ -393,6 +393,7 @@ TEST_F(LocalPlayer, OfflineTheHitRelayDamagesAndHealsWithoutACapAndNothingIsSent
   relay->TakeDame(1000);
   EXPECT_EQ(hero_->MyState, STATE::DEAD);
   EXPECT_FLOAT_EQ(hero_->HealthBar()->Size().x, 0);
+  EXPECT_FALSE(hero_->HealthBar()->GetNode().ActiveSelf()) << "a bar of no width is not drawn full";
   relay->TakeDame(-50);
   EXPECT_LE(hero_->CurrentHP(), 0) << "no heal after death";
   hero_->OnMoveRight();
