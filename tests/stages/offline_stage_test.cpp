@@ -37,14 +37,17 @@ class OfflineStageScreen : public testing_support::ShellFixture {
     }
     OpenShell();
     pad = &engine::LayoutLoader::Global().Instantiate("ui/match/pad.xml", Screen());
-    hud = engine::LayoutLoader::Global().Instantiate("ui/stage/stage_hud.xml", Screen()).GetComponent<UIInGameMgr>();
+    hud = engine::LayoutLoader::Global()
+              .Instantiate("ui/stage/stage_hud.xml", Screen())
+              .GetComponent<UIInGameMgr>();
     stage = &Screen().AddChild("Stage").AddComponent<AnnexEntitiesMgr>();
     Frames(1);
   }
   // The texts of the damage numbers on show.
   std::vector<std::string> Numbers() {
     std::vector<std::string> texts;
-    for (auto* label : hud->GetNode().FindDescendant("damageNumbers")->GetComponentsInChildren<engine::Label>())
+    for (auto* label :
+         hud->GetNode().FindDescendant("damageNumbers")->GetComponentsInChildren<engine::Label>())
       texts.push_back(label->Text());
     return texts;
   }

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/rig_loader.h"
 #include "engine/anim/skeleton_graphic.h"
-#include "engine/anim/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"

@@ -2,8 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/binder.h"
-#include "engine/services/log.h"
 #include "engine/scene/node.h"
+#include "engine/services/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/data/config_loader.h"

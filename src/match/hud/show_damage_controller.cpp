@@ -19,7 +19,7 @@ namespace {
 const engine::Color kGray{0.77F, 0.73F, 0.73F, 1};
 const engine::Color kRed{0.71F, 0.2F, 0.2F, 1};
 const engine::Color kGreen{0.25F, 0.78F, 0.23F, 1};
-constexpr float kSpread = 0.5F;      // world units either side
+constexpr float kSpread = 0.5F;       // world units either side
 constexpr float kFootMargin = 24.0F;  // design pixels between a number and the screen's foot
 
 }  // namespace

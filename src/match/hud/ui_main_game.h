@@ -39,7 +39,7 @@ class ShowDamageController;
 class UIMainGame : public engine::Component {
  public:
   QC_COMPONENT(UIMainGame)
-  static constexpr double kIdleClock = -99;           // seconds: before the match starts
+  static constexpr double kIdleClock = -99;  // seconds: before the match starts
   // "Flag Appears" and the server's notices stay up this long, seconds.
   static constexpr double kBannerSeconds = 5;
   static constexpr double kTitleSeconds = 2;  // the title before the result screen

@@ -35,7 +35,9 @@ class StageStandIn : public engine::Component,
     float dame;
   };
   void ShowDefeat() override { ++defeats; }
-  void ToastDame(engine::Vec2 position, bool ally, float dame) override { toasts.push_back({position, ally, dame}); }
+  void ToastDame(engine::Vec2 position, bool ally, float dame) override {
+    toasts.push_back({position, ally, dame});
+  }
   void Claim() {
     OfflineStage::Slot().Claim(*this);
     OfflineHud::Slot().Claim(*this);

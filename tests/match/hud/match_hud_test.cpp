@@ -229,9 +229,11 @@ TEST_F(MatchHud, DamageNumbersStandOverTheirHeroWholeOnScreenAndComeBackAfterTwo
   EXPECT_GT(above, 0) << "over the middle of the screen, where the hero is";
   hud->ShowDamage(0, -12, false, -30);  // a hero that fell off the map
   engine::Node& fallen = *shown()[1]->GetNode().Parent();
-  EXPECT_GE(fallen.AnchoredPosition().y - fallen.LocalRect().height / 2, -half_height) << "not cut at the foot";
+  EXPECT_GE(fallen.AnchoredPosition().y - fallen.LocalRect().height / 2, -half_height)
+      << "not cut at the foot";
   for (int i = 0; i < ShowDamageController::kCopies; ++i) hud->ShowDamage(0, 0, false, -1);
-  EXPECT_EQ(static_cast<int>(shown().size()), ShowDamageController::kCopies) << "a burst past the copies is dropped";
+  EXPECT_EQ(static_cast<int>(shown().size()), ShowDamageController::kCopies)
+      << "a burst past the copies is dropped";
   Seconds(ShowDamageController::kShowSeconds + 0.1);
   EXPECT_TRUE(shown().empty());
   hud->ShowDamage(0, 0, true, 15);

@@ -41,7 +41,8 @@ class DigitToastInPool : public testing_support::MatchFixture {
           <component type="BaseObject" key="22"/>
           <node name="digits"><sprite name="a" size="1 1"/><sprite name="b" size="1 1"/><sprite name="c" size="1 1"/><sprite name="e" size="1 1"/></node>
           <component type="Animator" file="anims/toast.xml"/>
-          <component type="ToastDamageView" numbers=")" + digits.substr(1) + R"("/>
+          <component type="ToastDamageView" numbers=")" +
+                                          digits.substr(1) + R"("/>
         </node>
       </node>
     </node>)");
