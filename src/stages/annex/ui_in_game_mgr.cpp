@@ -1,5 +1,6 @@
 #include "stages/annex/ui_in_game_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/skeleton_graphic.h"
@@ -11,6 +12,11 @@
 #include "match/world/general_pools.h"
 
 namespace Ravok::Controller {
+namespace {
+
+constexpr float kLargestLoss = 1e6F;
+
+}  // namespace
 
 framework::InstanceSlot<UIInGameMgr>& UIInGameMgr::Slot() {
   static framework::InstanceSlot<UIInGameMgr> slot;
@@ -33,12 +39,14 @@ void UIInGameMgr::OnDestroy() {
 }
 
 void UIInGameMgr::ToastDame(engine::Vec2 position, bool ally, float dame) {
+  if (!std::isfinite(dame)) return;  // nothing a player could read
   if (!ally && dame < 0) {
     GeneralPools* pool = GeneralPools::Instance();
     if (engine::Node* made = pool ? pool->GetObject(EnumDefine::ObjectName::TOAST_DAMAGE) : nullptr) {
       if (auto* toast = made->GetComponent<ToastDamageView>()) {
         made->SetWorldPosition(position);
-        toast->ToastDamage(static_cast<std::int32_t>(std::lround(-dame)));
+        // Hit points are 16-bit numbers; the clamp keeps the rounding defined.
+        toast->ToastDamage(static_cast<std::int32_t>(std::lround(std::min(-dame, kLargestLoss))));
         return;
       }
       pool->TakeOffToPool(*made);
