@@ -32,8 +32,9 @@ void DrawQuadsByCopy(SDL_Renderer* renderer, const DrawList::Batch& batch, SDL_T
     bool aligned = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x;
     if (!aligned) {
       static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-      SDL_RenderGeometryRaw(renderer, texture, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->r),
-                            sizeof(Vertex), &v->u, sizeof(Vertex), 4, kQuad, 6, sizeof(int));
+      SDL_RenderGeometryRaw(renderer, texture, &v->x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
+                            4, kQuad, 6, sizeof(int));
       continue;
     }
     float left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
@@ -112,9 +113,10 @@ struct Renderer::Native {
         DrawQuadsByCopy(renderer, batch, native, native == white);
       } else {
         const Vertex* v = batch.vertices.data();
-        SDL_RenderGeometryRaw(renderer, native, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->r),
-                              sizeof(Vertex), &v->u, sizeof(Vertex), static_cast<int>(batch.vertices.size()),
-                              batch.indices.data(), static_cast<int>(batch.indices.size()), sizeof(int));
+        SDL_RenderGeometryRaw(renderer, native, &v->x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u,
+                              sizeof(Vertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
       }
       if (batch.opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     }
