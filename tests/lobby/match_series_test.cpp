@@ -2,10 +2,11 @@
 // game holds (nodes, components, routines, listeners, match worlds, memory)
 // is read with the driver's `counts`, and none of it may grow from one match
 // to the next. The server's matches are short (a quick fill, a short
-// preparation, a 10 s limit), so a match costs seconds. QC_MATCH_SERIES gives
-// the number of matches: the test `match_series` plays 3 in the optimised
-// build; QC_MATCH_SERIES=50 plays the long series by hand. Without it the test
-// is skipped, so the sharded runs of this binary leave it out.
+// preparation, a 10 s limit) and the frames small, so a match costs seconds.
+// QC_MATCH_SERIES gives the number of matches: the test `match_series` plays
+// 3 in the optimised build; QC_MATCH_SERIES=50 plays the long series by hand.
+// Without it the test is skipped, so the sharded runs of this binary leave it
+// out.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -55,7 +56,7 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
   if (Matches() == 0) GTEST_SKIP() << "QC_MATCH_SERIES=N plays N matches in a row";
   testing_support::ScratchFolder folder;
   DriverProcess game({"--local-server", "--server-match-seconds", "10", "--server-fill-seconds", "1",
-                      "--server-prepare-seconds", "3", "--size", "1280x720", "--scene", "Lobby",
+                      "--server-prepare-seconds", "3", "--size", "640x360", "--scene", "Lobby",
                       "--new-account", "--nickname", "Alder", "--profile", (folder / "profile").string()},
                      std::filesystem::path(QC_SHOTS) / "match_series");
   ASSERT_TRUE(game.Running());
@@ -91,16 +92,15 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
       else
         grown_tops = Added(first_tops, deep["tops"]);
     }
-    Json shown = counts;
-    shown.erase("tops");
-    std::printf("after match %d: %s\n", match, shown.dump().c_str());
+    after.back().erase("tops");
+    std::printf("after match %d: %s\n", match, after.back().dump().c_str());
   }
   EXPECT_EQ(game.Finish(), 0) << testing_support::ScratchFolder::Read(game.Log());
 
-  // The first match warms what is loaded once (the match scene's pieces,
-  // pools, the empty canvas a later scene's shell leaves in its scene); from
-  // then on every book stands still. The first deep reading that grew names
-  // the nodes that were added.
+  // The first match warms what is made once (the empty canvas that the
+  // lobby's own shell leaves in its scene when the first shell serves);
+  // from then on every book stands still. The first deep reading that grew
+  // names the nodes that were added.
   const Json& settled = after.front();
   for (std::size_t match = 1; match < after.size(); ++match)
     for (const char* book : kBooks)
