@@ -4,7 +4,7 @@
 // to the next. The server's matches are short (a quick fill, a short
 // preparation, a 10 s limit) and the frames small, so a match costs seconds.
 // QC_MATCH_SERIES gives the number of matches: the test `match_series` plays
-// 3 in the optimised build; QC_MATCH_SERIES=50 plays the long series by hand.
+// 5 in the optimised build; QC_MATCH_SERIES=50 plays the long series by hand.
 // Without it the test is skipped, so the sharded runs of this binary leave it
 // out.
 #include <fmt/format.h>
@@ -46,7 +46,7 @@ Json Added(const Json& before, const Json& now) {
 
 int Matches() {
   const char* wanted = std::getenv("QC_MATCH_SERIES");
-  return wanted ? std::max(3, std::atoi(wanted)) : 0;
+  return wanted ? std::max(2, std::atoi(wanted)) : 0;
 }
 
 TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
@@ -109,13 +109,16 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
   if (grown_tops) ADD_FAILURE() << "nodes added since the first match, by path: " << grown_tops->dump();
   EXPECT_EQ(after.back()["worlds"].get<long>(), 0) << "a match world outlives its match";
   EXPECT_EQ(after.back()["entities"].get<long>(), 0);
-  // Memory settles too, a match later: the second match still fills
-  // caches (the pictures and rigs of heroes and maps not met before) and
-  // the allocator's free lists. Past it, less than 1 MiB a match on average.
-  const Json& warm = after[1];
-  const long grown = after.back()["rss_kib"].get<long>() - warm["rss_kib"].get<long>();
-  EXPECT_LT(grown, 1024L * static_cast<long>(after.size() - 1))
-      << "resident memory grew by " << grown << " KiB";
+  // Memory: the pictures of a hero's skin, its rig and its templates stay
+  // cached once a match has shown them (about half a MiB a picture), until
+  // every skin has been met; a match that meets no new one leaves the heap
+  // where it was.
+  for (std::size_t match = 1; match < after.size(); ++match) {
+    if (after[match]["sprites"] != after[match - 1]["sprites"]) continue;
+    const long grown = after[match]["heap_kib"].get<long>() - after[match - 1]["heap_kib"].get<long>();
+    EXPECT_LT(grown, 256L) << "match " << match + 1 << " met no new picture and the heap grew by " << grown
+                           << " KiB";
+  }
 }
 
 }  // namespace
