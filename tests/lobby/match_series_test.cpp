@@ -1,10 +1,12 @@
 // Many matches in a row in one game: after each, back in the lobby, what the
 // game holds (nodes, components, routines, listeners, match worlds, memory)
 // is read with the driver's `counts`, and none of it may grow from one match
-// to the next. QC_MATCH_SERIES gives the number of matches: the test
-// `match_series` plays 3 (a few minutes: it runs in the optimised build
-// only); QC_MATCH_SERIES=50 plays the long series by hand. Without it the
-// test is skipped, so the sharded runs of this binary leave it out.
+// to the next. The server's matches are short (a quick fill, a short
+// preparation, a 10 s limit) and the frames small, so a match costs seconds.
+// QC_MATCH_SERIES gives the number of matches: the test `match_series` plays
+// 5 in the optimised build; QC_MATCH_SERIES=50 plays the long series by hand.
+// Without it the test is skipped, so the sharded runs of this binary leave it
+// out.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +30,23 @@ using Json = nlohmann::json;
 constexpr const char* kBooks[] = {"nodes",     "scene_nodes",      "components", "enabled", "routines",
                                   "listeners", "network_handlers", "requests",   "worlds"};
 
+// Deep enough for `counts` to name every node by its own path.
+constexpr int kEveryLevel = 40;
+
+// What `now` books above `before`, by scene and path.
+Json Added(const Json& before, const Json& now) {
+  Json added = Json::object();
+  for (const auto& [scene, paths] : now.items())
+    for (const auto& [path, nodes] : paths.items()) {
+      const long was = before.contains(scene) ? before[scene].value(path, 0L) : 0L;
+      if (nodes.get<long>() > was) added[scene + ":" + path] = nodes.get<long>() - was;
+    }
+  return added;
+}
+
 int Matches() {
   const char* wanted = std::getenv("QC_MATCH_SERIES");
-  return wanted ? std::max(3, std::atoi(wanted)) : 0;
+  return wanted ? std::max(2, std::atoi(wanted)) : 0;
 }
 
 TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
@@ -38,10 +55,10 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
 #endif
   if (Matches() == 0) GTEST_SKIP() << "QC_MATCH_SERIES=N plays N matches in a row";
   testing_support::ScratchFolder folder;
-  DriverProcess game(
-      {"--local-server", "--server-match-seconds", "20", "--size", "1280x720", "--scene", "Lobby",
-       "--new-account", "--nickname", "Alder", "--profile", (folder / "profile").string()},
-      std::filesystem::path(QC_SHOTS) / "match_series");
+  DriverProcess game({"--local-server", "--server-match-seconds", "10", "--server-fill-seconds", "1",
+                      "--server-prepare-seconds", "3", "--size", "640x360", "--scene", "Lobby",
+                      "--new-account", "--nickname", "Alder", "--profile", (folder / "profile").string()},
+                     std::filesystem::path(QC_SHOTS) / "match_series");
   ASSERT_TRUE(game.Running());
   auto run = [&](const std::string& command) {
     const std::string answer = game.Run(command);
@@ -55,6 +72,8 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
   run("tap-if-shown #ButtonOkFull");
 
   std::vector<Json> after;  // the counts after each match
+  Json first_tops;          // every node by path after the first match
+  std::optional<Json> grown_tops;
   for (int match = 1; match <= Matches(); ++match) {
     SCOPED_TRACE(fmt::format("match {}", match));
     for (const char* command :
@@ -66,23 +85,40 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
     const Json counts = Json::parse(game.Run("counts"));
     ASSERT_TRUE(counts.value("ok", false)) << counts.dump();
     after.push_back(counts);
-    std::printf("after match %d: %s\n", match, counts.dump().c_str());
+    if (match == 1 || (!grown_tops && counts["nodes"].get<long>() > after.front()["nodes"].get<long>())) {
+      const Json deep = Json::parse(game.Run(fmt::format("counts {}", kEveryLevel)));
+      if (match == 1)
+        first_tops = deep["tops"];
+      else
+        grown_tops = Added(first_tops, deep["tops"]);
+    }
+    after.back().erase("tops");
+    std::printf("after match %d: %s\n", match, after.back().dump().c_str());
   }
   EXPECT_EQ(game.Finish(), 0) << testing_support::ScratchFolder::Read(game.Log());
 
-  // The first match warms what is loaded once (atlases, sounds, pools); from
-  // the second on, every book stands still.
-  const Json& settled = after[1];
-  for (std::size_t match = 2; match < after.size(); ++match)
+  // The first match warms what is made once (the empty canvas that the
+  // lobby's own shell leaves in its scene when the first shell serves);
+  // from then on every book stands still. The first deep reading that grew
+  // names the nodes that were added.
+  const Json& settled = after.front();
+  for (std::size_t match = 1; match < after.size(); ++match)
     for (const char* book : kBooks)
       EXPECT_LE(after[match][book].get<long>(), settled[book].get<long>())
           << book << " grew after match " << match + 1 << ": " << after[match].dump();
+  if (grown_tops) ADD_FAILURE() << "nodes added since the first match, by path: " << grown_tops->dump();
   EXPECT_EQ(after.back()["worlds"].get<long>(), 0) << "a match world outlives its match";
   EXPECT_EQ(after.back()["entities"].get<long>(), 0);
-  // Memory settles too: less than 1 MiB a match past the second, on average.
-  const long grown = after.back()["rss_kib"].get<long>() - settled["rss_kib"].get<long>();
-  EXPECT_LT(grown, 1024L * static_cast<long>(after.size() - 1))
-      << "resident memory grew by " << grown << " KiB";
+  // Memory: the pictures of a hero's skin, its rig and its templates stay
+  // cached once a match has shown them (about half a MiB a picture), until
+  // every skin has been met; a match that meets no new one leaves the heap
+  // where it was.
+  for (std::size_t match = 1; match < after.size(); ++match) {
+    if (after[match]["sprites"] != after[match - 1]["sprites"]) continue;
+    const long grown = after[match]["heap_kib"].get<long>() - after[match - 1]["heap_kib"].get<long>();
+    EXPECT_LT(grown, 256L) << "match " << match + 1 << " met no new picture and the heap grew by " << grown
+                           << " KiB";
+  }
 }
 
 }  // namespace

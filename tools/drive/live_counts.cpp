@@ -1,8 +1,12 @@
 #include "live_counts.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/scene/live_nodes.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine_scheduler.h"
@@ -24,34 +28,52 @@ long ResidentKib() {
   return 0;
 }
 
+// The bytes the allocator has handed out and not had back, KiB: what the
+// game really holds, against the resident figure, which also keeps what was
+// freed and not yet returned to the system.
+long HeapKib() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
 void CountTree(const engine::Node& node, long& nodes, long& components) {
   ++nodes;
   components += static_cast<long>(node.Components().size());
   for (const auto& child : node.Children()) CountTree(*child, nodes, components);
 }
 
+// Counts the nodes and components under `node`, `level` levels below the
+// scene's root, and books each node under one path in `tops`: a node above
+// `depth` under its own, one at `depth` with its whole subtree. Siblings of
+// one name share their path.
+void CountLevel(const engine::Node& node, const std::string& path, int level, int depth, Json& tops,
+                long& nodes, long& components) {
+  long booked = 1;
+  if (level == depth) {
+    booked = 0;
+    CountTree(node, booked, components);
+  } else {
+    components += static_cast<long>(node.Components().size());
+    for (const auto& child : node.Children())
+      CountLevel(*child, path + "/" + child->Name(), level + 1, depth, tops, nodes, components);
+  }
+  nodes += booked;
+  tops[path] = tops.value(path, 0L) + booked;
+}
+
 }  // namespace
 
-Json LiveCounts() {
+Json LiveCounts(int depth) {
+  if (depth < 1) throw Failure("counts [DEPTH]: DEPTH is 1 or more");
   auto& runtime = engine::Runtime::Current();
   long scene_nodes = 0, components = 0;
-  Json tops = Json::object();  // nodes under each child of a top-level node, by scene
+  Json tops = Json::object();  // by scene, the nodes of each subtree `depth` levels down
   auto count_scene = [&](engine::Scene& scene) {
     ++scene_nodes;
     Json& named = tops[scene.Name()];
     if (named.is_null()) named = Json::object();
-    for (const auto& top : scene.Root().Children()) {
-      long nodes = 1;
-      components += static_cast<long>(top->Components().size());
-      for (const auto& child : top->Children()) {
-        long under = 0;
-        CountTree(*child, under, components);
-        nodes += under;
-        const std::string key = top->Name() + "/" + child->Name();
-        named[key] = named.value(key, 0L) + under;
-      }
-      scene_nodes += nodes;
-    }
+    for (const auto& top : scene.Root().Children())
+      CountLevel(*top, top->Name(), 1, depth, named, scene_nodes, components);
   };
   for (const auto& scene : runtime.Scenes()) count_scene(*scene);
   count_scene(runtime.Persistent());
@@ -60,6 +82,8 @@ Json LiveCounts() {
   const auto* world = Ravok::Controller::EntitiesMgr::Instance();
   return {{"ok", true},
           {"rss_kib", ResidentKib()},
+          {"heap_kib", HeapKib()},
+          {"sprites", engine::Renderer::Exists() ? engine::Renderer::Current().Sprites().Loaded() : 0},
           {"nodes", engine::LiveNodes()},
           {"scene_nodes", scene_nodes},
           {"components", components},

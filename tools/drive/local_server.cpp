@@ -51,6 +51,9 @@ LocalServer::LocalServer(const std::filesystem::path& data_folder, const LocalSe
   options_->pickup_order = settings.pickups;
   options_->pickup_respawn_seconds = settings.pickup_seconds;
   options_->starter_pet = settings.starter_pet;
+  if (settings.fill_seconds)
+    options_->fill_wait = std::chrono::milliseconds(std::llround(*settings.fill_seconds * 1000.0));
+  if (settings.prepare_seconds) options_->prepare_seconds = *settings.prepare_seconds;
   // Three ports in a row, so that a restart finds the same ones again: a few
   // tries on free-looking ones, as the system cannot be asked for a run.
   std::random_device entropy;

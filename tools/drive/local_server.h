@@ -28,6 +28,8 @@ struct LocalServerSettings {
   std::vector<std::uint8_t> pickups;               // the pickups' types in order; empty: at random
   std::optional<double> pickup_seconds;            // how soon a pickup comes back; none: the game's
   std::int16_t starter_pet = 0;                    // every new account's pet; 0: none
+  std::optional<double> fill_seconds;              // a queued room's wait for players; none: the server's
+  std::optional<std::int32_t> prepare_seconds;     // the pre-match room's time; none: the server's
 };
 
 class LocalServer {

@@ -129,6 +129,15 @@ int main(int argc, char** argv) {
   cli.add_option("--server-pet", server_pet,
                  "the pet (1 to 4) every new account of the local server starts with, taken into its matches")
       ->check(CLI::Range(0, 4));
+  std::optional<double> server_fill_seconds;
+  cli.add_option(
+         "--server-fill-seconds", server_fill_seconds,
+         "how long the local server's queued rooms wait for players before computer players fill them")
+      ->check(CLI::NonNegativeNumber);
+  std::optional<std::int32_t> server_prepare_seconds;
+  cli.add_option("--server-prepare-seconds", server_prepare_seconds,
+                 "the local server's pre-match preparation time")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--size", size, "frame size, WIDTHxHEIGHT");
   cli.add_option("--seed", seed, "seed of the game's randomness");
   std::string layout;
@@ -186,6 +195,8 @@ int main(int argc, char** argv) {
       for (int type : server_pickups) settings.pickups.push_back(static_cast<std::uint8_t>(type));
       settings.pickup_seconds = server_pickup_seconds;
       settings.starter_pet = server_pet;
+      settings.fill_seconds = server_fill_seconds;
+      settings.prepare_seconds = server_prepare_seconds;
       own_server = std::make_unique<drive::LocalServer>(server_data, settings);
     } catch (const std::exception& failure) {
       fmt::print(stderr, "quillcrest-drive: {}\n", failure.what());
@@ -260,7 +271,15 @@ int main(int argc, char** argv) {
   driver.AddCommand("world", [&driver](const std::vector<std::string>& words) {
     return drive::MatchWorld(words, [&driver] { driver.Step(); });
   });
-  driver.AddCommand("counts", [](const std::vector<std::string>&) { return drive::LiveCounts(); });
+  driver.AddCommand("counts", [](const std::vector<std::string>& words) {
+    if (words.size() > 2) throw drive::Failure("counts [DEPTH]");
+    if (words.size() == 1) return drive::LiveCounts();
+    try {
+      return drive::LiveCounts(std::stoi(words[1]));
+    } catch (const std::logic_error&) {
+      throw drive::Failure("counts [DEPTH] wants a whole number");
+    }
+  });
   AddLinkCommands(driver, own_server.get());
   // monkey INPUTS [SEED [STUCK]]: random inputs on every screen (monkey.h).
   driver.AddCommand("monkey", [&driver, lie_rate](const std::vector<std::string>& words) -> Json {

@@ -7,6 +7,7 @@
 #include "framework/ui/button_tab.h"
 #include "framework/ui/dialog_ex_view_script.h"
 #include "framework/ui/load_asset_bundle.h"
+#include "framework/ui/one_shell.h"
 #include "framework/ui/pop_in_alert.h"
 #include "framework/ui/popup_show_hide.h"
 #include "framework/ui/popup_view_script.h"
@@ -24,6 +25,7 @@ namespace framework {
 
 void RegisterShell(engine::LayoutLoader& loader, engine::ComponentRegistry& registry) {
   UIButton::RegisterAttribute(loader);
+  registry.Add<OneShell>();
   registry.Add<SceneLoaderScript>();
   registry.Add<LoadAssetBundle>();
   registry.Add<DialogExViewScript>();

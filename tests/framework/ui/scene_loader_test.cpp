@@ -1,8 +1,10 @@
 // The scene loader: a scene change behind the loading screen, a preparatory
-// routine before it, the plain overlay's fade, and one loader for the run.
+// routine before it, the plain overlay's fade, and one shell for the run.
 #include <gtest/gtest.h>
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/live_nodes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
@@ -91,25 +93,40 @@ TEST_F(SceneLoader, TheOverlayFadesOutWithinAFewTenthsAfterItIsClosed) {
   EXPECT_FALSE(Part("Overlay").ActiveSelf());
 }
 
-TEST_F(SceneLoader, OneLoaderServesTheRunAndOutlivesEveryScene) {
-  LoadAssetBundle* first = LoadAssetBundle::instance();
-  ASSERT_NE(first, nullptr);
-  // Every loader that wakes keeps the game running unfocused and the screen awake.
+TEST_F(SceneLoader, EveryLoaderThatWakesKeepsTheGameRunningAndTheScreenAwake) {
   engine::GameHost::SetRunInBackground(false);
   engine::GameHost::SetNeverSleep(false);
   ASSERT_FALSE(engine::GameHost::RunsInBackground());
   ASSERT_FALSE(engine::GameHost::ScreenStaysAwake());
-  // A later scene that brings a shell of its own does not replace the first.
-  engine::Node& copy = engine::LayoutLoader::Global().Instantiate("ui/shell.xml", Screen());
-  Frames(1);
+  Screen().AddChild("Loader").AddComponent<LoadAssetBundle>();
   EXPECT_TRUE(engine::GameHost::RunsInBackground());
   EXPECT_TRUE(engine::GameHost::ScreenStaysAwake());
-  EXPECT_EQ(LoadAssetBundle::instance(), first);
-  runtime().LoadSceneNow("Next");
-  Frames(1);
-  EXPECT_EQ(LoadAssetBundle::instance(), first);
+}
+
+// Every scene brings a shell of its own, as the game's scenes do; the first
+// serves the run, and the scenes after it leave nothing behind.
+TEST_F(SceneLoader, OneShellServesTheRunAndLaterScenesLeaveNoShellBehind) {
+  LoadAssetBundle* first = LoadAssetBundle::instance();
+  ASSERT_NE(first, nullptr);
+  runtime().SetSceneFactory([](const std::string& name) {
+    auto scene = std::make_unique<engine::Scene>(name);
+    scene->Root().AddChild("Screen").AddComponent<engine::Canvas>();
+    engine::Node& canvas = scene->Root().AddChild("Shell");
+    canvas.AddComponent<engine::Canvas>().SetSortOrder(100);
+    engine::LayoutLoader::Global().Instantiate("ui/shell.xml", canvas);
+    return scene;
+  });
+  std::vector<std::size_t> nodes;  // alive after each change of scene
+  for (const char* scene : {"Lobby", "GamePlay", "Lobby", "GamePlay"}) {
+    runtime().LoadSceneNow(scene);
+    Frames(1);
+    nodes.push_back(engine::LiveNodes());
+    EXPECT_EQ(LoadAssetBundle::instance(), first) << scene;
+    EXPECT_EQ(runtime().FindAll<framework::SceneLoaderScript>().size(), 1u) << scene;
+  }
+  EXPECT_EQ(nodes[2], nodes[0]) << "a scene change left nodes behind";
+  EXPECT_EQ(nodes[3], nodes[1]) << "a scene change left nodes behind";
   EXPECT_TRUE(first->IsLive());
-  (void)copy;
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "engine/ui/register_controls.h"
 #include "engine/ui/register_layout.h"
 #include "engine/ui/widgets.h"
+#include "framework/data/register_data_components.h"
+#include "framework/sound/register_sound_components.h"
 #include "framework/ui/register_shell.h"
 #include "support/test_profile.h"
 
@@ -41,6 +43,9 @@ struct ShellFixture : ::testing::Test {
       engine::RegisterAnimation(loader, registry);
       engine::RegisterLayoutWidgets(loader, registry);
       framework::RegisterShell(loader, registry);
+      // The shell's game data and sound manager.
+      Ravok::Controller::RegisterDataComponents(registry);
+      Ravok::Controller::RegisterSoundComponents(registry);
       loader.LoadTheme("ui/theme.xml");
       engine::FontCache::Global().SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf",
                                           "fonts/DejaVuSans.ttf");
