@@ -36,6 +36,12 @@ constexpr std::array kOnTexts{"play", "skip", "next", "lobby", "start training",
 constexpr std::array kOutNames{"close", "back", "cancel", "exit", "leave", "hide", "ok"};
 constexpr std::array kOutTexts{"ok", "cancel", "close", "back", "later", "no"};
 constexpr double kOnWeight = 4;
+// With a way into matches: inputs in the lobby before it may take it, and
+// the chance of that at each input.
+constexpr int kLobbyInputsBeforeMatch = 5;
+constexpr double kMatchChance = 0.3;
+// The least chance that a tap goes to a way out.
+constexpr double kLeastLeave = 0.05;
 
 constexpr std::array kKeys{"Escape", "Return", "Backspace", "Tab", "Space", "W",     "A",    "S",
                            "D",      "Q",      "E",         "R",   "Up",    "Down",  "Left", "Right",
@@ -190,6 +196,9 @@ std::string Monkey::DragWidget(const Widget& widget) {
 }
 
 std::string Monkey::Input(const std::vector<Widget>& widgets, int inputs_here, int inputs_in_scene) {
+  if (options_.enter_match && inputs_in_scene > kLobbyInputsBeforeMatch &&
+      SceneName(driver_.Host()) == "Lobby" && Chance(kMatchChance) && options_.enter_match())
+    return "match-room";
   // With nothing to press at its centre (a full-screen catcher under a
   // tooltip), a touch anywhere is the likeliest way on.
   const int roll = widgets.empty() && Chance(0.5) ? 97 : Below(100);
@@ -200,7 +209,11 @@ std::string Monkey::Input(const std::vector<Widget>& widgets, int inputs_here, i
     for (const Widget& widget : widgets) out_weights.push_back(widget.way_out);
     const bool any_way_out =
         std::any_of(widgets.begin(), widgets.end(), [](const Widget& w) { return w.way_out > 0; });
-    const double leave = std::clamp(std::max(inputs_here / 80.0, inputs_in_scene / 300.0), 0.05, 0.75);
+    // A monkey sent into matches plays them rather than looking for the exit.
+    const bool playing = options_.enter_match && SceneName(driver_.Host()) == "GamePlay";
+    const double leave =
+        playing ? kLeastLeave
+                : std::clamp(std::max(inputs_here / 80.0, inputs_in_scene / 300.0), kLeastLeave, 0.75);
     if (any_way_out && Chance(leave))
       return TapWidget(
           widgets[std::discrete_distribution<std::size_t>(out_weights.begin(), out_weights.end())(random_)]);
