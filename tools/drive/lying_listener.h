@@ -56,6 +56,8 @@ class LyingListener final : public Network::PeerListener, public std::enable_sha
   void Pass(Message message);
   void Deliver(const Message& message);
   wire::Table& ParametersOf(Message& message);
+  // "answer 2 ATH0", "push 253": what a message is, for the log.
+  static std::string NameOf(const Message& message);
 
   Network::PeerListener* client_;
   double rate_;
