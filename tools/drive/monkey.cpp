@@ -196,7 +196,9 @@ std::string Monkey::DragWidget(const Widget& widget) {
 }
 
 std::string Monkey::Input(const std::vector<Widget>& widgets, int inputs_here, int inputs_in_scene) {
-  if (options_.enter_match && inputs_in_scene > kLobbyInputsBeforeMatch &&
+  // Only from a lobby that takes input: a lobby under an overlay that never
+  // ends must still count as a screen the player cannot leave.
+  if (options_.enter_match && !widgets.empty() && inputs_in_scene > kLobbyInputsBeforeMatch &&
       SceneName(driver_.Host()) == "Lobby" && Chance(kMatchChance) && options_.enter_match())
     return "match-room";
   // With nothing to press at its centre (a full-screen catcher under a
