@@ -118,11 +118,14 @@ void CuttablePeer::Service() {
   const bool queued = Watch().queued;
   inner_->Service();
   if (queued) Watch().sent = true;
+  if (liar_) liar_->EndOfService();
 }
 
 bool CuttablePeer::DispatchIncomingCommands() {
   if (cut_) return ReportCut();
-  return inner_->DispatchIncomingCommands();
+  const bool more = inner_->DispatchIncomingCommands();
+  if (liar_) liar_->EndOfService();
+  return more;
 }
 
 bool CuttablePeer::SendOutgoingCommands() {

@@ -247,12 +247,25 @@ void LyingListener::Pass(Message message) {
   }
   if (hold) {
     held_ = std::move(message);
+    held_through_service_ = false;
     return;
   }
   std::optional<Message> held = std::move(held_);
   held_.reset();
   for (int i = 0; i < copies; ++i) Deliver(message);
   if (held) Deliver(*held);
+}
+
+void LyingListener::EndOfService() {
+  if (retired_ || !held_) return;
+  if (!held_through_service_) {
+    held_through_service_ = true;
+    return;
+  }
+  auto keep = shared_from_this();
+  Message held = std::move(*held_);
+  held_.reset();
+  Deliver(held);
 }
 
 void LyingListener::Deliver(const Message& message) {

@@ -33,15 +33,17 @@ constexpr int kScreenDepth = 3;
 constexpr std::array kOnNames{"quickplay", "btnplay", "normalmode", "rankmode", "slot_", "start",
                               "skip",      "next",    "ready",      "confirm",  "agree"};
 constexpr std::array kOnTexts{"play", "skip", "next", "lobby", "start training", "confirm", "ready"};
-constexpr std::array kOutNames{"close", "back", "cancel", "exit", "leave", "hide", "ok"};
+constexpr std::array kOutNames{"close", "back", "cancel", "exit", "leave", "hide", "ok", "quit"};
 constexpr std::array kOutTexts{"ok", "cancel", "close", "back", "later", "no"};
 constexpr double kOnWeight = 4;
 // With a way into matches: inputs in the lobby before it may take it, and
 // the chance of that at each input.
 constexpr int kLobbyInputsBeforeMatch = 5;
 constexpr double kMatchChance = 0.3;
-// The least chance that a tap goes to a way out.
+// The least chance that a tap goes to a way out, and the weight of a way out
+// among a match's other widgets while the monkey plays it.
 constexpr double kLeastLeave = 0.05;
+constexpr double kPlayingWayOutWeight = 0.05;
 
 constexpr std::array kKeys{"Escape", "Return", "Backspace", "Tab", "Space", "W",     "A",    "S",
                            "D",      "Q",      "E",         "R",   "Up",    "Down",  "Left", "Right",
@@ -223,7 +225,8 @@ std::string Monkey::Input(const std::vector<Widget>& widgets, int inputs_here, i
     std::vector<double> weights;
     for (const Widget& widget : widgets) {
       const int taps = taps_[screen + " " + widget.path];
-      weights.push_back(1.0 / (1.0 + taps * taps));
+      const double playing_weight = playing && widget.way_out > 0 ? kPlayingWayOutWeight : 1;
+      weights.push_back(playing_weight / (1.0 + taps * taps));
     }
     const Widget& chosen =
         widgets[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
