@@ -5,7 +5,7 @@
 # server). A run that fails keeps its answer and log in OUT; the rest go on.
 # With --matches each run starts signed in, in the lobby, and the monkey now
 # and then goes straight into a match, where the server's pushes are many
-# (the lying server's long form: --matches ... -- --lie-rate 0.7).
+# (the lying server's long form: --matches ... -- --lie-rate 0.8).
 #   tests/faults/long_monkey.sh [--matches] build/bin/quillcrest-drive OUT [INPUTS CHUNK PARALLEL FIRST_SEED] [-- OPTIONS]
 set -uo pipefail
 matches=

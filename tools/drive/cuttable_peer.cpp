@@ -146,7 +146,8 @@ bool CuttablePeer::OpCustom(std::uint8_t code, const wire::Table* parameters, bo
   RequestWatch& watch = Watch();
   if (!watch.run_code.empty() && parameters)
     if (const auto* run_code = parameters->Find(kRunCodeKey))
-      if (const auto* text = run_code->As<std::string>(); text && *text == watch.run_code) watch.queued = true;
+      if (const auto* text = run_code->As<std::string>(); text && *text == watch.run_code)
+        watch.queued = true;
   return true;
 }
 

@@ -281,7 +281,8 @@ void LyingListener::Deliver(const Message& message) {
       },
       message);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (seconds > kSlowSeconds) engine::Log::Warning("Liar", "{} took {:.1f} s to take in", NameOf(message), seconds);
+  if (seconds > kSlowSeconds)
+    engine::Log::Warning("Liar", "{} took {:.1f} s to take in", NameOf(message), seconds);
 }
 
 }  // namespace drive

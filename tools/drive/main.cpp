@@ -299,40 +299,42 @@ int main(int argc, char** argv) {
   // monkey INPUTS [SEED [STUCK [matches]]]: random inputs on every screen
   // (monkey.h); with "matches", the lobby now and then goes straight into a
   // match room of the driver's own server.
-  driver.AddCommand("monkey", [&driver, &own_server, lie_rate](const std::vector<std::string>& words) -> Json {
-    constexpr const char* kUsage = "monkey INPUTS [SEED [STUCK [matches]]]";
-    if (words.size() < 2 || words.size() > 5) throw drive::Failure(kUsage);
-    drive::MonkeyOptions options;
-    try {
-      options.inputs = std::stoi(words[1]);
-      if (words.size() > 2) options.seed = static_cast<std::uint32_t>(std::stoul(words[2]));
-      if (words.size() > 3) options.stuck_after = std::stoi(words[3]);
-    } catch (const std::exception&) {
-      throw drive::Failure(std::string(kUsage) + " wants whole numbers");
-    }
-    if (words.size() > 4) {
-      if (words[4] != "matches") throw drive::Failure(kUsage);
-      if (!own_server) throw drive::Failure("monkey: matches need the driver's own server (--local-server)");
-      // The two maps in turn.
-      options.enter_match = [&own_server, map = 0]() mutable {
-        if (!own_server->IsRunning()) return false;
+  driver.AddCommand(
+      "monkey", [&driver, &own_server, lie_rate](const std::vector<std::string>& words) -> Json {
+        constexpr const char* kUsage = "monkey INPUTS [SEED [STUCK [matches]]]";
+        if (words.size() < 2 || words.size() > 5) throw drive::Failure(kUsage);
+        drive::MonkeyOptions options;
         try {
-          drive::StartMatchRoom(*own_server, {"match-room", std::to_string(map++ % 2), "4"});
-          return true;
-        } catch (const drive::Failure&) {
-          return false;
+          options.inputs = std::stoi(words[1]);
+          if (words.size() > 2) options.seed = static_cast<std::uint32_t>(std::stoul(words[2]));
+          if (words.size() > 3) options.stuck_after = std::stoi(words[3]);
+        } catch (const std::exception&) {
+          throw drive::Failure(std::string(kUsage) + " wants whole numbers");
         }
-      };
-    }
-    // The long form by hand: QC_MONKEY_INPUTS and QC_MONKEY_SEED replace the script's.
-    if (const char* inputs = std::getenv("QC_MONKEY_INPUTS")) options.inputs = std::atoi(inputs);
-    if (const char* seed = std::getenv("QC_MONKEY_SEED"))
-      options.seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
-    options.errors_fail = lie_rate <= 0;
-    Json answer = drive::Monkey(driver, options).Run();
-    if (lie_rate > 0) answer["lies"] = drive::LiesTold();
-    return answer;
-  });
+        if (words.size() > 4) {
+          if (words[4] != "matches") throw drive::Failure(kUsage);
+          if (!own_server)
+            throw drive::Failure("monkey: matches need the driver's own server (--local-server)");
+          // The two maps in turn.
+          options.enter_match = [&own_server, map = 0]() mutable {
+            if (!own_server->IsRunning()) return false;
+            try {
+              drive::StartMatchRoom(*own_server, {"match-room", std::to_string(map++ % 2), "4"});
+              return true;
+            } catch (const drive::Failure&) {
+              return false;
+            }
+          };
+        }
+        // The long form by hand: QC_MONKEY_INPUTS and QC_MONKEY_SEED replace the script's.
+        if (const char* inputs = std::getenv("QC_MONKEY_INPUTS")) options.inputs = std::atoi(inputs);
+        if (const char* seed = std::getenv("QC_MONKEY_SEED"))
+          options.seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+        options.errors_fail = lie_rate <= 0;
+        Json answer = drive::Monkey(driver, options).Run();
+        if (lie_rate > 0) answer["lies"] = drive::LiesTold();
+        return answer;
+      });
   driver.AddCommand("lies", [](const std::vector<std::string>&) -> Json {
     return {{"ok", true}, {"lies", drive::LiesTold()}};
   });

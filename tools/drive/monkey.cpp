@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -105,7 +106,7 @@ std::string SceneName(engine::GameHost& host) {
 }  // namespace
 
 Monkey::Monkey(Driver& driver, MonkeyOptions options)
-    : driver_(driver), options_(options), random_(options.seed) {}
+    : driver_(driver), options_(std::move(options)), random_(options_.seed) {}
 
 std::vector<Monkey::Widget> Monkey::Pressable() {
   engine::GameHost& host = driver_.Host();
