@@ -153,6 +153,7 @@ Json Snapshot() {
     Json line = {{"actor", actor},
                  {"x", Rounded(feet.x)},
                  {"y", Rounded(feet.y)},
+                 {"ally", hero->Ally()},
                  {"state", static_cast<int>(hero->MyState)},
                  {"effects", EffectsOn(*hero)},
                  {"pose", PoseOf(*hero)}};
@@ -578,6 +579,24 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
       const double x = seen["local"]["x"].get<double>();
       return x >= std::min(from, to) && x <= std::max(from, to);
     };
+  } else if (what == "beside" || what == "apart") {
+    // The nearest other hero's feet lie within D units of the local
+    // hero's (beside), or every other hero's lie farther (apart).
+    const bool beside = what == "beside";
+    const double reach = NumberAt(words, 2);
+    seconds = SecondsAt(words, 3);
+    holds = [beside, reach](const Json& seen) {
+      const Json local = Hero(seen, true);
+      if (local.is_null()) return false;
+      double nearest = -1;
+      for (const Json& hero : seen["heroes"]) {
+        if (hero.value("local", false)) continue;
+        const double distance = std::hypot(local["x"].get<double>() - hero["x"].get<double>(),
+                                           local["y"].get<double>() - hero["y"].get<double>());
+        if (nearest < 0 || distance < nearest) nearest = distance;
+      }
+      return nearest >= 0 && (beside ? nearest <= reach : nearest > reach);
+    };
   } else if (what == "mark") {
     // The local hero's skill aim mark shows (on) or is gone (off).
     const bool on = OnOff(words, 2);
@@ -677,7 +696,8 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
     throw Failure(
         "world: unknown condition '" + what +
         "' (heroes, items, flag, unlocked, standing, remote-within, local-past, hp, "
-        "fire-until-hit, remote-standing, local-height, local-within, bullets, item, item-gone, mark, "
+        "fire-until-hit, remote-standing, local-height, local-within, beside, apart, bullets, item, "
+        "item-gone, mark, "
         "pad-ready, cooling, jump-locked, pet-button, effect, effect-gone, calm, hp-below, hp-above, state, "
         "pose, entities, entities-above, cast, walk-to)");
   }

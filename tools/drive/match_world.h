@@ -1,7 +1,7 @@
 #pragma once
 // The driver's `world`: what the running match holds, as one answer.
 //
-//   world                       heroes (actor, hero, local, x, y of the feet,
+//   world                       heroes (actor, hero, local, ally, x, y of the feet,
 //                               hp, max_hp, state, effects, pose: the
 //                               animations of its base and overlay tracks,
 //                               gun: its gun tip), bullets (x, y), items (id,
@@ -33,6 +33,9 @@
 //                               >N: more)
 //   world local-within FROM TO [SECONDS]  ... until the local hero stands
 //                               between x = FROM and x = TO
+//   world beside D [SECONDS]    ... until the nearest other hero's feet
+//                               are within D units of the local hero's
+//   world apart D [SECONDS]     ... until every other hero's are farther
 //   world mark on|off [SECONDS]  ... until the local hero's skill aim mark
 //                               shows, or is gone
 //   world pad-ready [SECONDS]   ... until every button of the pad reacts,

@@ -317,7 +317,12 @@ void MyPlayerCtrl::OnPetSkill() {
     if (&node == &SceneObject()) continue;
     engine::Vec2 at = node.WorldPosition();
     float spread = engine::RandomSource::Game().Range(-kBookSpread, kBookSpread);
-    Transform().SetWorldPosition({at.x + spread, at.y});
+    // A jump to the other's side, not a walk there: it meets nothing on the
+    // way, no pickup or flag that lies between.
+    if (MyRigid2D)
+      MyRigid2D->Teleport({at.x + spread, at.y});
+    else
+      Transform().SetWorldPosition({at.x + spread, at.y});
   }
 }
 
