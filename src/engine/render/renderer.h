@@ -51,7 +51,8 @@ class Renderer {
   void Clear(Color color);
   void Draw(const DrawList& list);
   void Present();
-  // The last drawn frame as straight RGBA rows.
+  // The last drawn frame as straight RGBA rows. Off screen a frame is only
+  // rasterised here, when it is read.
   std::vector<uint8_t> ReadPixels() const;
   bool SavePng(const std::string& path) const;
   int DrawCalls() const { return draw_calls_; }
@@ -63,7 +64,6 @@ class Renderer {
   SpriteCache& Sprites() { return *sprites_; }
 
  private:
-  void DrawQuadsByCopy(const DrawList::Batch& batch, void* texture);
   struct Native;
   std::unique_ptr<Native> native_;
   std::vector<std::unique_ptr<Texture>> textures_;

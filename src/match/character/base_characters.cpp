@@ -105,7 +105,12 @@ float BaseCharacters::HealthFraction(float remain, float total) {
 }
 
 void BaseCharacters::DrawHealthBar(float fraction) {
-  if (HealthyBar) HealthyBar->SetSize({std::clamp(fraction, 0.0f, 1.0f) * _widthHPBar, kHealthBarHeight});
+  if (!HealthyBar) return;
+  const float width = std::clamp(fraction, 0.0f, 1.0f) * _widthHPBar;
+  HealthyBar->SetSize({width, kHealthBarHeight});
+  // A picture of no width would be drawn at its own size: an empty bar is
+  // switched off instead.
+  HealthyBar->GetNode().SetActive(width > 0);
 }
 
 int BaseCharacters::EmoticonCount() {

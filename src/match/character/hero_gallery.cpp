@@ -25,7 +25,8 @@ void HeroGallery::Bind(engine::Binder& binder) {
       .Field("pet-cooldown", pet_cooldown_)
       .Field("skill-b-range", skill_b_range_)
       .Field("chat", chat_)
-      .Field("target", target_);
+      .Field("target", target_)
+      .Field("offline", offline_);
 }
 
 void HeroGallery::Start() {
@@ -58,6 +59,7 @@ void HeroGallery::Start() {
   info.CharacterType = static_cast<uint8_t>(hero_id_);
   info.Skin = static_cast<uint8_t>(skin_);
   info.TeamId = 1;
+  info.IsOfflineMode = offline_;
   info.MoveSpeed = speed_;
   info.JumpForce = jump_;
   info.JumpCount = jumps_;

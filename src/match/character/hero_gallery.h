@@ -12,6 +12,8 @@
 // `chat`, a line the hero says once the pool is ready (none when empty).
 // With `target` (a hero id) and a node "OpponentSpot", an opponent's
 // replica of that hero stands there, still, for the skills to strike.
+// With `offline="true"` the hero plays as in an offline stage: nothing is
+// sent, and hits reach it through its hit relay.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +44,7 @@ class HeroGallery : public engine::Component {
   int hero_id_ = 0, skin_ = 0, hp_ = 300, jumps_ = 2, pet_ = 0, target_ = -1;
   float speed_ = 5, jump_ = 15, pet_cooldown_ = 6, skill_b_range_ = 10;
   std::string name_ = "Thảo", chat_;
+  bool offline_ = false;
   MyPlayerCtrl* hero_ = nullptr;
   std::shared_ptr<CameraFollower> camera_;
   std::shared_ptr<int> sent_ = std::make_shared<int>(0);

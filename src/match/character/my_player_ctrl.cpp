@@ -24,6 +24,7 @@
 #include "match/world/collision_listener.h"
 #include "match/world/entities_mgr.h"
 #include "match/world/general_pools.h"
+#include "match/world/offline_stage.h"
 #include "match/world/pet_follower.h"
 #include "network/room/tarvic_network.h"
 #include "network/wire/message_codec.h"
@@ -421,7 +422,12 @@ void MyPlayerCtrl::UpdateHealthOfflineMode(float damage) {
   float result = OfflineDamage(damage, _def, _hsDame, _decrDamage);
   _currentHP -= result;
   DrawHealthBar(HealthFraction(_currentHP, _totalHP));
+  if (OfflineHud* hud = OfflineHud::Instance()) {
+    engine::Vec2 at = Transform().WorldPosition();
+    hud->ToastDame({at.x, at.y + kOfflineDamageRise}, true, -result);
+  }
   if (_currentHP <= 0) {
+    if (OfflineStage* stage = OfflineStage::Instance()) stage->ShowDefeat();
     EnableController(false);
     MyState = STATE::DEAD;
     _isDead = true;

@@ -74,11 +74,13 @@ class MyPlayerCtrl : public BaseCharacters {
   static constexpr double kKnockBackSeconds = 0.1;
   // The spawn armour, the jump-lock warning's place and the jump lock's own end.
   static constexpr double kArmourSeconds = 3.0;
-  static constexpr engine::Vec2 kWarningOffset{0, 2.85f};  // clear above the name
+  static constexpr engine::Vec2 kWarningOffset{0, 2.5f};  // its picture stands on this point
   static constexpr double kJumpLockSeconds = 5.0;
   // The BOOK pet's teleport: how far it looks for players, and its random spread, units.
   static constexpr float kBookRange = 20.0f;
   static constexpr float kBookSpread = 0.5f;
+  // Offline, the stage's damage number shows this far above the feet, units.
+  static constexpr float kOfflineDamageRise = 1.0f;
   // The offline stage number above which damage counts double.
   static constexpr int kHardStageFrom = 101;
 
@@ -151,7 +153,8 @@ class MyPlayerCtrl : public BaseCharacters {
   void ThrowAway(engine::Vec2 /*direction*/, float /*force*/) {}
   // Controls off for 1.3 s (a stun or bind in place is kept).
   void LockPlayer();
-  // Offline damage (negative heals).
+  // Offline damage (negative heals): the stage's HUD shows the change, and
+  // the stage is lost when the hit points run out.
   void UpdateHealthOfflineMode(float damage);
   // Knock-back from the server: an impulse, and no walking for 0.1 s.
   void PushMe(engine::Vec2 direction, float force);

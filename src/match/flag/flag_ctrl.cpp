@@ -65,6 +65,8 @@ engine::Label* FirstText(engine::Node& under) { return under.GetComponentInChild
 
 // Half the display's height and a margin: how far its top stands over its centre.
 constexpr float kDisplayReach = 0.6f;
+// Half the width of the display's text, units.
+constexpr float kDisplayHalfWidth = 1.0f;
 
 }  // namespace
 
@@ -111,8 +113,11 @@ void FlagCtrl::PlaceDisplay(bool afresh) {
   // behind the HUD; back over it only once clearly free, so it never flickers.
   constexpr float kReturnMargin = 0.5f;
   float clear = kHighestClearY;
-  if (const engine::Camera* camera = engine::Camera::Main())
-    clear = camera->Position().y + camera->HalfHeight() - kHudDepth;
+  if (const engine::Camera* camera = engine::Camera::Main()) {
+    const float right_edge = camera->Position().x + camera->HalfHeight() * camera->Aspect();
+    const bool under_feed = Transform().WorldPosition().x + kDisplayHalfWidth > right_edge - kFeedWidth;
+    clear = camera->Position().y + camera->HalfHeight() - (under_feed ? kFeedDepth : kHudDepth);
+  }
   const float top = Transform().WorldPosition().y + kDisplayRise + kTextRise + kDisplayReach;
   const bool below = display_below_ && !afresh ? top > clear - kReturnMargin : top > clear;
   if (below == display_below_ && !afresh) return;

@@ -12,8 +12,8 @@
 // InitFlag puts the display and the ring back as the template has them.
 // The display stands kDisplayRise over the flag's feet with its text above
 // it, or under the flag's feet with its text below while the view shows the
-// flag so high that the display would be up behind the clock and the cards
-// (or past the top of the screen).
+// flag so high that the display would be up behind the clock, the cards, the
+// flag banner or the kill feed (or past the top of the screen).
 //
 // States of a capture push: 1 started (a new capturer restarts the ring; the
 // same one changes nothing; a lock still counting here ends, since the server
@@ -46,10 +46,12 @@ class FlagCtrl : public BaseCtrl {
   static constexpr float kBorderRadius = 1.25f;
   static constexpr std::int32_t kNoCapturer = -99;
   static constexpr std::uint8_t kTaking = 1, kBrokenOff = 2, kCaptured = 3;
-  // How deep the HUD's cards and clock reach into the view from its top,
-  // world units; the display's top stays under that line. Without a camera
-  // the line is the one of a camera at its highest (kHighestClearY).
-  static constexpr float kHudDepth = 2.4f;
+  // How deep the HUD reaches into the view from its top, world units: the
+  // cards, the clock and the flag banner under them across the width, and
+  // the kill feed, deeper, in the band kFeedWidth wide at the right edge.
+  // The display's top stays under that line. Without a camera the line is
+  // the one of a camera at its highest (kHighestClearY).
+  static constexpr float kHudDepth = 3.1f, kFeedDepth = 4.3f, kFeedWidth = 6.9f;
   static constexpr float kHighestClearY = 3.0f + 5.77f - kHudDepth;
   // Where the display's centre and its text stand, units over the flag's
   // feet (clear over the name and bar of a hero standing at the flag) and

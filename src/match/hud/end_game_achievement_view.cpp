@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/rig_loader.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/scene/binder.h"
@@ -50,6 +51,8 @@ void EndGameAchievementView::Bind(engine::Binder& binder) {
       .Bind("txtRankName", _txtRankName);
   binder.Bind("charParent", _charParent).Bind("parentChar", _parentChar);
   binder.Bind("pageResults", _pageResults).Bind("pageRewards", _pageRewards);
+  _animEndGame = GetNode().GetComponent<engine::Animator>();
+  if (!_animEndGame) binder.Fail("the result screen needs an Animator on its node");
   binder.Bind("btnNext", _btnNext, true).Bind("btnQuitLobby", _btnQuitLobby, true);
 }
 
@@ -62,8 +65,7 @@ std::string EndGameAchievementView::RankName(std::uint8_t rank) { return HudRule
 
 void EndGameAchievementView::SetValueData(const GameProtocol::GAM::GAM8_Push& data) {
   _objResult->SetActive(false);
-  _pageResults->SetActive(true);
-  _pageRewards->SetActive(false);
+  _animEndGame->SetBool("show", false);
   if (data.MatchStatus == kDefeat || data.MatchStatus == kVictory) {
     const std::string& title = data.MatchStatus == kVictory ? _spriteVictory : _spriteDefeat;
     _txtTitleAchivement->SetSprite(title);
@@ -151,8 +153,7 @@ void EndGameAchievementView::Place(engine::Node& under) {
 }
 
 void EndGameAchievementView::OnClickNext() {
-  _pageResults->SetActive(false);
-  _pageRewards->SetActive(true);
+  _animEndGame->SetBool("show", true);
   if (_btnNext) _btnNext->GetNode().SetActive(false);
   ActiveCharacter(_myCharType, _mySkin);
   if (_objCharacter) Place(*_parentChar);

@@ -15,6 +15,7 @@
 #include "engine/scene/handle.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -70,6 +71,7 @@ class EndGameAchievementView : public engine::Component {
   engine::Handle<engine::Label> _txtRankName;
   engine::Handle<engine::Node> _charParent, _parentChar, _pageResults, _pageRewards;
   engine::Handle<engine::Button> _btnNext, _btnQuitLobby;
+  engine::Handle<engine::Animator> _animEndGame;  // "show": the second page
   std::vector<CharacterLobby> _characters;
   engine::Handle<engine::Node> _objCharacter;
   std::int32_t _myCharType = 0;

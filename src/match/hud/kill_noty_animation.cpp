@@ -1,7 +1,9 @@
 #include "match/hud/kill_noty_animation.h"
 
+#include "engine/anim/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
+#include "engine/services/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/data/config_loader.h"
@@ -19,12 +21,20 @@ void ShowAvatar(engine::Image& image, const std::string& sprite) {
 }  // namespace
 
 void KillNotyAnimation::Bind(engine::Binder& binder) {
-  binder.Bind("notice", _notice).Bind("txtKiller", _txtKiller).Bind("txtBeKiller", _txtBeKiller);
+  binder.Bind("txtKiller", _txtKiller).Bind("txtBeKiller", _txtBeKiller);
   binder.Bind("avatarKiller", _avatarKiller)
       .Bind("avatarBeKiller", _avatarBeKiller)
       .Bind("killIcon", _killIconType);
   binder.Field("iconKill", _iconKill).Field("iconPushDie", _iconPushDie).Field("iconFallDie", _iconFallDie);
+  binder.Method("CheckAndShowNoty", [this](std::string_view) { CheckAndShowNoty(); });
 }
+
+void KillNotyAnimation::Awake() {
+  _myAnim = GetNode().GetComponent<engine::Animator>();
+  if (!_myAnim) engine::Log::Error("KillNotyAnimation", "the kill feed has no animator: no notice will show");
+}
+
+bool KillNotyAnimation::Showing() const { return _myAnim && _myAnim->IsPlaying("KillNoty_Show"); }
 
 KillNotyAnimation::Face KillNotyAnimation::Describe(const GameProtocol::GAM::GAM27_Push& push,
                                                     const std::map<std::int32_t, KillInfo>& players) {
@@ -58,10 +68,6 @@ void KillNotyAnimation::SetKillInfo(const std::vector<GameProtocol::GAM::PlayerG
 
 void KillNotyAnimation::EnQueueNoty(const GameProtocol::GAM::GAM27_Push& push) { _queueNoty.push_back(push); }
 
-void KillNotyAnimation::Update() {
-  if (!showing_) CheckAndShowNoty();
-}
-
 void KillNotyAnimation::CheckAndShowNoty() {
   if (_queueNoty.empty()) return;
   const GameProtocol::GAM::GAM27_Push push = _queueNoty.front();
@@ -82,12 +88,7 @@ void KillNotyAnimation::Show(const Face& face) {
   _txtBeKiller->SetText(face.victim);
   ShowAvatar(*_avatarKiller, face.killer_avatar);
   ShowAvatar(*_avatarBeKiller, face.victim_avatar);
-  _notice->SetActive(true);
-  showing_ = true;
-  CallAfter(kShowSeconds, [this] {
-    _notice->SetActive(false);
-    showing_ = false;
-  });
+  if (_myAnim) _myAnim->Play("KillNoty_Show");
 }
 
 }  // namespace Ravok::Controller

@@ -1,9 +1,11 @@
 #pragma once
 // The kill feed: one notice at a time (killer, how, victim), taken first in
-// first out from the kill pushes. While no notice shows, the feed keeps
-// asking for the next one, so the queue always drains.
+// first out from the kill pushes. Its animator's idle clip calls
+// CheckAndShowNoty on every pass, so the queue always drains; a notice
+// plays "KillNoty_Show" and the feed goes back to idle when it ends.
 //
-// Layout: the "killFeed" part of ui/match/hud.xml.
+// Layout: the "killFeed" part of ui/match/hud.xml, with its Animator
+// (anims/match/kill_feed.xml) on the same node.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -15,6 +17,7 @@
 #include "protocol/gam/gam_messages.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Label;
 class Node;
@@ -25,7 +28,7 @@ namespace Ravok::Controller {
 class KillNotyAnimation : public engine::Component {
  public:
   QC_COMPONENT(KillNotyAnimation)
-  static constexpr float kShowSeconds = 2.5F;  // one notice on screen
+  static constexpr float kShowSeconds = 2.5F;  // one notice on screen: the clip's length
 
   struct KillInfo {
     std::string Name;
@@ -45,27 +48,26 @@ class KillNotyAnimation : public engine::Component {
   // Names and avatars of the players (first entry per actor number kept).
   void SetKillInfo(const std::vector<GameProtocol::GAM::PlayerGameInfo>& players);
   void EnQueueNoty(const GameProtocol::GAM::GAM27_Push& push);
-  // Shows the oldest waiting notice, if any, for kShowSeconds.
+  // Shows the oldest waiting notice, if any (the idle clip calls it).
   void CheckAndShowNoty();
 
   std::size_t Waiting() const { return _queueNoty.size(); }
-  bool Showing() const { return showing_; }
+  bool Showing() const;
 
   void Bind(engine::Binder& binder) override;
 
  protected:
-  void Update() override;
+  void Awake() override;
 
  private:
   void Show(const Face& face);
 
-  engine::Handle<engine::Node> _notice;
   engine::Handle<engine::Label> _txtKiller, _txtBeKiller;
   engine::Handle<engine::Image> _avatarKiller, _avatarBeKiller, _killIconType;
   std::string _iconKill, _iconPushDie, _iconFallDie;
   std::deque<GameProtocol::GAM::GAM27_Push> _queueNoty;
   std::map<std::int32_t, KillInfo> _playerInfo;
-  bool showing_ = false;
+  engine::Handle<engine::Animator> _myAnim;
 };
 
 }  // namespace Ravok::Controller

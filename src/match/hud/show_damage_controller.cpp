@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/clock.h"
@@ -18,7 +19,8 @@ namespace {
 const engine::Color kGray{0.77F, 0.73F, 0.73F, 1};
 const engine::Color kRed{0.71F, 0.2F, 0.2F, 1};
 const engine::Color kGreen{0.25F, 0.78F, 0.23F, 1};
-constexpr float kSpread = 0.5F;  // world units either side
+constexpr float kSpread = 0.5F;       // world units either side
+constexpr float kFootMargin = 24.0F;  // design pixels between a number and the screen's foot
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void ShowDamageController::Awake() {
   for (int i = 0; i < kCopies; ++i) {
     engine::Node& copy = engine::LayoutLoader::Clone(*_prfDamage, GetNode());
     copy.SetActive(false);
-    _queueDamage.emplace_back(copy.GetComponent<engine::Label>());
+    _queueDamage.emplace_back(&copy);
   }
 }
 
@@ -44,11 +46,17 @@ engine::Vec2 ShowDamageController::CanvasPoint(engine::Vec2 world) const {
 
 void ShowDamageController::ShowDamage(float position_x, float position_y, bool ally, float dame) {
   if (_queueDamage.empty()) return;
-  engine::Handle<engine::Label> label = _queueDamage.front();
+  engine::Handle<engine::Node> node = _queueDamage.front();
   _queueDamage.pop_front();
+  auto* label = node ? node->GetComponentInChildren<engine::Label>(true) : nullptr;
   if (!label) return;
   const float spread = engine::RandomSource::Game().Range(-kSpread, kSpread);
-  label->GetNode().SetAnchoredPosition(CanvasPoint({position_x + spread, position_y}));
+  // A hero below the screen's foot (one that fell off the map) has its
+  // number at the foot, whole, rather than cut by the screen's edge.
+  engine::Vec2 at = CanvasPoint({position_x + spread, position_y});
+  const float foot = -GetNode().LocalRect().height / 2 + node->LocalRect().height / 2 + kFootMargin;
+  at.y = std::max(at.y, foot);
+  node->SetAnchoredPosition(at);
   const HudRules::DamageLook look = HudRules::DamageText(ally, dame);
   label->SetText(look.text);
   switch (look.tint) {
@@ -56,28 +64,26 @@ void ShowDamageController::ShowDamage(float position_x, float position_y, bool a
     case HudRules::DamageLook::Tint::Green: label->SetColor(kGreen); break;
     case HudRules::DamageLook::Tint::Red: label->SetColor(kRed); break;
   }
-  label->GetNode().SetActive(true);
-  label->GetNode().SetAsLastSibling();
-  shown_.push_back({label, 0});
+  node->SetActive(true);
+  node->SetAsLastSibling();
+  if (auto* animator = node->GetComponent<engine::Animator>()) animator->SetTrigger("showdamage");
+  shown_.push_back({node, 0});
 }
 
 void ShowDamageController::Update() {
   const float step = engine::Clock::Current().DeltaTime();
   for (auto it = shown_.begin(); it != shown_.end();) {
     it->age += step;
-    if (!it->label) {
+    if (!it->node) {
       it = shown_.erase(it);
       continue;
     }
-    engine::Node& node = it->label->GetNode();
     if (it->age >= kShowSeconds) {
-      node.SetActive(false);
-      _queueDamage.push_back(it->label);
+      it->node->SetActive(false);
+      _queueDamage.push_back(it->node);
       it = shown_.erase(it);
       continue;
     }
-    node.SetAnchoredPosition(node.AnchoredPosition() + engine::Vec2{0, kRisePerSecond * step});
-    it->label->SetAlpha(std::min(1.0F, 2 * (kShowSeconds - it->age) / kShowSeconds));
     ++it;
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Floating damage and heal numbers over the heroes. Keeps kCopies numbers
-// made from its template; each shows for kShowSeconds, rising and fading,
-// then goes back to the free queue. A burst beyond kCopies drops the rest.
+// made from its template; each shows for kShowSeconds (its animator's
+// "showdamage" makes it rise and fade), then goes back to the free queue. A
+// burst beyond kCopies drops the rest.
 // The node should stretch over its canvas: numbers are placed where the
 // main camera sees the world point.
 #include <deque>
@@ -24,7 +25,6 @@ class ShowDamageController : public engine::Component {
   QC_COMPONENT(ShowDamageController)
   static constexpr int kCopies = 35;
   static constexpr float kShowSeconds = 2;
-  static constexpr float kRisePerSecond = 60;  // design pixels
 
   // World units; `ally` says the hero is on the local player's team.
   void ShowDamage(float position_x, float position_y, bool ally, float dame);
@@ -38,13 +38,13 @@ class ShowDamageController : public engine::Component {
 
  private:
   struct Number {
-    engine::Handle<engine::Label> label;
+    engine::Handle<engine::Node> node;
     float age = 0;  // seconds shown
   };
   engine::Vec2 CanvasPoint(engine::Vec2 world) const;
 
   engine::Handle<engine::Node> _prfDamage;
-  std::deque<engine::Handle<engine::Label>> _queueDamage;
+  std::deque<engine::Handle<engine::Node>> _queueDamage;
   std::vector<Number> shown_;
 };
 

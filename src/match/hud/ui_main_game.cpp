@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/clock.h"
@@ -50,7 +51,7 @@ framework::InstanceSlot<UIMainGame>& UIMainGame::Slot() {
 void UIMainGame::Bind(engine::Binder& binder) {
   binder.Bind("txtTimeCountDown", _txtTimeCountDown).Bind("prfFlagInfo", _prfFlagInfo);
   binder.Bind("killFeed", _animKillNoty).Bind("damageNumbers", _showDame);
-  binder.Bind("flagBanner", _banner).Bind("txtFlagWarning", _txtFlagWarning);
+  binder.Bind("flagBanner", _animAppearFlag).Bind("txtFlagWarning", _txtFlagWarning);
   binder.Bind("avaPlayerCapture", _avaPlayerCapture);
   binder.Bind("quickChatContainer", _quickChatContainer).Bind("textChatContainer", _textChatContainer);
   binder.Bind("btnShowQuickChat", _btnShowQuickChat).Bind("btnShowTextChat", _btnShowTextChat, true);
@@ -65,7 +66,6 @@ void UIMainGame::Awake() {
   _listQuickChat = {"Go together", "Go on", "Withdraw", "Low Enemy Blood", "Quickly capture the flag",
                     "Wait for me"};
   _prfFlagInfo->SetActive(false);
-  _banner->SetActive(false);
   _skelVictory->GetNode().SetActive(false);
   _endgameAchivement->GetNode().SetActive(false);
   _quickChatContainer->SetActive(false);
@@ -214,21 +214,24 @@ void UIMainGame::ShowDamage(float x, float y, bool ally, float amount) {
   _showDame->ShowDamage(x, y, ally, amount);
 }
 
-void UIMainGame::ShowBanner(bool with_avatar, double hide_after) {
-  _banner->SetActive(true);
+void UIMainGame::SetBanner(const std::string& text, bool with_avatar) {
+  _txtFlagWarning->SetText(text);
   _avaPlayerCapture->GetNode().SetActive(with_avatar);
+}
+
+void UIMainGame::LowerBannerAfter(double seconds) {
+  // One lowering at a time: a newer banner's wait replaces an older one's.
   if (banner_hide_) StopRoutine(banner_hide_);
-  banner_hide_ = {};
-  if (hide_after > 0)
-    banner_hide_ = CallAfter(hide_after, [this] {
-      _banner->SetActive(false);
-      banner_hide_ = {};
-    });
+  banner_hide_ = CallAfter(seconds, [this] {
+    banner_hide_ = {};
+    _animAppearFlag->SetBool("show", false);
+  });
 }
 
 void UIMainGame::ShowWarningFlagAppear() {
-  _txtFlagWarning->SetText(StringDefine::GetTernTranslate("MATCH_FLAG_APPEARS"));
-  ShowBanner(false, kFlagAppearsSeconds);
+  SetBanner(StringDefine::GetTernTranslate("MATCH_FLAG_APPEARS"), false);
+  _animAppearFlag->SetBool("show", true);
+  LowerBannerAfter(kBannerSeconds);
 }
 
 void UIMainGame::UpdateCaptureFlag(const GameProtocol::GAM::GAM26_Push& push) {
@@ -236,29 +239,25 @@ void UIMainGame::UpdateCaptureFlag(const GameProtocol::GAM::GAM26_Push& push) {
   const std::string name = engine::Label::Escape(push.Nickname.value_or(""));
   switch (push.State) {
     case kTaking:
-      _txtFlagWarning->SetText(
-          Term("MATCH_FLAG_TAKING", "Flag is being taken <color={0}>{1}</color>", colour, name));
-      ShowBanner(false, 0);
+      SetBanner(Term("MATCH_FLAG_TAKING", "Flag is being taken <color={0}>{1}</color>", colour, name), false);
+      _animAppearFlag->SetTrigger("chiemco");
       break;
-    case kBrokenOff:
-      if (banner_hide_) StopRoutine(banner_hide_);
-      banner_hide_ = {};
-      _banner->SetActive(false);
-      break;
+    case kBrokenOff: _animAppearFlag->SetTrigger("hide"); break;
     case kCaptured:
       if (auto* config = ConfigLoader::Instance())
         _avaPlayerCapture->SetSprite(
             config->GetAvatarCharacter(static_cast<EnumDefine::CHARACTER>(push.CharacterType)));
-      _txtFlagWarning->SetText(Term("MATCH_FLAG_CAPTURED",
-                                    "<color={0}>{1}</color> captured flag successfully ({2})", colour, name,
-                                    push.TotalFlag));
-      ShowBanner(true, kCaptureShowSeconds);
+      SetBanner(Term("MATCH_FLAG_CAPTURED", "<color={0}>{1}</color> captured flag successfully ({2})", colour,
+                     name, push.TotalFlag),
+                true);
+      _animAppearFlag->SetTrigger("complete");
       UpdateFlagDirection(push.ActorNr, push.TotalFlag);
       break;
     case kNotice:
       // The server's own notice, markup and all.
-      _txtFlagWarning->SetText(push.Nickname.value_or(""));
-      ShowBanner(false, kBannerSeconds);
+      SetBanner(push.Nickname.value_or(""), false);
+      _animAppearFlag->SetTrigger("chiemco");
+      LowerBannerAfter(kBannerSeconds);
       break;
     default: break;
   }
@@ -267,7 +266,11 @@ void UIMainGame::UpdateCaptureFlag(const GameProtocol::GAM::GAM26_Push& push) {
 KillNotyAnimation& UIMainGame::KillFeed() const { return *_animKillNoty; }
 EndGameAchievementView& UIMainGame::EndScreen() const { return *_endgameAchivement; }
 
-bool UIMainGame::BannerShown() const { return _banner->ActiveSelf(); }
+bool UIMainGame::BannerShown() const {
+  // Up, or on its way up; not while it goes down.
+  const std::string_view state = _animAppearFlag->CurrentState();
+  return state == "Show" || state == "TakingIn" || state == "Taking" || state == "Complete";
+}
 const std::string& UIMainGame::BannerText() const { return _txtFlagWarning->Text(); }
 
 void UIMainGame::ShowEndGameAchivement(const GameProtocol::GAM::GAM8_Push& push) {

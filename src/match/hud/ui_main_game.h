@@ -20,6 +20,7 @@
 #include "protocol/gam/gam_messages.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class InputField;
@@ -38,11 +39,10 @@ class ShowDamageController;
 class UIMainGame : public engine::Component {
  public:
   QC_COMPONENT(UIMainGame)
-  static constexpr double kIdleClock = -99;           // seconds: before the match starts
-  static constexpr double kBannerSeconds = 5;         // the server's notices stay up
-  static constexpr double kFlagAppearsSeconds = 2.5;  // "Flag Appears": read, then out of the way
-  static constexpr double kCaptureShowSeconds = 3;    // "captured" stays up
-  static constexpr double kTitleSeconds = 2;          // the title before the result screen
+  static constexpr double kIdleClock = -99;  // seconds: before the match starts
+  // "Flag Appears" and the server's notices stay up this long, seconds.
+  static constexpr double kBannerSeconds = 5;
+  static constexpr double kTitleSeconds = 2;  // the title before the result screen
   static constexpr std::string_view kAllyColour = "#00F10F", kFoeColour = "#F10300";
 
   // The live HUD, or none.
@@ -94,7 +94,10 @@ class UIMainGame : public engine::Component {
   static framework::InstanceSlot<UIMainGame>& Slot();
   void UpdateFlagDirection(std::int32_t id, std::int32_t total);
   void Send(const std::string& text);
-  void ShowBanner(bool with_avatar, double hide_after);
+  // The banner's text and whether the capturer's avatar shows; the
+  // animator then takes it up or down. "show" goes off after `seconds`.
+  void SetBanner(const std::string& text, bool with_avatar);
+  void LowerBannerAfter(double seconds);
   void WireChat();
   engine::Routine EndSequence(GameProtocol::GAM::GAM8_Push push);
 
@@ -107,7 +110,7 @@ class UIMainGame : public engine::Component {
   bool _isFirstPush = false;
   engine::Handle<KillNotyAnimation> _animKillNoty;
   engine::Handle<ShowDamageController> _showDame;
-  engine::Handle<engine::Node> _banner;
+  engine::Handle<engine::Animator> _animAppearFlag;  // on the banner: "show", "chiemco", "hide", "complete"
   engine::Handle<engine::Label> _txtFlagWarning;
   engine::Handle<engine::Image> _avaPlayerCapture;
   engine::RoutineId banner_hide_;

@@ -12,6 +12,7 @@
 #include "match/hud/match_hud_gallery.h"
 #include "match/hud/pad_gallery.h"
 #include "match/hud/show_damage_controller.h"
+#include "match/hud/toast_damage_view.h"
 #include "match/hud/ui_main_game.h"
 #include "match/online/main_game_view.h"
 #include "match/world/base_pools.h"
@@ -35,6 +36,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Add<InfoFlagPlayer>();
   registry.Add<KillNotyAnimation>();
   registry.Add<ShowDamageController>();
+  registry.Add<ToastDamageView>();
   registry.Add<EndGameAchievementView>();
   registry.Add<AchivementPlayerItem>();
   registry.Add<MatchHudGallery>();

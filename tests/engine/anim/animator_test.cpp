@@ -322,7 +322,8 @@ TEST(AnimationFiles, EveryFileOfTheGameLoads) {
   fs::path folder = fs::path(QC_TEST_ASSETS).parent_path().parent_path().parent_path() / "assets/anims";
   ASSERT_TRUE(fs::exists(folder));
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NO_THROW(AnimationLibrary::Parse(text, entry.path().filename().string())) << entry.path();

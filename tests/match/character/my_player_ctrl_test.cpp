@@ -16,11 +16,41 @@
 #include "match/character/hero_fixture.h"
 #include "match/character/other_player_ctrl.h"
 #include "match/world/collision_events.h"
+#include "match/world/offline_stage.h"
 
 namespace {
 
 using Ravok::Controller::EnumDefine;
 using Ravok::Controller::MyPlayerCtrl;
+
+// An offline stage and its HUD that keep what the player asks of them.
+class StageStandIn : public engine::Component,
+                     public Ravok::Controller::OfflineStage,
+                     public Ravok::Controller::OfflineHud {
+ public:
+  QC_COMPONENT(StageStandIn)
+  struct Toast {
+    engine::Vec2 at;
+    bool ally;
+    float dame;
+  };
+  void ShowDefeat() override { ++defeats; }
+  void ToastDame(engine::Vec2 position, bool ally, float dame) override {
+    toasts.push_back({position, ally, dame});
+  }
+  void Claim() {
+    OfflineStage::Slot().Claim(*this);
+    OfflineHud::Slot().Claim(*this);
+  }
+  int defeats = 0;
+  std::vector<Toast> toasts;
+
+ protected:
+  void OnDestroy() override {
+    OfflineStage::Slot().Release(*this);
+    OfflineHud::Slot().Release(*this);
+  }
+};
 
 class LocalPlayer : public testing_support::HeroFixture {
  protected:
@@ -365,11 +395,40 @@ TEST_F(LocalPlayer, OfflineTheHitRelayDamagesAndHealsWithoutACapAndNothingIsSent
   relay->TakeDame(1000);
   EXPECT_EQ(hero_->MyState, STATE::DEAD);
   EXPECT_FLOAT_EQ(hero_->HealthBar()->Size().x, 0);
+  EXPECT_FALSE(hero_->HealthBar()->GetNode().ActiveSelf()) << "a bar of no width is not drawn full";
   relay->TakeDame(-50);
   EXPECT_LE(hero_->CurrentHP(), 0) << "no heal after death";
   hero_->OnMoveRight();
   Seconds(0.5);
   EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(LocalPlayer, OfflineTheStagesHudShowsEachChangeOverTheHeroAndItsDeathLosesTheStageOnce) {
+  auto info = Info();
+  info.IsOfflineMode = true;
+  info.Def = 10;
+  hero_->SetupCharacter(info, 1);
+  auto* relay = hero_->SceneObject().GetComponent<Ravok::Controller::CollisionEvents>();
+  relay->TakeDame(10);  // before the stage: nothing to show it on
+  auto& stage = AddNode("Stage").AddComponent<StageStandIn>();
+  stage.Claim();
+  relay->TakeDame(10);
+  relay->TakeDame(-15);
+  ASSERT_EQ(stage.toasts.size(), 2U);
+  EXPECT_FLOAT_EQ(stage.toasts[0].dame, -5);
+  EXPECT_FLOAT_EQ(stage.toasts[1].dame, 15);
+  EXPECT_TRUE(stage.toasts[0].ally);
+  EXPECT_NEAR(stage.toasts[0].at.x, Feet().x, 1e-4f);
+  EXPECT_NEAR(stage.toasts[0].at.y, Feet().y + 1, 1e-4f);
+  EXPECT_EQ(stage.defeats, 0);
+  relay->TakeDame(1000);
+  relay->TakeDame(1000);
+  EXPECT_EQ(stage.defeats, 1) << "a dead hero takes no more hits";
+  EXPECT_EQ(stage.toasts.size(), 3U);
+  EXPECT_EQ(hero_->MyState, STATE::DEAD);
+  stage.GetNode().Destroy();
+  Frames(1);
+  EXPECT_EQ(Ravok::Controller::OfflineStage::Instance(), nullptr);
 }
 
 TEST(OfflineDamage, TheStageFormulaRoundsHalvesToEvenAndHealsUnchanged) {

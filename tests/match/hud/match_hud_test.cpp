@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/register_skeletons.h"
+#include "engine/render/camera.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@
 #include "match/hud/end_game_achievement_view.h"
 #include "match/hud/info_flag_player.h"
 #include "match/hud/kill_noty_animation.h"
+#include "match/hud/show_damage_controller.h"
 #include "match/hud/ui_main_game.h"
 #include "match/online/register_match.h"
 
@@ -146,21 +148,41 @@ TEST_F(MatchHud, CapturesNameThePlayerInTheSidesColourAndResortTheCards) {
   EXPECT_EQ(hud->CardOrder(), (std::vector<std::int32_t>{5, 2, 7}));
   EXPECT_EQ(hud->Card(5)->FlagText(), "2");
 
+  Seconds(3.5);
+  EXPECT_FALSE(hud->BannerShown()) << "a capture's banner goes after three seconds";
+
   capture.ActorNr = 7;
   capture.Nickname = "Bramble";
   capture.State = 1;
   hud->UpdateCaptureFlag(capture);
   EXPECT_EQ(hud->BannerText(), "Flag is being taken <color=#F10300>Bramble</color>");
+  Seconds(8);
+  EXPECT_TRUE(hud->BannerShown()) << "up for as long as the capture lasts";
   capture.State = 2;
   hud->UpdateCaptureFlag(capture);
   EXPECT_FALSE(hud->BannerShown());
+}
 
-  // "Flag Appears" is a glance, gone well before the flag unlocks.
+TEST_F(MatchHud, TheBannerFollowsShowForANewFlagAndTheServersNotice) {
+  Start();
+  GAM26_Push broken;
+  broken.State = 2;
+  hud->UpdateCaptureFlag(broken);  // while down: used up, it must not take a later banner down
   hud->ShowWarningFlagAppear();
   EXPECT_EQ(hud->BannerText(), "Flag Appears");
-  Seconds(2);
+  Seconds(4.8);
   EXPECT_TRUE(hud->BannerShown());
-  Seconds(1);
+  Seconds(0.4);
+  EXPECT_FALSE(hud->BannerShown());
+
+  GAM26_Push notice;
+  notice.State = 4;
+  notice.Nickname = "<b>Last flag!</b>";
+  hud->UpdateCaptureFlag(notice);
+  EXPECT_EQ(hud->BannerText(), "<b>Last flag!</b>") << "the server's markup stays";
+  Seconds(4.8);
+  EXPECT_TRUE(hud->BannerShown());
+  Seconds(0.4);
   EXPECT_FALSE(hud->BannerShown());
 }
 
@@ -179,8 +201,9 @@ TEST_F(MatchHud, KillNoticesShowOneAtATimeInArrivalOrder) {
   hud->ShowKillNoty(Kill(2, 7, 0), false);
   hud->ShowKillNoty(Kill(7, 5, 2), false);
   hud->ShowKillNoty(Kill(42, 2, 1), false);
-  Frames(1);
+  Seconds(0.15);  // the feed's idle clip asks for the next notice
   KillNotyAnimation& feed = hud->KillFeed();
+  EXPECT_TRUE(feed.Showing());
   EXPECT_EQ(feed.Waiting(), 2U);
   EXPECT_EQ(Shown("txtKiller"), "Pip");
   EXPECT_EQ(Shown("txtBeKiller"), "Bramble");
@@ -192,6 +215,29 @@ TEST_F(MatchHud, KillNoticesShowOneAtATimeInArrivalOrder) {
   EXPECT_EQ(Shown("txtKiller"), "");  // an unknown killer: not the last notice's
   EXPECT_EQ(Shown("txtBeKiller"), "Pip");
   EXPECT_EQ(feed.Waiting(), 0U);
+}
+
+TEST_F(MatchHud, DamageNumbersStandOverTheirHeroWholeOnScreenAndComeBackAfterTwoSeconds) {
+  runtime().ActiveScene()->Root().AddChild("Camera").AddComponent<engine::Camera>();
+  engine::Node& numbers = *hud->GetNode().FindDescendant("damageNumbers");
+  auto shown = [&] { return numbers.GetComponentsInChildren<engine::Label>(); };
+  const float half_height = numbers.LocalRect().height / 2;
+  hud->ShowDamage(0, 2, true, -12.5F);
+  ASSERT_EQ(shown().size(), 1U);
+  EXPECT_EQ(shown()[0]->Text(), "-12.5");
+  const float above = shown()[0]->GetNode().Parent()->AnchoredPosition().y;
+  EXPECT_GT(above, 0) << "over the middle of the screen, where the hero is";
+  hud->ShowDamage(0, -12, false, -30);  // a hero that fell off the map
+  engine::Node& fallen = *shown()[1]->GetNode().Parent();
+  EXPECT_GE(fallen.AnchoredPosition().y - fallen.LocalRect().height / 2, -half_height)
+      << "not cut at the foot";
+  for (int i = 0; i < ShowDamageController::kCopies; ++i) hud->ShowDamage(0, 0, false, -1);
+  EXPECT_EQ(static_cast<int>(shown().size()), ShowDamageController::kCopies)
+      << "a burst past the copies is dropped";
+  Seconds(ShowDamageController::kShowSeconds + 0.1);
+  EXPECT_TRUE(shown().empty());
+  hud->ShowDamage(0, 0, true, 15);
+  EXPECT_EQ(shown().at(0)->Text(), "+15");
 }
 
 TEST(KillNotice, UnknownPlayersAndFallsShowNoName) {

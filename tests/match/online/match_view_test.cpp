@@ -248,9 +248,9 @@ TEST_F(MatchViewTest, ASecondFlagReplacesTheFirstAndACaptureRemovesFlagAndPointe
 
 class FlagTest : public MatchViewTest {
  protected:
-  FlagCtrl& Place(float radius = 5, float y = 2) {
+  FlagCtrl& Place(float radius = 5, float y = 2, float x = 1) {
     GAM::GAM25_Push flag;
-    flag.Position = {1, y};
+    flag.Position = {x, y};
     flag.Radius = static_cast<std::int32_t>(radius);
     view_->OnSpawnFlag(flag);
     return *view_->Flag();
@@ -353,7 +353,7 @@ TEST_F(FlagTest, TheDisplayFollowsWhereTheViewsTopStands) {
   engine::Node& camera = AddNode("Camera");
   camera.AddComponent<engine::Camera>();
   camera.SetWorldPosition({0, -3});
-  FlagCtrl& flag = Place(2, 1);
+  FlagCtrl& flag = Place(2, 0.5f);
   EXPECT_TRUE(flag.DisplayBelow());
   camera.SetWorldPosition({0, 3});
   Step();
@@ -361,6 +361,17 @@ TEST_F(FlagTest, TheDisplayFollowsWhereTheViewsTopStands) {
   camera.SetWorldPosition({0, -3});
   Step();
   EXPECT_TRUE(flag.DisplayBelow());
+}
+
+// The kill feed reaches deeper than the banner, at the screen's right: a
+// flag there keeps its countdown clear of it by going under its feet.
+TEST_F(FlagTest, AFlagUnderTheKillFeedShowsItsDisplayUnderItsFeet) {
+  engine::Node& camera = AddNode("Camera");
+  auto& view = camera.AddComponent<engine::Camera>();
+  camera.SetWorldPosition({0, 3});
+  const float right_edge = view.HalfHeight() * view.Aspect();
+  EXPECT_FALSE(Place(2, 0.3f, 0).DisplayBelow()) << "in the middle, under the banner's line";
+  EXPECT_TRUE(Place(2, 0.3f, right_edge - 2).DisplayBelow()) << "at the right, under the kill feed";
 }
 
 TEST_F(FlagTest, AFlagMadeAgainFromABrokenOffCopyShowsItsCountdown) {
