@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
           ->check(CLI::PositiveNumber);
   app.add_option(
       "--announce-game-address", options.announced_game_address,
-      "for scripted tests: the game server address that match starts name (a relay in front of it)");
+      "the game server address that match starts name (HOST:PORT): one that players on other machines "
+      "reach when listening on every address, or a relay in front of it");
   std::vector<int> pickups;
   app.add_option("--pickups", pickups,
                  "for scripted tests: the pickups' types (10 to 14) in the order they appear, over and over")

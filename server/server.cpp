@@ -115,6 +115,14 @@ Server::Server(const ServerOptions& options, ServerClock clock)
   // A server on every address is reached on loopback from this machine.
   bool any_address = options.bind_address.empty() || options.bind_address == "0.0.0.0";
   game_address_ = fmt::format("{}:{}", any_address ? "127.0.0.1" : options.bind_address, game_->Port());
+  // Match starts name that address, which a player on another machine
+  // cannot reach: say so, and how to name one that it can.
+  if (any_address && options.announced_game_address.empty())
+    engine::Log::Warning(kTag,
+                         "listening on every address, but match starts name the game server as {}, which "
+                         "only this machine reaches; players elsewhere need --bind with this machine's own "
+                         "address, or --announce-game-address HOST:{}",
+                         game_address_, game_->Port());
   teams_ = std::make_unique<Teams>();
   matching_ = std::make_unique<Matchmaking>(
       *this, *database_, *teams_,

@@ -3,8 +3,13 @@
 # CHUNK inputs, each run a fresh driver with the next seed, PARALLEL runs at
 # a time. Further options go to the driver (--lie-rate 0.2 for a lying
 # server). A run that fails keeps its answer and log in OUT; the rest go on.
-#   tests/faults/long_monkey.sh build/bin/quillcrest-drive OUT [INPUTS CHUNK PARALLEL FIRST_SEED] [-- OPTIONS]
+# With --matches each run starts signed in, in the lobby, and the monkey now
+# and then goes straight into a match, where the server's pushes are many
+# (the lying server's long form: --matches ... -- --lie-rate 0.8).
+#   tests/faults/long_monkey.sh [--matches] build/bin/quillcrest-drive OUT [INPUTS CHUNK PARALLEL FIRST_SEED] [-- OPTIONS]
 set -uo pipefail
+matches=
+if [[ ${1:-} == --matches ]]; then matches=1; shift; fi
 driver=$(realpath "$1") out=$2
 shift 2
 inputs=100000 chunk=5000 parallel=3 first_seed=1
@@ -18,8 +23,15 @@ mkdir -p "$out"
 runs=$(((inputs + chunk - 1) / chunk))
 one() {
   local seed=$1
-  printf 'until-scene Home 30\nmonkey %d %d\n' "$chunk" "$seed" |
-    "$driver" --size 320x180 --local-server --server-match-seconds 20 "${options[@]}" \
+  local script start=()
+  if [[ -n $matches ]]; then
+    script=$(printf 'until-scene Lobby 30\nmonkey %d %d 600 matches\n' "$chunk" "$seed")
+    start=(--new-account --nickname "Monkey$seed" --scene Lobby)
+  else
+    script=$(printf 'until-scene Home 30\nmonkey %d %d\n' "$chunk" "$seed")
+  fi
+  echo "$script" |
+    "$driver" --size 320x180 --local-server --server-match-seconds 20 "${start[@]}" "${options[@]}" \
       > "$out/run-$seed.jsonl" 2> "$out/run-$seed.log"
   local code=$?
   if [[ $code -ne 0 ]] && ! grep -q '"ok":false' "$out/run-$seed.jsonl"; then

@@ -8,6 +8,7 @@
 #include "network/client/enet_tarvic_peer.h"
 #include "network/client/peer_listener.h"
 #include "network/client/tarvic_client.h"
+#include "network/wire/table.h"
 
 namespace drive {
 namespace {
@@ -31,7 +32,30 @@ std::vector<CutLink>& CutLinks() {
   return *links;
 }
 
+// The run code watched for, and whether such a request is queued or has left.
+struct RequestWatch {
+  std::string run_code;
+  bool queued = false;
+  bool sent = false;
+};
+
+RequestWatch& Watch() {
+  static RequestWatch watch;
+  return watch;
+}
+
+// The key of a request's run code in its parameters.
+constexpr std::uint8_t kRunCodeKey = 5;
+
 }  // namespace
+
+void CuttablePeer::WatchRequest(std::string run_code) { Watch() = {std::move(run_code)}; }
+
+bool CuttablePeer::TakeRequestSent() {
+  if (!Watch().sent) return false;
+  Watch() = {};
+  return true;
+}
 
 void CuttablePeer::Install(double lie_rate, std::uint32_t lie_seed) {
   Network::TarvicClient::SetPeerFactory(
@@ -91,15 +115,26 @@ void CuttablePeer::Service() {
     ReportCut();
     return;
   }
+  const bool queued = Watch().queued;
   inner_->Service();
+  if (queued) Watch().sent = true;
+  if (liar_) liar_->EndOfService();
 }
 
 bool CuttablePeer::DispatchIncomingCommands() {
   if (cut_) return ReportCut();
-  return inner_->DispatchIncomingCommands();
+  const bool more = inner_->DispatchIncomingCommands();
+  if (liar_) liar_->EndOfService();
+  return more;
 }
 
-bool CuttablePeer::SendOutgoingCommands() { return !cut_ && inner_->SendOutgoingCommands(); }
+bool CuttablePeer::SendOutgoingCommands() {
+  if (cut_) return false;
+  const bool queued = Watch().queued;
+  const bool sent = inner_->SendOutgoingCommands();
+  if (queued) Watch().sent = true;
+  return sent;
+}
 
 void CuttablePeer::SendAcksOnly() {
   if (!cut_) inner_->SendAcksOnly();
@@ -107,7 +142,13 @@ void CuttablePeer::SendAcksOnly() {
 
 bool CuttablePeer::OpCustom(std::uint8_t code, const wire::Table* parameters, bool reliable,
                             std::uint8_t channel, bool encrypt) {
-  return !cut_ && inner_->OpCustom(code, parameters, reliable, channel, encrypt);
+  if (cut_ || !inner_->OpCustom(code, parameters, reliable, channel, encrypt)) return false;
+  RequestWatch& watch = Watch();
+  if (!watch.run_code.empty() && parameters)
+    if (const auto* run_code = parameters->Find(kRunCodeKey))
+      if (const auto* text = run_code->As<std::string>(); text && *text == watch.run_code)
+        watch.queued = true;
+  return true;
 }
 
 bool CuttablePeer::EstablishEncryption() { return !cut_ && inner_->EstablishEncryption(); }

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "network/client/tarvic_peer.h"
 
@@ -33,6 +34,11 @@ class CuttablePeer final : public Network::TarvicPeer {
   static int CutAll();
   // Lets go of the connections cut so far (at the driver's end).
   static void ReleaseCutLinks();
+  // Watches for the game's next request of this run code ("ATH0"): once it
+  // has left, TakeRequestSent answers true, once, so that a script can cut
+  // the link or kill the server while that request is on its way.
+  static void WatchRequest(std::string run_code);
+  static bool TakeRequestSent();
 
   // `liar`, when given, is the listener `inner` reports to.
   CuttablePeer(Network::PeerListener* listener, std::shared_ptr<Network::TarvicPeer> inner,

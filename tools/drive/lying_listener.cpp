@@ -1,10 +1,14 @@
 #include "lying_listener.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "engine/services/log.h"
 #include "network/wire/dictionary.h"
 #include "network/wire/table.h"
 
@@ -15,6 +19,10 @@ namespace {
 constexpr int kDepth = 4;
 constexpr std::size_t kHugeText = 100'000;
 constexpr std::size_t kHugeArray = 50'000;
+// The key of a message's run code ("ATH0") in its parameters.
+constexpr std::uint8_t kRunCodeKey = 5;
+// Wall-clock seconds of taking in one message that earn a line in the log.
+constexpr double kSlowSeconds = 0.5;
 
 template <class T>
 T Largest() {
@@ -194,6 +202,19 @@ void LyingListener::OnStatusChanged(int status_code) {
   if (!retired_) client_->OnStatusChanged(status_code);
 }
 
+std::string LyingListener::NameOf(const Message& message) {
+  return std::visit(
+      [](const auto& each) {
+        using T = std::decay_t<decltype(each)>;
+        const auto* run_code = each.parameters.Find(kRunCodeKey);
+        const auto* text = run_code ? run_code->template As<std::string>() : nullptr;
+        constexpr std::size_t kLongest = 12;  // a run code that was lied about may be huge
+        return fmt::format("{} {} {}", std::is_same_v<T, wire::OperationResponse> ? "answer" : "push",
+                           each.code, text ? std::string_view(*text).substr(0, kLongest) : "");
+      },
+      message);
+}
+
 wire::Table& LyingListener::ParametersOf(Message& message) {
   return std::visit([](auto& each) -> wire::Table& { return each.parameters; }, message);
 }
@@ -205,22 +226,28 @@ void LyingListener::Pass(Message message) {
   int copies = 1;
   bool hold = false;
   if (lie) {
+    const std::string name = NameOf(message);
     const int how = static_cast<int>(liar_.Random()() % 10);
+    std::string kind;
     if (how == 0) {
-      ++LiesTold()["repeat"];
+      kind = "repeat";
       copies = 2;
     } else if (how == 1 && !held_) {
-      ++LiesTold()["reorder"];
+      kind = "reorder";
       hold = true;
     } else {
-      auto [lied, kind] = liar_.Lie(ParametersOf(message));
+      auto [lied, lie_kind] = liar_.Lie(ParametersOf(message));
       ParametersOf(message) = std::move(lied);
-      ++LiesTold()[kind];
+      kind = std::move(lie_kind);
     }
+    ++LiesTold()[kind];
     ++LiesTold()["total"];
+    // A find names the message lied about last.
+    engine::Log::Info("Liar", "{} about {}", kind, name);
   }
   if (hold) {
     held_ = std::move(message);
+    held_through_service_ = false;
     return;
   }
   std::optional<Message> held = std::move(held_);
@@ -229,8 +256,21 @@ void LyingListener::Pass(Message message) {
   if (held) Deliver(*held);
 }
 
+void LyingListener::EndOfService() {
+  if (retired_ || !held_) return;
+  if (!held_through_service_) {
+    held_through_service_ = true;
+    return;
+  }
+  auto keep = shared_from_this();
+  Message held = std::move(*held_);
+  held_.reset();
+  Deliver(held);
+}
+
 void LyingListener::Deliver(const Message& message) {
   if (retired_) return;
+  const auto started = std::chrono::steady_clock::now();
   std::visit(
       [this](const auto& each) {
         using T = std::decay_t<decltype(each)>;
@@ -240,6 +280,9 @@ void LyingListener::Deliver(const Message& message) {
           client_->OnEvent(each);
       },
       message);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (seconds > kSlowSeconds)
+    engine::Log::Warning("Liar", "{} took {:.1f} s to take in", NameOf(message), seconds);
 }
 
 }  // namespace drive

@@ -3,7 +3,7 @@
 // changes some of the server's replies and pushes on their way in, by a
 // seeded chance: a field dropped, given another type, made huge or
 // negative, the message delivered twice, or held back until the next one
-// has passed. Statuses pass untouched. The client may refuse what it gets;
+// has passed (or the next service has ended). Statuses pass untouched. The client may refuse what it gets;
 // it must never crash or hang.
 #include <cstdint>
 #include <map>
@@ -50,17 +50,24 @@ class LyingListener final : public Network::PeerListener, public std::enable_sha
   // The peer's owner let it go: nothing more reaches the client (a second
   // copy of a message included).
   void Retire() { retired_ = true; }
+  // The peer has served what came: a message held back since an earlier
+  // service arrives now, even when none followed it (an answer the client
+  // waits for may be the last message for a while).
+  void EndOfService();
 
  private:
   using Message = std::variant<wire::OperationResponse, wire::EventData>;
   void Pass(Message message);
   void Deliver(const Message& message);
   wire::Table& ParametersOf(Message& message);
+  // "answer 2 ATH0", "push 253": what a message is, for the log.
+  static std::string NameOf(const Message& message);
 
   Network::PeerListener* client_;
   double rate_;
   TableLiar liar_;
-  std::optional<Message> held_;  // delivered after the next message
+  std::optional<Message> held_;  // delivered after the next message, or after the next service
+  bool held_through_service_ = false;
   bool retired_ = false;
 };
 

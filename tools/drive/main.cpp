@@ -52,24 +52,59 @@ struct AnsweredProbe : engine::EchoProbe {
   int ms;
 };
 
+// What a script asked to happen once the game's watched request has left
+// (cut-link after REQUEST, server kill after REQUEST); run between a frame
+// and the server's step, so the server never answers that request first.
+std::function<void()>& ActionAfterRequest() {
+  static std::function<void()> action;
+  return action;
+}
+
+void RunActionAfterRequest() {
+  if (!ActionAfterRequest() || !drive::CuttablePeer::TakeRequestSent()) return;
+  auto action = std::move(ActionAfterRequest());
+  ActionAfterRequest() = nullptr;
+  action();
+}
+
+// "after REQUEST" at the end of a link command: `action` waits for that request.
+bool Deferred(const std::vector<std::string>& words, std::size_t at, std::function<void()> action) {
+  if (words.size() == at) return false;
+  if (words.size() != at + 2 || words[at] != "after") throw drive::Failure("... [after REQUEST]");
+  drive::CuttablePeer::WatchRequest(words[at + 1]);
+  ActionAfterRequest() = std::move(action);
+  return true;
+}
+
 // cut-link: every live connection of the game ends as a lost network ends it.
 // server stop|kill|start: the local server closes every connection and stops
 // (the game hears the goodbye), vanishes without one (the game's links are
 // cut and the server is gone), or starts again on the same ports and data.
+// "after REQUEST" (a run code, "ATH0") cuts or stops once the game has sent
+// that request, while it is on its way.
 void AddLinkCommands(Driver& driver, drive::LocalServer* server) {
-  driver.AddCommand("cut-link", [&driver](const std::vector<std::string>&) -> Json {
+  driver.AddCommand("cut-link", [&driver](const std::vector<std::string>& words) -> Json {
+    if (Deferred(words, 1, [] { drive::CuttablePeer::CutAll(); })) return {{"ok", true}, {"armed", true}};
     int cut = drive::CuttablePeer::CutAll();
     driver.Step();
     return {{"ok", true}, {"cut", cut}};
   });
   driver.AddCommand("server", [&driver, server](const std::vector<std::string>& words) -> Json {
-    if (words.size() != 2) throw drive::Failure("server stop|kill|start");
+    constexpr const char* kUsage = "server stop|kill|start, stop|kill [after REQUEST]";
+    if (words.size() < 2) throw drive::Failure(kUsage);
     if (!server) throw drive::Failure("server: the driver runs no server of its own (use --local-server)");
     const std::string& action = words[1];
     if (action == "stop" || action == "kill") {
       if (!server->IsRunning()) throw drive::Failure("server: it is stopped already");
-      if (action == "kill") drive::CuttablePeer::CutAll();
-      server->Stop();
+      auto stop = [server, kill = action == "kill"] {
+        if (!server->IsRunning()) return;
+        if (kill) drive::CuttablePeer::CutAll();
+        server->Stop();
+      };
+      if (Deferred(words, 2, stop)) return {{"ok", true}, {"armed", true}};
+      stop();
+    } else if (words.size() != 2) {
+      throw drive::Failure(kUsage);
     } else if (action == "start") {
       try {
         server->Start();
@@ -261,8 +296,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   Driver driver(host);
+  driver.SetAfterFrame([&own_server] {
+    RunActionAfterRequest();
+    if (own_server) own_server->Step();
+  });
   if (own_server) {
-    driver.SetAfterFrame([&own_server] { own_server->Step(); });
     driver.AddCommand("match-room", [&own_server](const std::vector<std::string>& words) {
       return drive::StartMatchRoom(*own_server, words);
     });
@@ -281,26 +319,45 @@ int main(int argc, char** argv) {
     }
   });
   AddLinkCommands(driver, own_server.get());
-  // monkey INPUTS [SEED [STUCK]]: random inputs on every screen (monkey.h).
-  driver.AddCommand("monkey", [&driver, lie_rate](const std::vector<std::string>& words) -> Json {
-    if (words.size() < 2 || words.size() > 4) throw drive::Failure("monkey INPUTS [SEED [STUCK]]");
-    drive::MonkeyOptions options;
-    try {
-      options.inputs = std::stoi(words[1]);
-      if (words.size() > 2) options.seed = static_cast<std::uint32_t>(std::stoul(words[2]));
-      if (words.size() > 3) options.stuck_after = std::stoi(words[3]);
-    } catch (const std::exception&) {
-      throw drive::Failure("monkey INPUTS [SEED [STUCK]] wants whole numbers");
-    }
-    // The long form by hand: QC_MONKEY_INPUTS and QC_MONKEY_SEED replace the script's.
-    if (const char* inputs = std::getenv("QC_MONKEY_INPUTS")) options.inputs = std::atoi(inputs);
-    if (const char* seed = std::getenv("QC_MONKEY_SEED"))
-      options.seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
-    options.errors_fail = lie_rate <= 0;
-    Json answer = drive::Monkey(driver, options).Run();
-    if (lie_rate > 0) answer["lies"] = drive::LiesTold();
-    return answer;
-  });
+  // monkey INPUTS [SEED [STUCK [matches]]]: random inputs on every screen
+  // (monkey.h); with "matches", the lobby now and then goes straight into a
+  // match room of the driver's own server.
+  driver.AddCommand(
+      "monkey", [&driver, &own_server, lie_rate](const std::vector<std::string>& words) -> Json {
+        constexpr const char* kUsage = "monkey INPUTS [SEED [STUCK [matches]]]";
+        if (words.size() < 2 || words.size() > 5) throw drive::Failure(kUsage);
+        drive::MonkeyOptions options;
+        try {
+          options.inputs = std::stoi(words[1]);
+          if (words.size() > 2) options.seed = static_cast<std::uint32_t>(std::stoul(words[2]));
+          if (words.size() > 3) options.stuck_after = std::stoi(words[3]);
+        } catch (const std::exception&) {
+          throw drive::Failure(std::string(kUsage) + " wants whole numbers");
+        }
+        if (words.size() > 4) {
+          if (words[4] != "matches") throw drive::Failure(kUsage);
+          if (!own_server)
+            throw drive::Failure("monkey: matches need the driver's own server (--local-server)");
+          // The two maps in turn.
+          options.enter_match = [&own_server, map = 0]() mutable {
+            if (!own_server->IsRunning()) return false;
+            try {
+              drive::StartMatchRoom(*own_server, {"match-room", std::to_string(map++ % 2), "4"});
+              return true;
+            } catch (const drive::Failure&) {
+              return false;
+            }
+          };
+        }
+        // The long form by hand: QC_MONKEY_INPUTS and QC_MONKEY_SEED replace the script's.
+        if (const char* inputs = std::getenv("QC_MONKEY_INPUTS")) options.inputs = std::atoi(inputs);
+        if (const char* seed = std::getenv("QC_MONKEY_SEED"))
+          options.seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+        options.errors_fail = lie_rate <= 0;
+        Json answer = drive::Monkey(driver, options).Run();
+        if (lie_rate > 0) answer["lies"] = drive::LiesTold();
+        return answer;
+      });
   driver.AddCommand("lies", [](const std::vector<std::string>&) -> Json {
     return {{"ok", true}, {"lies", drive::LiesTold()}};
   });

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -33,9 +34,17 @@ constexpr int kScreenDepth = 3;
 constexpr std::array kOnNames{"quickplay", "btnplay", "normalmode", "rankmode", "slot_", "start",
                               "skip",      "next",    "ready",      "confirm",  "agree"};
 constexpr std::array kOnTexts{"play", "skip", "next", "lobby", "start training", "confirm", "ready"};
-constexpr std::array kOutNames{"close", "back", "cancel", "exit", "leave", "hide", "ok"};
+constexpr std::array kOutNames{"close", "back", "cancel", "exit", "leave", "hide", "ok", "quit"};
 constexpr std::array kOutTexts{"ok", "cancel", "close", "back", "later", "no"};
 constexpr double kOnWeight = 4;
+// With a way into matches: inputs in the lobby before it may take it, and
+// the chance of that at each input.
+constexpr int kLobbyInputsBeforeMatch = 5;
+constexpr double kMatchChance = 0.3;
+// The least chance that a tap goes to a way out, and the weight of a way out
+// among a match's other widgets while the monkey plays it.
+constexpr double kLeastLeave = 0.05;
+constexpr double kPlayingWayOutWeight = 0.05;
 
 constexpr std::array kKeys{"Escape", "Return", "Backspace", "Tab", "Space", "W",     "A",    "S",
                            "D",      "Q",      "E",         "R",   "Up",    "Down",  "Left", "Right",
@@ -97,7 +106,7 @@ std::string SceneName(engine::GameHost& host) {
 }  // namespace
 
 Monkey::Monkey(Driver& driver, MonkeyOptions options)
-    : driver_(driver), options_(options), random_(options.seed) {}
+    : driver_(driver), options_(std::move(options)), random_(options_.seed) {}
 
 std::vector<Monkey::Widget> Monkey::Pressable() {
   engine::GameHost& host = driver_.Host();
@@ -190,6 +199,11 @@ std::string Monkey::DragWidget(const Widget& widget) {
 }
 
 std::string Monkey::Input(const std::vector<Widget>& widgets, int inputs_here, int inputs_in_scene) {
+  // Only from a lobby that takes input: a lobby under an overlay that never
+  // ends must still count as a screen the player cannot leave.
+  if (options_.enter_match && !widgets.empty() && inputs_in_scene > kLobbyInputsBeforeMatch &&
+      SceneName(driver_.Host()) == "Lobby" && Chance(kMatchChance) && options_.enter_match())
+    return "match-room";
   // With nothing to press at its centre (a full-screen catcher under a
   // tooltip), a touch anywhere is the likeliest way on.
   const int roll = widgets.empty() && Chance(0.5) ? 97 : Below(100);
@@ -200,7 +214,11 @@ std::string Monkey::Input(const std::vector<Widget>& widgets, int inputs_here, i
     for (const Widget& widget : widgets) out_weights.push_back(widget.way_out);
     const bool any_way_out =
         std::any_of(widgets.begin(), widgets.end(), [](const Widget& w) { return w.way_out > 0; });
-    const double leave = std::clamp(std::max(inputs_here / 80.0, inputs_in_scene / 300.0), 0.05, 0.75);
+    // A monkey sent into matches plays them rather than looking for the exit.
+    const bool playing = options_.enter_match && SceneName(driver_.Host()) == "GamePlay";
+    const double leave =
+        playing ? kLeastLeave
+                : std::clamp(std::max(inputs_here / 80.0, inputs_in_scene / 300.0), kLeastLeave, 0.75);
     if (any_way_out && Chance(leave))
       return TapWidget(
           widgets[std::discrete_distribution<std::size_t>(out_weights.begin(), out_weights.end())(random_)]);
@@ -208,7 +226,8 @@ std::string Monkey::Input(const std::vector<Widget>& widgets, int inputs_here, i
     std::vector<double> weights;
     for (const Widget& widget : widgets) {
       const int taps = taps_[screen + " " + widget.path];
-      weights.push_back(1.0 / (1.0 + taps * taps));
+      const double playing_weight = playing && widget.way_out > 0 ? kPlayingWayOutWeight : 1;
+      weights.push_back(playing_weight / (1.0 + taps * taps));
     }
     const Widget& chosen =
         widgets[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];

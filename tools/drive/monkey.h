@@ -6,6 +6,7 @@
 // screen. It stops at the first error logged, at an input that takes too
 // long (a hang), and on a screen it cannot leave.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -30,6 +31,10 @@ struct MonkeyOptions {
   bool errors_fail = true;
   // Wall-clock seconds one input may take before it counts as a hang.
   double hang_seconds = 20;
+  // When set, the monkey now and then takes the lobby straight into a match
+  // room (computer players in the other seats), where the server's pushes
+  // are many; it answers false when the lobby cannot go (nobody signed in).
+  std::function<bool()> enter_match;
 };
 
 class Monkey {

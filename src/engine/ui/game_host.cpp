@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "engine/anim/tweens.h"
 #include "engine/audio/audio_clip.h"
@@ -34,6 +38,33 @@ namespace {
 
 // Unset until the game asks: the platform's own defaults hold until then.
 std::optional<bool> run_in_background, never_sleep;
+
+// The exit code of a game whose display went away.
+constexpr int kDisplayLostExit = 3;
+
+// The X library ends the process from inside whichever call finds the display
+// gone, and the exit then runs every static destructor while a frame is half
+// done, which crashed. Instead the player's preferences are saved, the log
+// says why, and the process leaves at once. It never returns.
+int DisplayLost(void* /*display*/) {
+  Log::Error("GameHost", "the display went away (the X server closed the connection); the game ends");
+  Preferences::Player().Save();
+  std::fflush(nullptr);
+  std::_Exit(kDisplayLostExit);
+}
+
+// The X library is the video driver's own, loaded by it: the handler is set
+// through it when it is there, and nothing is loaded for it otherwise.
+void EndCleanlyWhenTheDisplayGoes() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return;
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!xlib) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(&DisplayLost);
+  dlclose(xlib);
+}
 
 }  // namespace
 
@@ -124,6 +155,7 @@ bool GameHost::Open(std::string* error) {
         return false;
       }
       window_ = window;
+      EndCleanlyWhenTheDisplayGoes();
       SDL_SetWindowMinimumSize(window, 640, 360);
       renderer_ = std::make_unique<Renderer>(window, options_.width, options_.height, options_.vsync);
       SDL_StartTextInput();

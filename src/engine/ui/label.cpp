@@ -88,15 +88,24 @@ Vec2 Label::PreferredSize(float width) const {
   style.rich = rich_;
   style.wrap = wrap_ && width > 0;
   style.width = width;
-  TextBlock block = LayOutText(ShownText(), style);
-  return block.size;
+  const std::string shown = ShownText();
+  std::string key = LayoutKey(shown, style);
+  if (key != size_key_) {
+    preferred_size_ = LayOutText(shown, style).size;
+    size_key_ = std::move(key);
+  }
+  return preferred_size_;
+}
+
+std::string Label::LayoutKey(const std::string& shown, const TextStyle& style) {
+  return fmt::format("{}|{}|{}|{}|{}|{}|{}", FontCache::Global().Generation(), style.font, style.pixels,
+                     style.rich, style.wrap, style.width, shown);
 }
 
 bool Label::HitTest(Vec2 local) const { return GetNode().LocalRect().Contains(local); }
 
 const TextBlock& Label::LaidOut(const std::string& shown, const TextStyle& style) {
-  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}", FontCache::Global().Generation(), style.font,
-                                style.pixels, style.rich, style.wrap, style.width, shown);
+  std::string key = LayoutKey(shown, style);
   if (key != layout_key_) {
     layout_ = LayOutText(shown, style);
     layout_key_ = std::move(key);

@@ -80,9 +80,15 @@ class Label : public Graphic {
  private:
   // The text laid out at the last draw, kept while nothing that shapes it changes.
   const TextBlock& LaidOut(const std::string& shown, const TextStyle& style);
+  // What shapes a layout, as one text: a layout is kept while it stays the same.
+  static std::string LayoutKey(const std::string& shown, const TextStyle& style);
   bool overflowed_ = false;
   std::string layout_key_;
   TextBlock layout_;
+  // The last size asked for, kept likewise: a layout pass may ask every frame,
+  // and a long text takes long to lay out.
+  mutable std::string size_key_;
+  mutable Vec2 preferred_size_;
   void Changed();
   std::string text_;
   std::string font_ = "regular";

@@ -25,6 +25,7 @@
 #include "network/client/network.h"
 #include "network/client/push_manager.h"
 #include "network/client/tarvic_client.h"
+#include "network/wire/wire_error.h"
 #include "protocol/ann/ann_messages.h"
 #include "protocol/ath/ath_messages.h"
 #include "protocol/evt/evt_messages.h"
@@ -66,6 +67,24 @@ static void Send(LobbyController& self, Request request, std::function<void(cons
                           }));
 }
 
+// The lobby waits under its overlay for each step of its sign-in: an answer
+// it cannot read is taken for a broken link, and the client connects again
+// (from a game server, back to the master) rather than wait for ever.
+static std::function<void(const wire::Table&)> SignInStep(std::function<void(const wire::Table&)> step) {
+  return [step = std::move(step)](const wire::Table& data) {
+    try {
+      step(data);
+    } catch (const wire::WireError& error) {
+      engine::Log::Error(LobbyController::TAG, "a sign-in answer cannot be read ({}): connecting again",
+                         error.what());
+      auto& client = Network::TarvicClient::Instance();
+      if (client.Server == Network::ServerConnection::GameServer)
+        client.DisconnectThenGoTo(Network::ServerConnection::MasterServer);
+      client.DisConnect();
+    }
+  };
+}
+
 void LobbyController::RegisterPushHandlers() {
   ScreenController::RegisterPushHandlers();
   auto self = std::static_pointer_cast<framework::IPushHandler>(shared_from_this());
@@ -82,7 +101,7 @@ void LobbyController::HandleNetworkReady(const std::any& message) {
   engine::Log::Info(TAG, "{}",
                     isDisconnectToJoinGameServer ? "HandleNetworkReady, CONNECT TO GAMESERVER"
                                                  : "HandleNetworkReady, RECONNECT TO MASTER SERVER");
-  Send(*this, framework::HandshakeRequest(), [this](const wire::Table& data) {
+  Send(*this, framework::HandshakeRequest(), SignInStep([this](const wire::Table& data) {
     const UDT::UDT0_Response answer(data);
     if (answer.ErrorCode != 0) return View().ShowErrorDialog(answer.ErrorMsg.value_or(""));
     framework::StoreServerSettings(answer, false);
@@ -92,8 +111,8 @@ void LobbyController::HandleNetworkReady(const std::any& message) {
     login.Password = ClientConfig::UserInfo::PASSWORD();
     login.Token = ClientConfig::UserInfo::TOKEN();
     login.Session = ClientConfig::UserInfo::SESSION();
-    Send(*this, login, [this](const wire::Table& reply) { OnLoginReply(reply); });
-  });
+    Send(*this, login, SignInStep([this](const wire::Table& reply) { OnLoginReply(reply); }));
+  }));
 }
 
 void LobbyController::HandleNetworkConnecting(const std::any& message) {

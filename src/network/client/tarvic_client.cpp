@@ -82,8 +82,8 @@ std::any HostPortTable(const std::optional<TarvicClient::HostPort>& param) {
 engine::Routine PingCoroutine(TarvicClient* client) {
   while (client->IsReady()) {
     co_await engine::Seconds(TarvicClient::kPingSeconds);
-    DebugLogger::Log(TarvicClient::TAG, fmt::format("<color=yellow>Send ping: </color>{} , State: {}",
-                                                    client->IsReady(), EnumText(client->State())));
+    DebugLogger::Log(TarvicClient::TAG,
+                     fmt::format("Send ping: {} , State: {}", client->IsReady(), EnumText(client->State())));
     if (!client->IsReady()) break;
     if (auto peer = client->CurrentPeer())
       peer->OpCustom(TarvicClient::kPingOperation, nullptr, true, 0, peer->IsEncryptionAvailable());

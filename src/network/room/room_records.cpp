@@ -56,9 +56,9 @@ void TarvicPlayer::InternalCacheProperties(const wire::Dictionary& properties) {
 }
 
 void RoomInfo::InternalCacheProperties(const wire::Dictionary& properties) {
-  engine::Log::Info("RoomInfo", "<color=yellow>InternalCacheProperties</color> : ");
+  engine::Log::Info("RoomInfo", "InternalCacheProperties : ");
   if (properties.empty() || &properties == &customPropertiesField) return;
-  engine::Log::Info("RoomInfo", "<color=yellow>InternalCacheProperties</color> 1111111111111111: ");
+  engine::Log::Info("RoomInfo", "InternalCacheProperties 1111111111111111: ");
   if (const auto* removed = Read<bool>(properties, GamePropertyKey::Removed)) removedFromList = *removed;
   if (const auto* most = Read<std::uint8_t>(properties, GamePropertyKey::MaxPlayers)) maxPlayersField = *most;
   if (const auto* open = Read<bool>(properties, GamePropertyKey::IsOpen)) openField = *open;

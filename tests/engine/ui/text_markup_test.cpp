@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/render/font_cache.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/game_host.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_layout.h"
@@ -68,6 +71,27 @@ TEST_F(TextMarkup, EscapedPlayerTextShowsAsTypedAndCannotCloseTheTagsAroundIt) {
       return red + "!";
     }()) << text;
   }
+}
+
+// A label keeps its measured size while nothing that shapes it changes (a
+// layout pass asks every frame, and a server's long text took seconds a
+// frame), and measures again after each change.
+TEST_F(TextMarkup, ALabelsMeasuredSizeFollowsEachChangeOfWhatShapesIt) {
+  host.GetRuntime().SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Label& label = host.GetRuntime().LoadSceneNow("Labels").Root().AddChild("label").AddComponent<Label>();
+  label.SetText(std::string(20'000, 'W'));
+  const Vec2 long_text = label.PreferredSize();
+  EXPECT_EQ(label.PreferredSize(), long_text);
+  label.SetText("WW");
+  const Vec2 two = label.PreferredSize();
+  EXPECT_LT(two.x, long_text.x / 1000);
+  label.SetSize(72);
+  EXPECT_GT(label.PreferredSize().x, two.x * 1.5f);
+  label.SetText("WW WW WW WW");
+  const Vec2 one_line = label.PreferredSize();
+  label.SetWrap(true);
+  EXPECT_GT(label.PreferredSize(one_line.x / 2).y, one_line.y * 1.5f) << "wrapped at half its width";
+  EXPECT_EQ(label.PreferredSize(), one_line) << "no width: not wrapped";
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ TEST(RoomRecords, PropertiesAreCachedFromTheirKeys) {
   EXPECT_FALSE(room.openField);
   EXPECT_EQ(room.PlayerCount, 3);
   EXPECT_EQ(room.customPropertiesField.size(), 1u);
+  // The log is plain text: a terminal shows no colour markup.
+  EXPECT_EQ(testing_support::LoggedLines().back(), "RoomInfo - InternalCacheProperties 1111111111111111: ");
   room.InternalCacheProperties(wire::Dictionary{{Value("mode"), Value()}});
   EXPECT_TRUE(room.customPropertiesField.empty()) << "a null value drops the key";
 
