@@ -33,7 +33,7 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$work/display" 2> /dev
 xvfb=$!
 pids+=($xvfb)
 await "$work/display" "[0-9]" 10 || fail "Xvfb did not start"
-DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy "$game" --profile "$work/player" \
+DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --profile "$work/player" \
   --server "127.0.0.1:$port" 2> "$work/game.log" &
 game_pid=$!
 await "$work/game.log" "LobbyView" 60 || fail "the game did not reach the lobby"
