@@ -54,21 +54,23 @@ enum class Does {
   Hit,        // the victim's hit points fall
   Stun,       // ... and it stands stunned
   Bind,       // it is bound (it may still shoot)
-  Push,       // it is thrown from its place
+  Push,       // it is thrown away from the caster
   Heal,       // the caster, hurt first, gets hit points back
   Guard,      // the victim's shot takes nothing from the caster, until the guard ends
   CloneShot,  // a companion that copies the caster's shots: one shot then takes two hits' worth
   Ram,        // the caster flies into the victim and hurts it
+  Hook,       // it is hurt, and its own client drags it to the caster and locks its controls
 };
 
 struct CastRow {
   const char* cast;  // "shot", "a" or "b"
   Seen seen;
-  const char* pose;  // the replica's animation for Seen::Pose
+  const char* pose;  // the replica's animation for Seen::Pose, the companion's kind for Seen::Companion
   Does does;
   // The stick: (1, 0) aims at the victim; a lob is pulled so that it ends
   // over the victim's feet (from the gun tip), a sky drop so that it falls
-  // just past them (from the caster's feet), `reach` being the skill's range.
+  // just past them (from the caster's feet), `reach` being the skill's range
+  // (a blast's reach; for a guard, how many seconds it holds).
   enum class Aim { Straight, Lob, Drop } aim = Aim::Straight;
   float reach = 0;
   // Places for a caster on the left.
@@ -110,27 +112,27 @@ const std::array<HeroRow, 12> kHeroes{{
     {"b", Seen::Bullet, "", Does::Heal}}}},
   {6, "Genji", {{
     {"shot", Seen::Bullet, "", Does::Hit},
-    {"a", Seen::Pose, "t2_hit_ulti", Does::Guard},
-    {"b", Seen::Companion, "", Does::CloneShot}}}},
+    {"a", Seen::Pose, "t2_hit_ulti", Does::Guard, Aim::Straight, 2},
+    {"b", Seen::Companion, "shadow", Does::CloneShot}}}},
   {7, "Zuzez", {{
     {"shot", Seen::Bullet, "", Does::Hit, Aim::Straight, 0, kCaster, kNearVictim},
-    {"a", Seen::Pose, "t2_hit_ulti", Does::Push, Aim::Straight, 0, kCaster, kNearVictim},
+    {"a", Seen::Pose, "t2_hit_ulti", Does::Push, Aim::Straight, 3, kCaster, kNearVictim},
     {"b", Seen::Bullet, "", Does::Hit, Aim::Straight, 0, kCaster, kNearVictim}}}},
   {8, "Junkrat", {{
     {"shot", Seen::Bullet, "", Does::Hit},
     {"a", Seen::Bullet, "", Does::Hit},
-    {"b", Seen::Companion, "", Does::Hit}}}},
+    {"b", Seen::Companion, "turret", Does::Hit}}}},
   {9, "Lucian", {{
     {"shot", Seen::Bullet, "", Does::Hit},
-    {"a", Seen::Pose, "skill02", Does::Guard},
+    {"a", Seen::Pose, "skill02", Does::Guard, Aim::Straight, 4},
     {"b", Seen::Bullet, "", Does::Hit}}}},
   {10, "Mei", {{
     {"shot", Seen::Bullet, "", Does::Hit},
-    {"a", Seen::Pose, "t2_dongbang", Does::Guard},
+    {"a", Seen::Pose, "t2_dongbang", Does::Guard, Aim::Straight, 4},
     {"b", Seen::Bullet, "", Does::Hit, Aim::Drop, 10}}}},
   {11, "Panda", {{
     {"shot", Seen::Bullet, "", Does::Hit},
-    {"a", Seen::Bullet, "", Does::Hit},
+    {"a", Seen::Bullet, "", Does::Hook},
     {"b", Seen::Bullet, "", Does::Hit}}}},
 }};
 // clang-format on
@@ -143,6 +145,14 @@ constexpr std::array<Pairing, 6> kPairings{{{0, 6}, {1, 7}, {2, 8}, {3, 9}, {4, 
 
 // A sky drop lands this far past the victim's feet, toward the open sky.
 constexpr float kDropPastFeet = 0.3f;
+// A shot across the gap reaches the caster this long after it leaves (its
+// flight and a few frames).
+constexpr double kShotLands = 0.6;
+// The longest a cast holds the caster's controls, and then some.
+constexpr double kControlBack = 8;
+// How far a blast throws a hero standing within its reach at least (and it
+// throws it no farther than it reaches), and how far a hook drags one.
+constexpr float kThrownAtLeast = 0.2f, kDraggedAtLeast = 0.5f;
 
 std::string Tail(const std::filesystem::path& file) {
   std::string text = testing_support::ScratchFolder::Read(file);
@@ -361,11 +371,9 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
       BreakBoxBetween(caster, victim);
       // Both at rest, the last effects over.
       Run(caster, "wait 0.5");
-      // What the victim's world holds besides shots still in flight.
+      // Where both stand on the victim's screen.
       const Json before = Run(victim, "world");
-      const int base_on_victim = before["entities"].get<int>() - static_cast<int>(before["bullets"].size());
       const int victim_hp = Hp(victim, true);
-      const int caster_hp = Hp(victim, false);
       const Json seen = Run(caster, "world");
       const float victim_feet = Hero(seen, false)["x"].get<float>();
       const Json self = Hero(seen, true);
@@ -386,13 +394,22 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
       std::string watch;
       switch (cast.seen) {
         case Seen::Bullet: watch = "world bullets 1 4"; break;
-        case Seen::Companion: watch = fmt::format("world entities-above {} 4", base_on_victim); break;
+        case Seen::Companion: watch = fmt::format("world companion {} remote 4", cast.pose); break;
         case Seen::Pose: watch = fmt::format("world pose remote {} 4", cast.pose); break;
       }
+      // The caster's control may still be held by its last cast, on a clock
+      // that a busy machine slows: it is waited for.
+      const std::string command = fmt::format("world cast {} {} {} {}", cast.cast, dx, dy, kControlBack);
       victim.driver->Send(watch);
-      Run(caster, fmt::format("world cast {} {} {}", cast.cast, dx, dy));
+      Run(caster, command);
       if (cast.does == Does::Ram) Run(caster, fmt::format("key {} down", side > 0 ? "Right" : "Left"));
-      Answer(victim, watch);
+      const Json shown = Answer(victim, watch);
+      if (cast.seen == Seen::Companion) {
+        CompanionStands(shown, cast.pose, side);
+        // A turret fires as its snapshots come: its shells fly here too,
+        // at the latest by its last tick.
+        if (std::string_view(cast.pose) == "turret") Run(victim, "world bullets 1 10");
+      }
 
       // The server's judgement, as the victim's screen shows it.
       switch (cast.does) {
@@ -405,9 +422,15 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
           }
           break;
         case Does::Ram:
-          Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
+          // The key goes up as she flies over the victim's feet (or has
+          // pressed against it a while), so that she comes down there and
+          // not past the box beyond, which cannot be jumped back over.
+          Try(caster, fmt::format("world local-past {} 5", victim_feet));
           Run(caster, fmt::format("key {} up", side > 0 ? "Right" : "Left"));
-          Run(caster, "wait 5");
+          Run(victim, fmt::format("world hp-below local {} 5", victim_hp));
+          // The flight over, however long a busy machine made it: every
+          // control back, its cooldown run out.
+          Run(caster, "world pad-ready 15");
           break;
         case Does::Stun:
           Run(victim, "world state local 5 3");
@@ -415,19 +438,61 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
           break;
         case Does::Bind: Run(victim, "world state local 6 3"); break;
         case Does::Push: {
-          Run(victim, "wait 1.5");
-          EXPECT_GT(std::abs(X(victim) - victim_x), 0.2f) << "the blast did not throw " << victim.id;
+          // Within the blast's reach, thrown outward: first off its place
+          // away from her, then as far as the throw carries it.
+          const float stood = Hero(before, true)["x"].get<float>();
+          ASSERT_LT(std::abs(stood - Hero(before, false)["x"].get<float>()), cast.reach);
+          Run(victim, fmt::format("world local-within {} {} 3", stood + side * kThrownAtLeast,
+                                  stood + side * cast.reach));
+          Run(victim, "world standing 5");
+          const float thrown = (X(victim) - stood) * side;
+          std::cout << fmt::format("[ every hero ] the blast threw {} {:.2f} units", victim.id, thrown)
+                    << std::endl;
+          EXPECT_GE(thrown, kThrownAtLeast) << "the blast did not throw " << victim.id << " away from her";
+          EXPECT_LE(thrown, cast.reach) << "the blast threw " << victim.id << " beyond its reach";
+          break;
+        }
+        case Does::Hook: {
+          // Its own client drags it toward the caster and locks every control.
+          const float stood = Hero(before, true)["x"].get<float>();
+          Run(victim, "world pad-off 3");
+          Run(victim, fmt::format("world hp-below local {} 12", victim_hp));
+          Run(victim, fmt::format("world local-within {} {} 3", stood - side * kDraggedAtLeast,
+                                  Hero(before, false)["x"].get<float>()));
           break;
         }
         case Does::Heal: Run(victim, fmt::format("world hp-above remote {} 8", hurt_hp)); break;
         case Does::Guard: {
-          // A shot of the victim's within the guard takes nothing...
-          Run(victim, fmt::format("world cast shot {} 0", -side));
-          Run(victim, "wait 0.8");
-          EXPECT_EQ(Hp(victim, false), caster_hp) << "a shot passed the guard of " << caster.id;
+          // A shot of the victim's within the guard takes nothing. The
+          // victim saw the guard begin (the replica's pose) a link's delay
+          // after the server did, and its shot reaches the server a link's
+          // delay after it leaves: a shot that left early enough in the
+          // guard, as the victim's clock tells, is judged. One that left
+          // later (a busy machine held a driver back) says nothing, and the
+          // guard is cast again once it is ready.
+          double seen_at = shown["at"].get<double>();
+          bool judged = false;
+          for (int attempt = 0; attempt < 3 && !judged; ++attempt) {
+            if (attempt > 0) {
+              Run(caster, "world pad-ready 15");
+              victim.driver->Send(watch);
+              Run(caster, command);
+              seen_at = Answer(victim, watch)["at"].get<double>();
+            }
+            const int guarded_hp = Hp(victim, false);
+            const Json fired = Run(victim, fmt::format("world cast shot {} 0", -side));
+            const double into_guard = fired["pressed_at"].get<double>() - seen_at;
+            std::cout << fmt::format("[ every hero ] {}'s shot left {:.2f} s into the guard", victim.id,
+                                     into_guard)
+                      << std::endl;
+            if (into_guard > cast.reach - kShotLands) continue;
+            judged = true;
+            Run(victim, "wait 0.8");
+            EXPECT_EQ(Hp(victim, false), guarded_hp) << "a shot passed the guard of " << caster.id;
+          }
+          EXPECT_TRUE(judged) << "no shot of " << victim.id << " left early in the guard of " << caster.id;
           // ... and once it is over, one hits.
-          Run(victim, "wait 4");
-          Run(victim, "world fire-until-hit 10");
+          Run(victim, "world fire-until-hit 12");
           break;
         }
         case Does::CloneShot: {
@@ -444,6 +509,23 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
     }
   }
 
+  // The companion the victim's screen shows is the caster's own (the
+  // replica's), of that kind, beside him: a turret one unit ahead, a
+  // shadow one unit behind.
+  void CompanionStands(const Json& seen, std::string_view kind, float side) {
+    const Json owner = Hero(seen, false);
+    const float ahead = kind == "turret" ? 1.0f : -1.0f;
+    bool found = false;
+    for (const Json& companion : seen["companions"]) {
+      if (companion["kind"] != kind || companion["owner"] != owner["actor"]) continue;
+      found = true;
+      EXPECT_NEAR(companion["x"].get<float>(), owner["x"].get<float>() + side * ahead, kBeside)
+          << "the " << kind << " stands away from its hero: " << seen.dump();
+      EXPECT_NEAR(companion["y"].get<float>(), owner["y"].get<float>(), kBeside) << seen.dump();
+    }
+    EXPECT_TRUE(found) << "no " << kind << " of the caster's: " << seen.dump();
+  }
+
   // The arrow keys still move the hero; the world is back to what it held.
   void Settles(Player& player, int entities) {
     Run(player, "world hp-above local 0 15");
@@ -457,6 +539,7 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
   static constexpr float kGroundY = -5;
   static constexpr int kExplosiveBox = 95, kBarrel = 98;
   static constexpr float kOffTheMiddle = 3.5f;  // past the hard board over the middle, on the soft one
+  static constexpr float kBeside = 0.6f;        // a companion's place, give or take
   static constexpr float kBoxLeft = 4.55f, kBoxRight = 5.45f, kOutsideBlast = 3.2f;
   testing_support::ScratchFolder folder_;
   std::filesystem::path server_log_;

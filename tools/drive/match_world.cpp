@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -15,7 +16,9 @@
 #include "match/character/anim_ctrl.h"
 #include "match/character/base_characters.h"
 #include "match/flag/flag_ctrl.h"
+#include "match/heroes/common/companion.h"
 #include "match/heroes/common/hero_controller.h"
+#include "match/heroes/common/hero_replayer.h"
 #include "match/heroes/zido/zido_controller.h"
 #include "match/hud/input_player_ctrl.h"
 #include "match/online/main_game_view.h"
@@ -142,11 +145,18 @@ Json Pad() {
           {"pet_button", Shown(node, "_btnPetSkill")}};
 }
 
+// The machine's monotonic clock, which every process reads alike: the
+// moments two drivers saw things compare.
+double MonotonicSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 Json Snapshot() {
   EntitiesMgr* world = EntitiesMgr::Instance();
   if (!world) throw Failure("world: no match is running");
   const MainGameView* view = MainGameView::Instance();
   Json heroes = Json::array();
+  Json companions = Json::array();  // shadows and turrets, with the actor of the hero who made them
   for (const auto& [actor, hero] : world->Players()) {
     if (!hero || !hero->HasSceneObject()) continue;
     const engine::Vec2 feet = hero->Transform().WorldPosition();
@@ -169,6 +179,17 @@ Json Snapshot() {
         line["max_hp"] = seen->second.max_hp;
       }
     heroes.push_back(line);
+    std::vector<Ravok::Controller::Companion*> standing;
+    if (auto* own = dynamic_cast<Ravok::Controller::HeroController*>(hero.get()))
+      standing = own->Companions();
+    else if (auto* replica = dynamic_cast<Ravok::Controller::HeroReplayer*>(hero.get()))
+      standing = replica->Companions();
+    for (const auto* companion : standing) {
+      if (!companion || !companion->HasSceneObject()) continue;
+      const engine::Vec2 at = companion->Transform().WorldPosition();
+      companions.push_back(
+          {{"kind", companion->Kind()}, {"owner", actor}, {"x", Rounded(at.x)}, {"y", Rounded(at.y)}});
+    }
   }
   Json bullets = Json::array();
   for (const auto& entity : world->Entities())
@@ -194,6 +215,8 @@ Json Snapshot() {
     }
   }
   Json answer = {{"ok", true}, {"local", LocalHero(*world, view)}, {"heroes", heroes}, {"bullets", bullets}};
+  answer["companions"] = companions;
+  answer["at"] = MonotonicSeconds();
   answer["items"] = items;
   answer["flag"] = flag;
   answer["pad"] = Pad();
@@ -320,22 +343,24 @@ Ravok::Controller::InputPlayerCtrl& PadFor(const std::string& what) {
 // A stick pushed along (DX, DY) for a moment and let go, as a thumb casts:
 // the attack stick fires, a skill stick aims (its mark shows) and casts.
 Json Cast(const std::vector<std::string>& words, const std::function<void()>& step) {
-  if (words.size() < 5) throw Failure("world cast shot|a|b DX DY");
+  if (words.size() < 5) throw Failure("world cast shot|a|b DX DY [SECONDS]");
   const std::string& what = words[2];
   const engine::Vec2 aim{static_cast<float>(NumberAt(words, 3)), static_cast<float>(NumberAt(words, 4))};
   // A control that is off for a moment (a landing, a cast handing the
-  // controls back) is waited for, a second at most.
-  constexpr int kWaitFrames = 60;
+  // controls back, a cooldown running out) is waited for, a second unless
+  // the command says how long.
+  const int wait_frames = static_cast<int>((words.size() > 5 ? SecondsAt(words, 5) : 1.0) / kFrame);
   for (int frame = 0;; ++frame) {
     try {
       PadFor(what);
       break;
     } catch (const Failure&) {
-      if (frame >= kWaitFrames) throw;
+      if (frame >= wait_frames) throw;
     }
     step();
   }
   auto& pad = PadFor(what);
+  const double pressed_at = MonotonicSeconds();
   constexpr int kHeldFrames = 12;
   if (what == "shot") {
     pad.OnStartPressAttack();
@@ -354,7 +379,9 @@ Json Cast(const std::vector<std::string>& words, const std::function<void()>& st
     a ? pad.OnEndSkillA() : pad.OnEndSkillB();
   }
   step();
-  return Snapshot();
+  Json seen = Snapshot();
+  seen["pressed_at"] = pressed_at;
+  return seen;
 }
 
 // Ground anywhere under this point down to `depth` units: a pit has none,
@@ -682,6 +709,28 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
       const Json hero = Hero(seen, local);
       return !hero.is_null() && std::ranges::any_of(hero["pose"], [&](const Json& on) { return on == name; });
     };
+  } else if (what == "companion") {
+    // A companion of KIND (shadow, turret) made by the local or the other
+    // hero stands in the match.
+    if (words.size() < 4) throw Failure("world companion KIND local|remote [SECONDS]");
+    const bool local = Side(words, 3);
+    seconds = SecondsAt(words, 4);
+    holds = [kind = words[2], local](const Json& seen) {
+      const Json owner = Hero(seen, local);
+      if (owner.is_null()) return false;
+      return std::ranges::any_of(seen["companions"], [&](const Json& companion) {
+        return companion["kind"] == kind && companion["owner"] == owner["actor"];
+      });
+    };
+  } else if (what == "pad-off") {
+    // Every button of the pad is off: a lock holds the local hero.
+    seconds = SecondsAt(words, 2);
+    holds = [](const Json& seen) {
+      const Json& pad = seen["pad"];
+      if (!pad.is_object()) return false;
+      return std::ranges::none_of(pad["enabled"].items(),
+                                  [](const auto& on) { return on.value().template get<bool>(); });
+    };
   } else if (what == "entities" || what == "entities-above") {
     // The world holds exactly N entities (heroes included), or more than N.
     const int wanted = CountAt(words, 2);
@@ -699,7 +748,7 @@ Json MatchWorld(const std::vector<std::string>& words, const std::function<void(
         "fire-until-hit, remote-standing, local-height, local-within, beside, apart, bullets, item, "
         "item-gone, mark, "
         "pad-ready, cooling, jump-locked, pet-button, effect, effect-gone, calm, hp-below, hp-above, state, "
-        "pose, entities, entities-above, cast, walk-to)");
+        "pose, companion, pad-off, entities, entities-above, cast, walk-to)");
   }
   const int frames = static_cast<int>(seconds / kFrame);
   Json seen;

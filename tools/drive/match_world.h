@@ -4,13 +4,17 @@
 //   world                       heroes (actor, hero, local, ally, x, y of the feet,
 //                               hp, max_hp, state, effects, pose: the
 //                               animations of its base and overlay tracks,
-//                               gun: its gun tip), bullets (x, y), items (id,
+//                               gun: its gun tip), bullets (x, y),
+//                               companions (kind: shadow or turret, owner:
+//                               its hero's actor, x, y), items (id,
 //                               type, x, y), the flag (x, y, locked,
 //                               capturer, border) or null, the pad (enabled
 //                               buttons, skills, jump_locked, cooling,
 //                               cancel_area, pet_button), the count of
-//                               entities and the scene the entity world
-//                               belongs to
+//                               entities, the scene the entity world
+//                               belongs to and "at", the machine's
+//                               monotonic clock in seconds (the same in
+//                               every process)
 //   world heroes N [SECONDS]    runs until at least N heroes stand in the match
 //   world items N [SECONDS]     ... until at least N map items lie on the map
 //   world bullets N [SECONDS]   ... until at least N bullets fly
@@ -40,6 +44,8 @@
 //                               shows, or is gone
 //   world pad-ready [SECONDS]   ... until every button of the pad reacts,
 //                               skills may be used and no skill cools down
+//   world pad-off [SECONDS]     ... until every button of the pad is off
+//                               (a lock holds the local hero)
 //   world cooling a|b|pet [SECONDS]  ... until that cooldown runs
 //   world jump-locked on|off [SECONDS]  ... until the pad's jump is locked,
 //                               or free
@@ -60,14 +66,17 @@
 //                               is N (5 stunned, 6 bound, 0 free)
 //   world pose local|remote NAME [SECONDS]  ... until that hero's skeleton
 //                               plays the animation NAME on either track
+//   world companion KIND local|remote [SECONDS]  ... until a companion of
+//                               KIND made by that hero stands
 //   world entities N [SECONDS]  ... until the world holds exactly N
 //                               entities, heroes included
 //   world entities-above N [SECONDS]  ... until it holds more than N
-//   world cast shot|a|b DX DY   pushes the attack stick or a skill stick
-//                               along (DX, DY) for 0.2 s and lets it go;
-//                               fails when that control does not react
-//                               within a second (off, in the air, cooling
-//                               down)
+//   world cast shot|a|b DX DY [SECONDS]  pushes the attack stick or a
+//                               skill stick along (DX, DY) for 0.2 s and
+//                               lets it go; fails when that control does
+//                               not react within SECONDS (1: off, in the
+//                               air, cooling down); its answer's "pressed_at" is when
+//                               the stick was pushed
 //   world walk-to X [SECONDS]   holds the arrow key toward x = X, jumping
 //                               over gaps and what stops it, until the local
 //                               hero is within a quarter unit of X or stands

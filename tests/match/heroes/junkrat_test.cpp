@@ -243,6 +243,8 @@ TEST_F(Junkrat, TheTurretStandsAheadTicksTwentyTimesAndSendsEachShotAtOnce) {
   ASSERT_EQ(turret.size(), 1U);
   engine::Vec2 feet = junkrat->Transform().WorldPosition();
   EXPECT_NEAR(turret[0]->WorldPosition().x, feet.x + 1, 1e-3);  // a unit ahead
+  ASSERT_EQ(junkrat->Companions().size(), 1U);                  // his, as the match tells
+  EXPECT_EQ(junkrat->Companions()[0]->Kind(), "turret");
   Seconds(0.56);
   ASSERT_EQ(turret_shots.size(), 1U);
   const CharactersRequest& shot = turret_shots[0];
@@ -262,6 +264,7 @@ TEST_F(Junkrat, TheTurretStandsAheadTicksTwentyTimesAndSendsEachShotAtOnce) {
   EXPECT_EQ(Out(Key::BULLET_SKILL_B).size(), 1U);
   Seconds(1.4);  // the 20th tick, 11 s after the set-up (the ticks' frames add a little)
   EXPECT_TRUE(Out(Key::BULLET_SKILL_B).empty());
+  EXPECT_TRUE(junkrat->Companions().empty());
 }
 
 TEST_F(Junkrat, OfflineEveryTickHurtsTheEnemyItAimsAtAndSendsNothing) {

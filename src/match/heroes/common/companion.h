@@ -15,6 +15,7 @@
 // hands it to the newest companion still alive (CompanionRoster).
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -39,6 +40,9 @@ class Companion : public BaseCtrl {
 
   Companion(engine::Node& object, BasePools& pool);
   ~Companion() override;
+
+  // What kind of companion it is, in a word ("shadow", "turret").
+  virtual std::string_view Kind() const { return "companion"; }
 
   // The owner: its body, its gun and the token that lives as long as it
   // does (the gun is the owner's, so it is used only while that lives).

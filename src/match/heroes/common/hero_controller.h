@@ -22,6 +22,8 @@
 
 namespace Ravok::Controller {
 
+class Companion;
+
 class HeroController : public MyPlayerCtrl, protected SkillAimHost, protected StanceHost {
  public:
   // `rows` must outlive the controller (a hero keeps them as a constant).
@@ -37,6 +39,8 @@ class HeroController : public MyPlayerCtrl, protected SkillAimHost, protected St
   engine::Node* MarkShown() const { return aim_.Mark(); }
   bool Protected() const { return _isProtected; }
   bool SkillAiming() const { return _aimingSkill; }
+  // The companions this hero has standing, oldest first.
+  virtual std::vector<Companion*> Companions() { return {}; }
 
  protected:
   // The hero's own pool, for its marks; none before the scene has one.

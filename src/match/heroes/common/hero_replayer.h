@@ -11,11 +11,15 @@
 
 namespace Ravok::Controller {
 
+class Companion;
+
 class HeroReplayer : public OtherPlayerCtrl, protected StanceHost {
  public:
   using OtherPlayerCtrl::OtherPlayerCtrl;
 
   bool SkillAiming() const { return _skillAiming; }
+  // The companions this replica has standing, oldest first.
+  virtual std::vector<Companion*> Companions() { return {}; }
 
  protected:
   void StanceAiming(bool on) override { _skillAiming = on; }

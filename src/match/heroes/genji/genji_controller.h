@@ -25,6 +25,7 @@ class GenjiController : public HeroController {
 
   // The newest shadow still alive, or none.
   GenjiShadow* Shadow();
+  std::vector<Companion*> Companions() override { return _shadowGenji.Live(); }
   static const std::array<SkillAimRow, 2>& AimRows();
   static const StanceRow& Stance();
 

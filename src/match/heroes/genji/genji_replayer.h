@@ -17,6 +17,7 @@ class GenjiReplayer : public HeroReplayer {
 
   void UpdateEntity(const CharactersRequest& snapshot) override;
   GenjiShadow* Shadow();
+  std::vector<Companion*> Companions() override { return _shadowGenji.Live(); }
   static const StanceRow& Stance();
 
  protected:

@@ -28,6 +28,8 @@ class GenjiShadow : public Companion {
 
   using Companion::Companion;
 
+  std::string_view Kind() const override { return "shadow"; }
+
   // A shadow from Genji's pool, registered with the world; none while the
   // pool has no copy.
   static std::shared_ptr<GenjiShadow> Take();

@@ -30,6 +30,8 @@ class JunkratCannon : public Companion {
   JunkratCannon(engine::Node& turret, BasePools& pool, const JunkratGun& gun);
   ~JunkratCannon() override;
 
+  std::string_view Kind() const override { return "turret"; }
+
   // A shell from the barrel's tip along `direction` (any length); then the
   // barrel turns to it.
   void CannonAttack(engine::Vec2 direction);

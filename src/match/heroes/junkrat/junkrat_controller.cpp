@@ -80,6 +80,7 @@ void JunkratController::SetUpTurret() {
                      if (!object) return;  // no turret, no ticks
                      object->SetWorldPosition(Transform().WorldPosition() + Facing());
                      *turret = std::make_shared<JunkratCannon>(*object, *pool, *gun);
+                     turrets_.Add(*turret);
                    }});
   for (int tick = 1; tick <= kTicks; ++tick)
     steps.push_back(

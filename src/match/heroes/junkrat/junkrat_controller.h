@@ -6,6 +6,7 @@
 // always stands one unit ahead of him: he sets it up ("skill_03") and the
 // controls come back 1 s after the release, as the turret stands. Each of
 // its shots goes to the other players at once as a turret snapshot.
+#include "match/heroes/common/companion.h"
 #include "match/heroes/common/hero_controller.h"
 
 namespace Ravok::Controller {
@@ -31,12 +32,15 @@ class JunkratController : public HeroController {
   void DoSkillB() override;
 
   static const std::array<SkillAimRow, 2>& AimRows();
+  std::vector<Companion*> Companions() override { return turrets_.Live(); }
 
  private:
   BasePools* MarkPool() const override;
   // Stands the turret up at the set-up's end and runs its ticks on the
   // pool, so it ends with the match, not with the hero.
   void SetUpTurret();
+
+  CompanionRoster turrets_;
 };
 
 }  // namespace Ravok::Controller

@@ -23,6 +23,7 @@ class JunkratReplayer : public HeroReplayer {
   void UpdateEntity(const CharactersRequest& snapshot) override;
   // The newest turret still standing, or none.
   JunkratCannon* Turret();
+  std::vector<Companion*> Companions() override { return turrets_.Live(); }
 
  protected:
   void DoActionSkillA() override;
