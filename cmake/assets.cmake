@@ -22,6 +22,10 @@ if(NOT QC_OPTIPNG)
 endif()
 
 set(QC_ASSETS_OUTPUT ${CMAKE_BINARY_DIR}/assets)
+# A second build of the same sources (the sanitizers') may use the assets of
+# one built already instead of drawing them again: its assets/ is then a link
+# to that folder, which the other build keeps up to date.
+set(QC_PREBUILT_ASSETS "" CACHE PATH "an assets folder built already, linked instead of built again")
 set(QC_RECIPE_EXTENSION synth)
 
 # Font file -> the package that installs it.
@@ -39,6 +43,23 @@ set(QC_FONTS
 # file below SOURCE (its CMakeLists.txt aside), gathered under TARGET.
 function(qc_asset_tree target)
   cmake_parse_arguments(ARG "" "SOURCE;OUTPUT" "" ${ARGN})
+  if(QC_PREBUILT_ASSETS)
+    if(NOT IS_DIRECTORY ${QC_PREBUILT_ASSETS})
+      message(FATAL_ERROR "QC_PREBUILT_ASSETS: ${QC_PREBUILT_ASSETS} is no folder (build the other one first)")
+    endif()
+    if(IS_SYMLINK ${ARG_OUTPUT})
+      file(REMOVE ${ARG_OUTPUT})
+    elseif(IS_DIRECTORY ${ARG_OUTPUT})
+      file(REMOVE_RECURSE ${ARG_OUTPUT})
+    endif()
+    file(CREATE_LINK ${QC_PREBUILT_ASSETS} ${ARG_OUTPUT} SYMBOLIC)
+    add_custom_target(${target})
+    return()
+  endif()
+  # A folder that was a link to another build's assets becomes our own again.
+  if(IS_SYMLINK ${ARG_OUTPUT})
+    file(REMOVE ${ARG_OUTPUT})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE} ${ARG_SOURCE}/*)
   list(REMOVE_ITEM sources CMakeLists.txt)
   set(outputs)

@@ -1,6 +1,17 @@
+# Precompiled headers of the floors above the engine (and the server): the standard library,
+# fmt and the headers nearly every file of a floor includes (the wire's
+# message base below the client, the scene's nodes and widgets over it). The
+# lint compiles without them, so a file that lacks an include still fails.
+set(QC_STD_PCH <string> <string_view> <vector> <map> <memory> <functional> <optional> <algorithm>
+  <fmt/format.h>)
+set(QC_WIRE_PCH ${QC_STD_PCH} [["network/wire/message_base.h"]] [["network/wire/message_codec.h"]]
+  [["network/wire/record.h"]])
+set(QC_SCENE_PCH ${QC_STD_PCH} [["engine/scene/node.h"]] [["engine/scene/binder.h"]] [["engine/scene/component.h"]]
+  [["engine/services/log.h"]] [["engine/ui/label.h"]] [["engine/ui/button.h"]])
+
 # qc_library(NAME FOLDERS dir... [DEPS ...] [PRIVATE_DEPS ...]): one floor of
 # the house, built from every source below its folders (relative to src/).
-# Includes are rooted at src/, so a file includes "engine/scene/node.h"; a
+# Includes are rooted at src/, so a file includes [["engine/scene/node.h"]]; a
 # floor sees only what it links, which keeps the include direction honest.
 function(qc_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;PRIVATE_DEPS" ${ARGN})

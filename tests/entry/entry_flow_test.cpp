@@ -116,6 +116,8 @@ class EntryFlow : public ::testing::Test {
     runtime.LoadSceneNow("Splash");
     host_->Frame(drive::kFrame);
     driver_ = std::make_unique<drive::Driver>(*host_);
+    // The server is a process of its own, on the wall clock.
+    driver_->SetRealTime(true);
   }
   void Close() {
     driver_.reset();

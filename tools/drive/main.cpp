@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--local-server", local_server,
                "run the local server in this process, on free loopback ports and the simulated clock")
       ->excludes(server_option);
+  bool real_time_option = false;
+  cli.add_flag("--real-time", real_time_option,
+               "no frame faster than the wall clock, even against the local server (a script that waits on "
+               "the network's own time-outs, such as a connect that nothing answers)");
   cli.add_option("--server-data", server_data,
                  "the local server's data folder (default: a temporary one, removed at the end)");
   std::string server_captcha;
@@ -282,7 +286,7 @@ int main(int argc, char** argv) {
     return {{"ok", true}, {"lies", drive::LiesTold()}};
   });
   // A server of its own process keeps the wall clock's time.
-  const bool real_time = !own_server && !server.empty();
+  const bool real_time = real_time_option || (!own_server && !server.empty());
   driver.SetRealTime(real_time);
   bool failed = false;
   std::string line;

@@ -48,16 +48,22 @@ void SkeletonView::Draw(DrawList& list, const Affine& world, Color tint) {
   for (size_t i = 0; i < slots.size(); ++i) {
     const Rig::Part* part = slots[i].part;
     if (!part) continue;
-    const Sprite* sprite = sprites.Get(part->picture);
+    // Parts are mostly drawn on canvases larger than what they show: only
+    // the content is kept, and its quad placed where it sits on the canvas.
+    const Sprite* sprite = sprites.GetTrimmed(part->picture);
     if (!sprite) continue;
-    Vec2 half = sprite->size / (2 * part->pixels_per_unit);
+    const float unit = 1 / part->pixels_per_unit;
+    const Vec2 half = sprite->size * (unit / 2);
+    const Rect& shown = sprite->content;  // pixels, y down
+    const float left = -half.x + shown.x * unit, right = left + shown.width * unit;
+    const float top = half.y - shown.y * unit, bottom = top - shown.height * unit;
     Affine m = to_world * skeleton_.BoneMatrix(rig->slots[i].bone) *
                Affine::Compose(part->position, part->rotation, part->scale);
     const Vec2 corners[4] = {
-        list.ToPixels(m.Apply({-half.x, -half.y})),
-        list.ToPixels(m.Apply({half.x, -half.y})),
-        list.ToPixels(m.Apply({half.x, half.y})),
-        list.ToPixels(m.Apply({-half.x, half.y})),
+        list.ToPixels(m.Apply({left, bottom})),
+        list.ToPixels(m.Apply({right, bottom})),
+        list.ToPixels(m.Apply({right, top})),
+        list.ToPixels(m.Apply({left, top})),
     };
     list.Quad(sprite->texture, corners, sprite->uv, base * slots[i].color);
   }

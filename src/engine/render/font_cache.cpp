@@ -116,8 +116,7 @@ const Glyph* FontCache::GetGlyph(std::string_view font, int pixels, int outline,
         page = pages_.back().get();
         Renderer& renderer = Renderer::Current();
         page->texture = &renderer.CreateTexture(kPageSize, kPageSize);
-        std::vector<uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0x00FFFFFFu);
-        renderer.UpdateTexture(*page->texture, 0, 0, kPageSize, kPageSize, clear.data(), kPageSize * 4);
+        renderer.FillTexture(*page->texture, 0, 0, kPageSize, kPageSize, 0x00FFFFFFu);
       }
       Renderer::Current().UpdateTexture(*page->texture, page->x, page->y, rgba->w, rgba->h, rgba->pixels,
                                         rgba->pitch);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,74 @@ namespace {
 
 Renderer* current = nullptr;
 
+// Rows a band of FillTexture uploads at once.
+constexpr int kFillRows = 32;
+
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+  // Software GL keeps textures in main memory, and decoded pictures pass
+  // through large buffers. Blocks of this size and more get pages of their
+  // own, which go back to the system when freed; from the heap they would
+  // keep it at its highest.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
+// The software rasteriser leaves seams along a quad's diagonal and samples
+// past texture edges; axis-aligned quads (nearly all of them) are copied as
+// rectangles instead, which is exact.
+void DrawQuadsByCopy(SDL_Renderer* renderer, const DrawList::Batch& batch, SDL_Texture* texture, bool solid) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (solid) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+  }
+  for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+    const Vertex* v = &batch.vertices[q];
+    bool aligned = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x;
+    if (!aligned) {
+      static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometryRaw(renderer, texture, &v->x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
+                            4, kQuad, 6, sizeof(int));
+      continue;
+    }
+    float left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
+    float top = std::min(v[0].y, v[2].y), bottom = std::max(v[0].y, v[2].y);
+    // Edges snap to whole pixels, so neighbouring slices meet without overlap or gap.
+    float x0 = std::round(left), x1 = std::round(right), y0 = std::round(top), y1 = std::round(bottom);
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (solid) {
+      // A plain colour is a filled rectangle: stretching the white texture
+      // would make the rasteriser scale it through a scratch surface of the
+      // destination's size, which a shade larger than the screen makes huge.
+      SDL_SetRenderDrawColor(renderer, v->r, v->g, v->b, v->a);
+      SDL_RenderFillRectF(renderer, &dst);
+      continue;
+    }
+    float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
+    float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
+    SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
+                 std::max(1, static_cast<int>((u1 - u0) * tw + 0.5f)),
+                 std::max(1, static_cast<int>((v1 - v0) * th + 0.5f))};
+    SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((v[0].x > v[1].x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                          (v[0].y < v[2].y ? SDL_FLIP_VERTICAL : 0));
+    SDL_SetTextureColorMod(texture, v->r, v->g, v->b);
+    SDL_SetTextureAlphaMod(texture, v->a);
+    // The rasteriser's mirrored copy goes through scratch surfaces of the
+    // destination's size on every call; a plain copy blits directly.
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer, texture, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, flip);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
 }  // namespace
 
 struct Renderer::Native {
@@ -23,10 +94,63 @@ struct Renderer::Native {
   bool software = false;
   SDL_Surface* surface = nullptr;  // off-screen target
   SDL_Window* window = nullptr;
+  SDL_Texture* white = nullptr;
+  // Off screen nobody sees a frame until its pixels are read, so the frame
+  // is only noted here and rasterised then: the many frames a script or a
+  // test plays unseen cost no drawing. Atlases are filled, never repacked,
+  // so what a noted batch points at stays put while its texture lives; a
+  // texture that goes first rasterises what is owed.
+  bool owed_clear = false;
+  Color clear_color;
+  std::vector<DrawList::Batch> owed;
+
+  void ClearNow(Color color) {
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
+                           static_cast<Uint8>(color.b * 255), 255);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderClear(renderer);
+  }
+  void DrawNow(const std::vector<DrawList::Batch>& batches) {
+    static_assert(sizeof(Vertex) == 20, "Vertex must match the geometry layout");
+    Rect current_clip{-1, -1, -1, -1};
+    for (const auto& batch : batches) {
+      if (!(batch.clip == current_clip)) {
+        current_clip = batch.clip;
+        if (batch.clip.width <= 0) {
+          SDL_RenderSetClipRect(renderer, nullptr);
+        } else {
+          SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
+                     static_cast<int>(batch.clip.width + 0.5f), static_cast<int>(batch.clip.height + 0.5f)};
+          SDL_RenderSetClipRect(renderer, &r);
+        }
+      }
+      auto* native = batch.texture ? static_cast<SDL_Texture*>(batch.texture->Native()) : white;
+      SDL_SetTextureBlendMode(native, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (software) {
+        DrawQuadsByCopy(renderer, batch, native, native == white);
+      } else {
+        const Vertex* v = batch.vertices.data();
+        SDL_RenderGeometryRaw(renderer, native, &v->x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u,
+                              sizeof(Vertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
+      }
+      if (batch.opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+  // Draws what was noted since the pixels were last read.
+  void Settle() {
+    if (owed_clear) ClearNow(clear_color);
+    DrawNow(owed);
+    owed_clear = false;
+    owed.clear();
+  }
 };
 
 Renderer::Renderer(void* window, int width, int height, bool vsync)
     : native_(std::make_unique<Native>()), width_(width), height_(height) {
+  KeepLargeBlocksMapped();
   if (window) {
     native_->window = static_cast<SDL_Window*>(window);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -90,113 +214,54 @@ void Renderer::UpdateTexture(Texture& texture, int x, int y, int width, int heig
   SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.Native()), &area, pixels, pitch);
 }
 
+void Renderer::FillTexture(Texture& texture, int x, int y, int width, int height, uint32_t rgba) {
+  if (width <= 0 || height <= 0) return;
+  const int rows = std::min(height, kFillRows);
+  std::vector<uint32_t> band(static_cast<size_t>(width) * rows, rgba);
+  for (int row = 0; row < height; row += rows)
+    UpdateTexture(texture, x, y + row, width, std::min(rows, height - row), band.data(), width * 4);
+}
+
+void Renderer::DestroyTexture(Texture& texture) {
+  if (&texture == white_) return;
+  auto it =
+      std::find_if(textures_.begin(), textures_.end(), [&](const auto& t) { return t.get() == &texture; });
+  if (it == textures_.end()) return;
+  native_->Settle();
+  SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Native()));
+  textures_.erase(it);
+}
+
 Texture& Renderer::White() {
   if (!white_) {
     // 4x4, so linear filtering at the edges stays white.
     std::vector<uint32_t> pixels(16, 0xFFFFFFFFu);
     white_ = &CreateTexture(4, 4, pixels.data());
+    native_->white = static_cast<SDL_Texture*>(white_->Native());
   }
   return *white_;
 }
 
 void Renderer::Clear(Color color) {
-  if (native_->window) SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
-  SDL_SetRenderDrawColor(native_->renderer, static_cast<Uint8>(color.r * 255),
-                         static_cast<Uint8>(color.g * 255), static_cast<Uint8>(color.b * 255), 255);
-  SDL_RenderSetClipRect(native_->renderer, nullptr);
-  SDL_RenderClear(native_->renderer);
   draw_calls_ = 0;
+  if (!native_->window) {
+    native_->owed_clear = true;
+    native_->clear_color = color;
+    native_->owed.clear();
+    return;
+  }
+  SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
+  native_->ClearNow(color);
 }
 
 void Renderer::Draw(const DrawList& list) {
-  static_assert(sizeof(Vertex) == 20, "Vertex must match the geometry layout");
-  Rect current_clip{-1, -1, -1, -1};
-  for (const auto& batch : list.Batches()) {
-    if (!(batch.clip == current_clip)) {
-      current_clip = batch.clip;
-      if (batch.clip.width <= 0) {
-        SDL_RenderSetClipRect(native_->renderer, nullptr);
-      } else {
-        SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
-                   static_cast<int>(batch.clip.width + 0.5f), static_cast<int>(batch.clip.height + 0.5f)};
-        SDL_RenderSetClipRect(native_->renderer, &r);
-      }
-    }
-    Texture* texture = batch.texture ? batch.texture : &White();
-    auto* native = static_cast<SDL_Texture*>(texture->Native());
-    SDL_SetTextureBlendMode(native, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const Vertex* v = batch.vertices.data();
-    if (native_->software) {
-      DrawQuadsByCopy(batch, native);
-      if (batch.opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-      ++draw_calls_;
-      continue;
-    }
-    SDL_RenderGeometryRaw(native_->renderer, native, &v->x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
-                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                          static_cast<int>(batch.indices.size()), sizeof(int));
-    if (batch.opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    ++draw_calls_;
+  White();  // flat colours are drawn with it
+  draw_calls_ += static_cast<int>(list.Batches().size());
+  if (!native_->window) {
+    native_->owed.insert(native_->owed.end(), list.Batches().begin(), list.Batches().end());
+    return;
   }
-  SDL_RenderSetClipRect(native_->renderer, nullptr);
-}
-
-void Renderer::DrawQuadsByCopy(const DrawList::Batch& batch, void* raw) {
-  // The software rasteriser leaves seams along a quad's diagonal and samples
-  // past texture edges; axis-aligned quads (nearly all of them) are copied
-  // as rectangles instead, which is exact.
-  auto* texture = static_cast<SDL_Texture*>(raw);
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  const bool solid = texture == White().Native();
-  if (solid) {
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetRenderDrawBlendMode(native_->renderer, blend);
-  }
-  for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
-    const Vertex* v = &batch.vertices[q];
-    bool aligned = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x;
-    if (!aligned) {
-      static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-      SDL_RenderGeometryRaw(native_->renderer, texture, &v->x, sizeof(Vertex),
-                            reinterpret_cast<const SDL_Color*>(&v->r), sizeof(Vertex), &v->u, sizeof(Vertex),
-                            4, kQuad, 6, sizeof(int));
-      continue;
-    }
-    float left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
-    float top = std::min(v[0].y, v[2].y), bottom = std::max(v[0].y, v[2].y);
-    // Edges snap to whole pixels, so neighbouring slices meet without overlap or gap.
-    float x0 = std::round(left), x1 = std::round(right), y0 = std::round(top), y1 = std::round(bottom);
-    if (x1 <= x0 || y1 <= y0) continue;
-    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-    if (solid) {
-      // A plain colour is a filled rectangle: stretching the white texture
-      // would make the rasteriser scale it through a scratch surface of the
-      // destination's size, which a shade larger than the screen makes huge.
-      SDL_SetRenderDrawColor(native_->renderer, v->r, v->g, v->b, v->a);
-      SDL_RenderFillRectF(native_->renderer, &dst);
-      continue;
-    }
-    float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
-    float v0 = std::min(v[0].v, v[2].v), v1 = std::max(v[0].v, v[2].v);
-    SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
-                 std::max(1, static_cast<int>((u1 - u0) * tw + 0.5f)),
-                 std::max(1, static_cast<int>((v1 - v0) * th + 0.5f))};
-    SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((v[0].x > v[1].x ? SDL_FLIP_HORIZONTAL : 0) |
-                                                          (v[0].y < v[2].y ? SDL_FLIP_VERTICAL : 0));
-    SDL_SetTextureColorMod(texture, v->r, v->g, v->b);
-    SDL_SetTextureAlphaMod(texture, v->a);
-    // The rasteriser's mirrored copy goes through scratch surfaces of the
-    // destination's size on every call; a plain copy blits directly.
-    if (flip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(native_->renderer, texture, &src, &dst);
-    else
-      SDL_RenderCopyExF(native_->renderer, texture, &src, &dst, 0, nullptr, flip);
-  }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  native_->DrawNow(list.Batches());
 }
 
 size_t Renderer::TextureBytes() const {
@@ -212,9 +277,12 @@ std::string Renderer::BackEndName() const {
   return info.name;
 }
 
-void Renderer::Present() { SDL_RenderPresent(native_->renderer); }
+void Renderer::Present() {
+  if (native_->window) SDL_RenderPresent(native_->renderer);
+}
 
 std::vector<uint8_t> Renderer::ReadPixels() const {
+  native_->Settle();
   std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
   SDL_RenderReadPixels(native_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width_ * 4);
   return pixels;

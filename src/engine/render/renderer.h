@@ -2,6 +2,7 @@
 // Draws the frame's batches with SDL's renderer, owns the textures, and holds
 // the picture and glyph atlases. One renderer a window (or an off-screen
 // surface for the driver and tests). Pictures load on first use.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,17 +46,24 @@ class Renderer {
   // A texture from straight RGBA pixels (rows top-down).
   Texture& CreateTexture(int width, int height, const void* pixels = nullptr);
   void UpdateTexture(Texture& texture, int x, int y, int width, int height, const void* pixels, int pitch);
+  // Fills an area of a texture with one texel (packed as the textures keep
+  // them: red in the low byte), a band of rows at a time, so that no copy of
+  // the whole area is made.
+  void FillTexture(Texture& texture, int x, int y, int width, int height, uint32_t rgba);
+  // Frees a texture made by CreateTexture; nothing may draw with it afterwards.
+  void DestroyTexture(Texture& texture);
   // A white pixel's texture, for flat colours that batch with pictures.
   Texture& White();
 
   void Clear(Color color);
   void Draw(const DrawList& list);
   void Present();
-  // The last drawn frame as straight RGBA rows.
+  // The last drawn frame as straight RGBA rows. Off screen a frame is only
+  // rasterised here, when it is read.
   std::vector<uint8_t> ReadPixels() const;
   bool SavePng(const std::string& path) const;
   int DrawCalls() const { return draw_calls_; }
-  // Bytes of every texture made so far (4 a texel), for reports.
+  // Bytes of every live texture (4 a texel), for reports.
   size_t TextureBytes() const;
   // The drawing back end in use ("opengl", "software", ...), for reports.
   std::string BackEndName() const;
@@ -63,7 +71,6 @@ class Renderer {
   SpriteCache& Sprites() { return *sprites_; }
 
  private:
-  void DrawQuadsByCopy(const DrawList::Batch& batch, void* texture);
   struct Native;
   std::unique_ptr<Native> native_;
   std::vector<std::unique_ptr<Texture>> textures_;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -24,24 +27,94 @@ std::string FileOf(std::string_view path) {
   return LayoutLoader::Global().AssetPath(std::string(path) + ".png");
 }
 
+// Appended to a trimmed picture's path for its own cache entry.
+constexpr std::string_view kTrimmedKey = "\n(trimmed)";
+
+// The texels of a straight RGBA picture that are not fully clear, with one
+// clear texel kept around them so that filtering at their edge samples what
+// it sampled in the whole picture; at least one texel.
+SDL_Rect Content(const SDL_Surface& rgba) {
+  int left = rgba.w, right = -1, top = rgba.h, bottom = -1;
+  for (int y = 0; y < rgba.h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 1, 1};
+  left = std::max(0, left - 1);
+  top = std::max(0, top - 1);
+  right = std::min(rgba.w - 1, right + 1);
+  bottom = std::min(rgba.h - 1, bottom + 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+SDL_Surface* Decode(const std::vector<uint8_t>& bytes, const char* type) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return stream ? IMG_LoadTyped_RW(stream, 1, type) : nullptr;
+}
+
 }  // namespace
 
-// A shelf packer over one atlas texture.
+// One atlas texture, packed by its skyline: the lowest free row of each run
+// of columns. A picture goes where it sits highest, the leftmost such place.
 struct SpriteCache::Page {
+  struct Span {
+    int x, y, width;
+  };
   Texture* texture = nullptr;
-  int shelf_x = 0, shelf_y = 0, shelf_height = 0;
+  std::vector<Span> skyline{{0, 0, kPageSize}};
+
   bool Fit(int width, int height, int& x, int& y) {
-    if (shelf_x + width > kPageSize) {
-      shelf_y += shelf_height + kPadding;
-      shelf_x = 0;
-      shelf_height = 0;
+    if (width > kPageSize || height > kPageSize) return false;
+    const int room = width + kPadding;
+    int best_y = kPageSize + 1, best_x = 0;
+    for (size_t i = 0; i < skyline.size() && skyline[i].x + width <= kPageSize; ++i) {
+      int top = 0;
+      for (size_t j = i, covered = 0; j < skyline.size() && static_cast<int>(covered) < room; ++j) {
+        top = std::max(top, skyline[j].y);
+        covered += skyline[j].width;
+      }
+      if (top + height <= kPageSize && top < best_y) {
+        best_y = top;
+        best_x = skyline[i].x;
+      }
     }
-    if (shelf_y + height > kPageSize || width > kPageSize) return false;
-    x = shelf_x;
-    y = shelf_y;
-    shelf_x += width + kPadding;
-    shelf_height = std::max(shelf_height, height);
+    if (best_y > kPageSize) return false;
+    x = best_x;
+    y = best_y;
+    Raise(best_x, std::min(best_x + room, kPageSize), best_y + height + kPadding);
     return true;
+  }
+
+ private:
+  // Columns [from, to) now end at row `top`.
+  void Raise(int from, int to, int top) {
+    std::vector<Span> next;
+    next.reserve(skyline.size() + 2);
+    auto push = [&next](Span span) {
+      if (!next.empty() && next.back().y == span.y)
+        next.back().width += span.width;
+      else
+        next.push_back(span);
+    };
+    bool raised = false;
+    for (const Span& span : skyline) {
+      const int end = span.x + span.width;
+      if (end <= from || span.x >= to) {
+        push(span);
+        continue;
+      }
+      if (span.x < from) push({span.x, span.y, from - span.x});
+      if (!raised) push({from, top, to - from});
+      raised = true;
+      if (end > to) push({to, span.y, end - to});
+    }
+    skyline = std::move(next);
   }
 };
 
@@ -69,18 +142,29 @@ void SpriteCache::LoadSlices() {
   }
 }
 
-const Sprite* SpriteCache::Get(std::string_view path) {
+const Sprite* SpriteCache::Get(std::string_view path) { return Load(path, false); }
+
+const Sprite* SpriteCache::GetTrimmed(std::string_view path) { return Load(path, true); }
+
+const Sprite* SpriteCache::Load(std::string_view path, bool trim) {
   if (path.empty()) return nullptr;
   std::string key(path);
+  if (trim) key += kTrimmedKey;
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.get();
   if (!slices_loaded_) LoadSlices();
-  SDL_Surface* surface = IMG_Load(FileOf(path).c_str());
-  if (!surface) {
-    Log::Error("Sprites", "picture '{}' is missing or broken: {}", key, IMG_GetError());
+  if (auto kept = encoded_.find(std::string(path)); kept != encoded_.end()) {
+    // Made from bytes once, and dropped since: decoded again.
+    if (SDL_Surface* surface = Decode(kept->second.bytes, kept->second.type)) return Add(key, surface, trim);
     sprites_[key] = nullptr;
     return nullptr;
   }
-  return Add(key, surface);
+  SDL_Surface* surface = IMG_Load(FileOf(path).c_str());
+  if (!surface) {
+    Log::Error("Sprites", "picture '{}' is missing or broken: {}", path, IMG_GetError());
+    sprites_[key] = nullptr;
+    return nullptr;
+  }
+  return Add(key, surface, trim);
 }
 
 const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -98,8 +182,7 @@ const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<
     Log::Warning("Sprites", "downloaded picture '{}' is not a PNG or JPEG picture of at most 16 MiB", name);
     return nullptr;
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, type) : nullptr;
+  SDL_Surface* surface = Decode(bytes, type);
   if (!surface) {
     Log::Warning("Sprites", "downloaded picture '{}' cannot be decoded", name);
     return nullptr;
@@ -110,6 +193,7 @@ const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<
     SDL_FreeSurface(surface);
     return nullptr;
   }
+  encoded_[name] = {bytes, type};
   // The same picture fetched again, at the same size, takes the place of the
   // old one instead of more room in the atlas.
   if (auto old = sprites_.find(name);
@@ -130,10 +214,24 @@ const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<
   return Add(name, surface);
 }
 
-const Sprite* SpriteCache::Add(const std::string& key, void* raw) {
+SpriteCache::Page& SpriteCache::Place(int width, int height, int& x, int& y) {
+  for (auto& page : pages_)
+    if (page->Fit(width, height, x, y)) return *page;
+  pages_.push_back(std::make_unique<Page>());
+  Page& page = *pages_.back();
+  page.texture = &renderer_.CreateTexture(kPageSize, kPageSize);
+  renderer_.FillTexture(*page.texture, 0, 0, kPageSize, kPageSize, 0);
+  page.Fit(width, height, x, y);
+  return page;
+}
+
+const Sprite* SpriteCache::Add(const std::string& key, void* raw, bool trim) {
   SDL_Surface* loaded = static_cast<SDL_Surface*>(raw);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!rgba) {
     Log::Error("Sprites", "picture '{}' cannot be converted", key);
     sprites_[key] = nullptr;
@@ -145,36 +243,51 @@ const Sprite* SpriteCache::Add(const std::string& key, void* raw) {
     sprite->border = slice->second;
     sprite->sliced = true;
   }
-  if (rgba->w > kOwnTexture || rgba->h > kOwnTexture) {
+  // What is uploaded: the whole picture, or its content.
+  const SDL_Rect part = trim ? Content(*rgba) : SDL_Rect{0, 0, rgba->w, rgba->h};
+  sprite->content = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                     static_cast<float>(part.h)};
+  const void* pixels = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(part.y) * rgba->pitch +
+                       static_cast<size_t>(part.x) * 4;
+  if (part.w > kOwnTexture || part.h > kOwnTexture) {
     // A border of one clear texel on every side: the software renderer may
     // sample a texel past the edge of a quad that reaches the screen's edge.
-    int width = rgba->w + 2, height = rgba->h + 2;
-    sprite->texture = &renderer_.CreateTexture(width, height);
-    std::vector<uint32_t> clear(static_cast<size_t>(width) * height, 0);
-    renderer_.UpdateTexture(*sprite->texture, 0, 0, width, height, clear.data(), width * 4);
-    renderer_.UpdateTexture(*sprite->texture, 1, 1, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
-    sprite->uv = {1.0f / width, 1.0f / height, static_cast<float>(rgba->w) / width,
-                  static_cast<float>(rgba->h) / height};
+    int width = part.w + 2, height = part.h + 2;
+    Texture& texture = renderer_.CreateTexture(width, height);
+    renderer_.FillTexture(texture, 0, 0, width, 1, 0);
+    renderer_.FillTexture(texture, 0, height - 1, width, 1, 0);
+    renderer_.FillTexture(texture, 0, 1, 1, height - 2, 0);
+    renderer_.FillTexture(texture, width - 1, 1, 1, height - 2, 0);
+    renderer_.UpdateTexture(texture, 1, 1, part.w, part.h, pixels, rgba->pitch);
+    own_textures_.push_back(&texture);
+    sprite->texture = &texture;
+    sprite->uv = {1.0f / width, 1.0f / height, static_cast<float>(part.w) / width,
+                  static_cast<float>(part.h) / height};
   } else {
     int x = 0, y = 0;
-    Page* page = pages_.empty() ? nullptr : pages_.back().get();
-    if (!page || !page->Fit(rgba->w, rgba->h, x, y)) {
-      pages_.push_back(std::make_unique<Page>());
-      page = pages_.back().get();
-      page->texture = &renderer_.CreateTexture(kPageSize, kPageSize);
-      std::vector<uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-      renderer_.UpdateTexture(*page->texture, 0, 0, kPageSize, kPageSize, clear.data(), kPageSize * 4);
-      page->Fit(rgba->w, rgba->h, x, y);
-    }
-    renderer_.UpdateTexture(*page->texture, x, y, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
-    sprite->texture = page->texture;
+    Page& page = Place(part.w, part.h, x, y);
+    renderer_.UpdateTexture(*page.texture, x, y, part.w, part.h, pixels, rgba->pitch);
+    sprite->texture = page.texture;
     float inv = 1.0f / kPageSize;
-    sprite->uv = {x * inv, y * inv, rgba->w * inv, rgba->h * inv};
+    sprite->uv = {x * inv, y * inv, part.w * inv, part.h * inv};
   }
   SDL_FreeSurface(rgba);
   const Sprite* result = sprite.get();
   sprites_[key] = std::move(sprite);
   return result;
+}
+
+void SpriteCache::DropPictures() {
+  std::erase_if(sprites_, [](const auto& entry) { return entry.second != nullptr; });
+  for (auto& page : pages_) renderer_.DestroyTexture(*page->texture);
+  for (Texture* texture : own_textures_) renderer_.DestroyTexture(*texture);
+  pages_.clear();
+  own_textures_.clear();
+#if defined(__GLIBC__)
+  // The freed pages of every thread's heap go back to the system now, not
+  // whenever the heap's top happens to be free.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -159,6 +159,7 @@ Scene& Runtime::LoadSceneNow(const std::string& name) {
   scenes_.clear();
   for (auto& scene : old) scene->Unload();
   old.clear();
+  for (auto& hook : scene_change_hooks_) hook();
   auto scene = factory_(name);
   Scene& ref = *scene;
   scenes_.push_back(std::move(scene));

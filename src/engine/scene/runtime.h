@@ -58,6 +58,9 @@ class Runtime {
   // steps here, so entity hooks see the state of the last step and contacts
   // arrive before the next frame's Update.
   void AddFixedHook(FrameHook hook) { fixed_hooks_.push_back(std::move(hook)); }
+  // Runs when every scene is replaced, after the old scenes are gone and
+  // before the new one is built: what only the old ones used may go.
+  void AddSceneChangeHook(FrameHook hook) { scene_change_hooks_.push_back(std::move(hook)); }
 
   // One frame of `real_seconds`.
   void Step(double real_seconds);
@@ -129,7 +132,7 @@ class Runtime {
   void ForEachLive(Call call);
 
   SceneFactory factory_;
-  std::vector<FrameHook> early_hooks_, late_hooks_, draw_hooks_, fixed_hooks_;
+  std::vector<FrameHook> early_hooks_, late_hooks_, draw_hooks_, fixed_hooks_, scene_change_hooks_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   struct PendingLoad {

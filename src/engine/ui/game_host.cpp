@@ -12,6 +12,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/scene/layout_loader.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -146,6 +147,7 @@ bool GameHost::Open(std::string* error) {
   events_ = std::make_unique<EventSystem>(*display_);
   events_->SetPressHook(&InputField::PointerPressed);  // a press elsewhere ends the edit
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
+  runtime_->AddSceneChangeHook([this] { renderer_->Sprites().DropPictures(); });
   runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });
   runtime_->AddLateHook([] { Tweens::StepFrame(); });
   // Canvases take the window's shape before the layout pass, so a resize is

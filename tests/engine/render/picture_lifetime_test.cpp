@@ -1,0 +1,150 @@
+// Pictures live as long as the scenes that draw them: a scene change frees
+// them with their atlas pages and textures, and the next draw reads them
+// again, from their file or from the bytes they were made from. A trimmed
+// picture keeps only its content. The atlas packs pictures of mixed heights
+// into one page.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scratch_folder.h"
+#include "engine/ui/display.h"
+#include "engine/ui/game_host.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBackground = 0x000000;
+constexpr int kPacked = 40;
+
+// A picture of one colour, written as PNG under the folder by an off-screen
+// renderer of its size (before the host has one of its own).
+void WritePicture(const std::filesystem::path& file, int width, int height, uint32_t rgb) {
+  std::filesystem::create_directories(file.parent_path());
+  Renderer canvas(nullptr, width, height, false);
+  canvas.Clear(Color::Hex(rgb));
+  ASSERT_TRUE(canvas.SavePng(file.string()));
+}
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct PictureLifetime : ::testing::Test {
+  PictureLifetime() {
+    WritePicture(folder / "pics/red.png", 16, 16, kRed);
+    WritePicture(folder / "pics/wide.png", 1100, 8,
+                 kRed);  // past an atlas picture's size: a texture of its own
+    WritePicture(folder / "blue.png", 16, 16, kBlue);
+    std::filesystem::copy_file(QC_TEST_ASSETS "/ui/corner_mark_8x8.png", folder / "pics/mark.png");
+    // For packing: every fourth picture tall.
+    WritePicture(folder / "pack/tall.png", 300, 400, kRed);
+    WritePicture(folder / "pack/short.png", 300, 90, kRed);
+    for (int i = 0; i < kPacked; ++i)
+      std::filesystem::copy_file(folder / (i % 4 == 0 ? "pack/tall.png" : "pack/short.png"),
+                                 folder / ("pack/" + std::to_string(i) + ".png"));
+    std::string error;
+    EXPECT_TRUE(host.Open(&error)) << error;
+    host.GetRuntime().SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+    host.GetDisplay().background = Color::Hex(kBackground);
+    Enter("First");
+  }
+  void Enter(const char* scene_name) {
+    scene = &host.GetRuntime().LoadSceneNow(scene_name);
+    camera = &scene->Root().AddChild("camera").AddComponent<Camera>();
+  }
+  void Show(const std::string& picture, Vec2 at) {
+    Node& node = scene->Root().AddChild(picture);
+    node.SetLocalPosition(at);
+    auto& sprite = node.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(picture);
+    sprite.SetSize({1, 1});
+  }
+  uint32_t At(Vec2 world) {
+    Vec2 pixel = camera->WorldToScreen(world);
+    auto pixels = host.GetRenderer().ReadPixels();
+    size_t i = (static_cast<size_t>(pixel.y) * host.GetRenderer().Width() + static_cast<size_t>(pixel.x)) * 4;
+    return (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+  }
+  SpriteCache& Sprites() { return host.GetRenderer().Sprites(); }
+
+  testing_support::ScratchFolder folder;
+  GameHost host{[this] {
+    HostOptions o;
+    o.window = false;
+    o.asset_root = folder.Path().string();
+    return o;
+  }()};
+  Scene* scene = nullptr;
+  Camera* camera = nullptr;
+};
+
+TEST_F(PictureLifetime, ASceneChangeFreesPicturesAndTheyDrawAgainAfterwards) {
+  ASSERT_NE(Sprites().FromBytes("avatar/7", FileBytes(folder / "blue.png")), nullptr);
+  Show("pics/red", {-2, 0});
+  Show("pics/wide", {0, 3});
+  Show("avatar/7", {2, 0});
+  host.Frame(1.0 / 60);
+  ASSERT_EQ(At({-2, 0}), kRed);
+  ASSERT_EQ(At({2, 0}), kBlue);
+  const size_t bytes = host.GetRenderer().TextureBytes();
+  ASSERT_EQ(Sprites().Loaded(), 3u);
+
+  Enter("Second");
+  EXPECT_EQ(Sprites().Loaded(), 0u);
+  const size_t atlas_page = 2048u * 2048 * 4, wide = 1102u * 10 * 4;
+  EXPECT_EQ(host.GetRenderer().TextureBytes(), bytes - atlas_page - wide);
+
+  Show("pics/red", {-2, 0});
+  Show("avatar/7", {2, 0});
+  host.Frame(1.0 / 60);
+  EXPECT_EQ(At({-2, 0}), kRed) << "read again from its file";
+  EXPECT_EQ(At({2, 0}), kBlue) << "decoded again from the bytes it was made from";
+  EXPECT_EQ(At({0, 0}), kBackground);
+}
+
+TEST_F(PictureLifetime, ATrimmedPictureKeepsItsContentWithOneClearTexelAround) {
+  // 8x8, clear but for a 2x2 mark at columns 5-6, rows 1-2.
+  const Sprite* whole = Sprites().Get("pics/mark");
+  const Sprite* trimmed = Sprites().GetTrimmed("pics/mark");
+  ASSERT_NE(whole, nullptr);
+  ASSERT_NE(trimmed, nullptr);
+  EXPECT_NE(whole, trimmed);
+  EXPECT_EQ(whole->content, (Rect{0, 0, 8, 8}));
+  EXPECT_EQ(trimmed->size, (Vec2{8, 8})) << "placed on the whole picture's canvas";
+  EXPECT_EQ(trimmed->content, (Rect{4, 0, 4, 4}));
+  EXPECT_FLOAT_EQ(trimmed->uv.width * trimmed->texture->Width(), 4);
+  EXPECT_FLOAT_EQ(trimmed->uv.height * trimmed->texture->Height(), 4);
+}
+
+TEST_F(PictureLifetime, PicturesOfMixedHeightsShareOnePage) {
+  // In arrival order, one tall picture a row would have left each row's
+  // rest empty and spilled onto a second page.
+  for (int i = 0; i < kPacked; ++i) ASSERT_NE(Sprites().Get("pack/" + std::to_string(i)), nullptr);
+  const size_t one_page = 2048u * 2048 * 4;
+  EXPECT_LE(host.GetRenderer().TextureBytes(), one_page + 4096) << "one page and the white texel's texture";
+  // No two pictures overlap, padding included.
+  std::vector<Rect> placed;
+  for (int i = 0; i < kPacked; ++i) {
+    const Sprite* sprite = Sprites().Get("pack/" + std::to_string(i));
+    for (const Rect& other : placed)
+      EXPECT_FALSE(sprite->uv.x < other.x + other.width && other.x < sprite->uv.x + sprite->uv.width &&
+                   sprite->uv.y < other.y + other.height && other.y < sprite->uv.y + sprite->uv.height)
+          << "picture " << i;
+    placed.push_back(sprite->uv);
+  }
+}
+
+}  // namespace
+}  // namespace engine
