@@ -1,5 +1,7 @@
 #pragma once
-// The offline content's components: the tutorial scene's script and chat.
+// The offline content's components (the tutorial scene's script and chat,
+// the offline stage's controller and HUD, the enemies' pool) and the
+// enemies the entity world builds.
 namespace engine {
 class ComponentRegistry;
 }

@@ -18,6 +18,7 @@
 #include "match/world/general_pools.h"
 #include "match/world/gun_factory.h"
 #include "match/world/pet_follower.h"
+#include "match/world/status_effect.h"
 
 namespace Ravok::Controller {
 namespace {
@@ -218,39 +219,7 @@ void BaseCharacters::PlayEffectDead() {
 }
 
 engine::Routine BaseCharacters::IEPlayStatusFX(uint8_t status_type, float seconds) {
-  EnumDefine::ObjectName key;
-  if (status_type == kBindEffect)
-    key = EnumDefine::ObjectName::BIND_FX;
-  else if (status_type == kFreezeEffect)
-    key = EnumDefine::ObjectName::FREEZE_FX;
-  else
-    co_return;
-  engine::Handle<GeneralPools> pool = GeneralPools::Instance();
-  engine::Node* made = pool ? pool->GetObject(key) : nullptr;
-  if (!made || !HasSceneObject()) co_return;
-  engine::Handle<engine::Node> effect = made;
-  engine::Handle<engine::Node> hero = &SceneObject();
-  effect->SetParent(hero.Get(), false);
-  effect->SetLocalPosition({0, 0});
-  auto skeleton = [&effect]() -> engine::Skeleton* {
-    auto* view = effect ? effect->GetComponentInChildren<engine::SkeletonView>(true) : nullptr;
-    return view ? &view->GetSkeleton() : nullptr;
-  };
-  if (engine::Skeleton* tracks = skeleton()) {
-    tracks->SetAnimation(0, "start", false);
-    tracks->AddAnimation(0, "midle", true);
-  }
-  for (float elapsed = 0; elapsed < seconds; elapsed += engine::Clock::Current().DeltaTime()) {
-    if (!effect || !hero || !pool) co_return;  // the scene is gone, and the effect with it
-    if (hero->WorldPosition().y < kFallenDepth) {
-      pool->TakeOffToPool(*effect);
-      co_return;
-    }
-    co_await engine::NextFrame();
-  }
-  if (!effect || !pool) co_return;
-  if (engine::Skeleton* tracks = skeleton()) tracks->SetAnimation(0, "end", false);
-  pool->ReturnAfter(kStatusEndSeconds, *effect);
+  return PlayStatusEffect(HasSceneObject() ? &SceneObject() : nullptr, status_type, seconds);
 }
 
 void BaseCharacters::InitMyGuns(uint8_t hero, int bullet_layer, const PropertiesGun& record) {

@@ -10,6 +10,7 @@
 #include "match/character/base_characters.h"
 #include "match/rules/snapshot_check.h"
 #include "match/world/camera_follower.h"
+#include "match/world/enemy_factory.h"
 #include "match/world/general_pools.h"
 #include "match/world/hero_factory.h"
 #include "match/world/item_pool_key.h"
@@ -134,6 +135,33 @@ BaseCharacters* EntitiesMgr::MakeHero(int32_t actor, uint8_t hero, uint8_t skin,
   }
   _dicPlayers.emplace_back(actor, made);
   return made.get();
+}
+
+std::shared_ptr<BaseCtrl> EntitiesMgr::GetEnemy(EnumDefine::ENEMY kind,
+                                                const std::shared_ptr<BaseCtrl>& target) {
+  const EnemyFactory::Maker* maker = EnemyFactory::Find(kind);
+  if (!maker) return nullptr;
+  const ConfigLoader* data = ConfigLoader::Instance();
+  const EnemyConfig* record = data ? data->GetEnemyConfig(kind) : nullptr;
+  if (!record || record->Object.empty()) {
+    engine::Log::Warning(TAG, "no template for enemy {}; it is left out", static_cast<int>(kind));
+    return nullptr;
+  }
+  std::string path = record->Object;
+  if (!path.ends_with(".xml")) path += ".xml";
+  engine::Node& body = engine::LayoutLoader::Global().Instantiate(path, GetNode().GetScene()->Root());
+  std::shared_ptr<BaseCtrl> enemy = (*maker)(body, *record, target);
+  if (!enemy) {
+    body.Destroy();
+    return nullptr;
+  }
+  AddEntity(enemy);
+  return enemy;
+}
+
+std::shared_ptr<BaseCtrl> EntitiesMgr::GetEnemyBullet(EnumDefine::ObjectName key) {
+  const EnemyFactory::BulletMaker* make = EnemyFactory::Bullet();
+  return make ? (*make)(*this, key) : nullptr;
 }
 
 engine::Node* EntitiesMgr::GetItemObject(uint8_t item_type) {

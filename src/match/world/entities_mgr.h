@@ -13,9 +13,9 @@
 // destroyed at once and freed after the frame, so a hook or contact action
 // that removes its own entity may still return through it.
 //
-// Factories yield none when they cannot build (a hero without a class or a
-// template, a pool that has no copy yet); callers skip that hero, bullet or
-// item. Main thread only.
+// Factories yield none when they cannot build (a hero or an enemy without a
+// class or a template, a pool that has no copy yet); callers skip that hero,
+// enemy, bullet or item. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +73,14 @@ class EntitiesMgr : public engine::Component {
   // an enemy's bullet) is made the same way.
   template <typename T>
   std::shared_ptr<T> GetBullet(BasePools* pool, EnumDefine::ObjectName key);
+  // An offline enemy of `kind` hunting `target`, on an instance of its
+  // record's template, registered. None for a kind without a class (9, 10
+  // and unknown ones) or whose template the game data does not hold
+  // (logged); nothing is registered then.
+  std::shared_ptr<BaseCtrl> GetEnemy(EnumDefine::ENEMY kind, const std::shared_ptr<BaseCtrl>& target);
+  // An enemy's bullet on a copy of `key` from the enemies' pool, registered;
+  // none outside an offline stage or while the pool has no copy.
+  std::shared_ptr<BaseCtrl> GetEnemyBullet(EnumDefine::ObjectName key);
   // The shared pool's object of a map item, activated; none before it has one.
   engine::Node* GetItemObject(uint8_t item_type);
 
