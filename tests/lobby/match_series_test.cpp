@@ -109,16 +109,16 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
   if (grown_tops) ADD_FAILURE() << "nodes added since the first match, by path: " << grown_tops->dump();
   EXPECT_EQ(after.back()["worlds"].get<long>(), 0) << "a match world outlives its match";
   EXPECT_EQ(after.back()["entities"].get<long>(), 0);
-  // Memory: the pictures of a hero's skin, its rig and its templates stay
-  // cached once a match has shown them (about half a MiB a picture), until
-  // every skin has been met; a match that meets no new one leaves the heap
-  // where it was.
-  for (std::size_t match = 1; match < after.size(); ++match) {
-    if (after[match]["sprites"] != after[match - 1]["sprites"]) continue;
+  // Memory: pictures go with the scene that drew them, so what a match
+  // shows leaves nothing behind; the rigs and templates of the heroes' skins
+  // stay cached once met (the first three matches meet the computer
+  // players' skins), so from the fourth match on the heap stands still.
+  for (std::size_t match = 3; match < after.size(); ++match) {
     const long grown = after[match]["heap_kib"].get<long>() - after[match - 1]["heap_kib"].get<long>();
-    EXPECT_LT(grown, 256L) << "match " << match + 1 << " met no new picture and the heap grew by " << grown
-                           << " KiB";
+    EXPECT_LT(grown, 256L) << "the heap grew by " << grown << " KiB in match " << match + 1;
   }
+  const long rss_grown = after.back()["rss_kib"].get<long>() - settled["rss_kib"].get<long>();
+  EXPECT_LT(rss_grown, 4096L) << "resident memory grew by " << rss_grown << " KiB after the first match";
 }
 
 }  // namespace
