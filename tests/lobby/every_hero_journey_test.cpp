@@ -176,8 +176,10 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
       port_ = server_testing::FreeLoopbackPort();
       server_ = std::make_unique<server_testing::SpawnedServer>(
           port_, folder_ / "data", server_log_,
+          // Every pickup heals: one that wards off pushes, taken on the way
+          // to a place, would keep a blast from throwing its taker.
           std::vector<std::string>{"--fill-seconds", "60", "--prepare-seconds", "20", "--match-seconds",
-                                   "600"});
+                                   "600", "--pickups", "10"});
     }
     ASSERT_TRUE(server_->Listening()) << Tail(server_log_);
   }
