@@ -176,10 +176,12 @@ class EveryHero : public ::testing::TestWithParam<Pairing> {
       port_ = server_testing::FreeLoopbackPort();
       server_ = std::make_unique<server_testing::SpawnedServer>(
           port_, folder_ / "data", server_log_,
-          // Every pickup heals: one that wards off pushes, taken on the way
-          // to a place, would keep a blast from throwing its taker.
+          // Every pickup lifts jumps, which no cast here needs: one that
+          // wards off pushes, taken on the way to a place, would keep a
+          // blast from throwing its taker, and one that heals would undo a
+          // hurt that a heal is to mend.
           std::vector<std::string>{"--fill-seconds", "60", "--prepare-seconds", "20", "--match-seconds",
-                                   "600", "--pickups", "10"});
+                                   "600", "--pickups", "12"});
     }
     ASSERT_TRUE(server_->Listening()) << Tail(server_log_);
   }

@@ -211,14 +211,22 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "quillcrest-drive: --size wants WIDTHxHEIGHT, not '{}'\n", size);
     return 2;
   }
-  // Without --profile a script plays on a fresh player's folder of its own.
+  // Without --profile a script plays on a fresh player's folder of its own,
+  // removed when the driver ends.
+  struct OwnFolder {
+    std::filesystem::path path;
+    ~OwnFolder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  } own_profile;
   if (profile.empty()) {
-    char folder[] = "/tmp/quillcrest-drive-XXXXXX";
-    if (!mkdtemp(folder)) {
+    std::string folder = (std::filesystem::temp_directory_path() / "quillcrest-drive-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
       fmt::print(stderr, "quillcrest-drive: cannot make a player's folder\n");
       return 1;
     }
-    profile = folder;
+    profile = own_profile.path = folder;
   }
   options.profile = profile;
   // Made before the game, so that the first connect finds it listening.
