@@ -41,6 +41,15 @@ std::filesystem::path Locate(const std::filesystem::path& given) {
   return {};
 }
 
+// Whether a voice plays `samples` now: a one-shot holds no clip, only its samples.
+bool Sounding(const Mix_Chunk* samples) {
+  if (!samples) return false;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel)
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples) return true;
+  return false;
+}
+
 }  // namespace
 
 bool AudioClip::FileExists(const std::filesystem::path& file) { return !Locate(file).empty(); }
@@ -57,6 +66,13 @@ void AudioClip::Release() {
 void AudioClip::ReleaseAll() {
   for (auto& [path, clip] : Cache()) clip->Release();
   Cache().clear();
+}
+
+void AudioClip::ForgetUnused() {
+  std::erase_if(Cache(), [](const auto& entry) {
+    const auto& clip = entry.second;
+    return clip.use_count() == 1 && !Sounding(clip->samples_);
+  });
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {

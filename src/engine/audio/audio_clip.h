@@ -1,8 +1,9 @@
 #pragma once
-// A sound read from the assets folder, decoded once on first use and shared
-// by every player of it. Paths are relative to the assets folder, with or
+// A sound read from the assets folder, decoded on first use and shared by
+// every player of it. Paths are relative to the assets folder, with or
 // without the extension ("sounds/ui/click" finds "sounds/ui/click.ogg").
-// Main thread only.
+// A scene change forgets the clips that nothing holds any more, as it frees
+// the pictures: a match's heroes' sounds go with the match. Main thread only.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ class AudioClip {
   // Whether `file` (a full path, with or without a clip extension) names a
   // clip file that Load would find.
   static bool FileExists(const std::filesystem::path& file);
+  // Frees the clips that only the cache holds and that sound nowhere now;
+  // each decodes again when next loaded.
+  static void ForgetUnused();
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
