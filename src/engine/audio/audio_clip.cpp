@@ -21,6 +21,9 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
   return cache;
 }
 
+// The scenes so far: each ForgetUnused ends one.
+std::uint64_t scene = 0;
+
 bool IsClipFile(const std::filesystem::path& file) {
   auto extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -71,13 +74,24 @@ void AudioClip::ReleaseAll() {
 void AudioClip::ForgetUnused() {
   std::erase_if(Cache(), [](const auto& entry) {
     const auto& clip = entry.second;
-    return clip.use_count() == 1 && !Sounding(clip->samples_);
+    return clip.use_count() == 1 && clip->asked_in_ + 1 < scene && !Sounding(clip->samples_);
   });
+  ++scene;
+}
+
+std::size_t AudioClip::CachedBytes() {
+  std::size_t bytes = 0;
+  for (const auto& [path, clip] : Cache())
+    if (clip->samples_) bytes += clip->samples_->alen;
+  return bytes;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   auto& cache = Cache();
-  if (auto found = cache.find(path); found != cache.end()) return found->second;
+  if (auto found = cache.find(path); found != cache.end()) {
+    found->second->asked_in_ = scene;
+    return found->second;
+  }
   auto file = Locate(Paths::AssetsFolder() / path);
   if (file.empty()) {
     Log::Error("Audio", "{}: no such sound in {}", path, Paths::AssetsFolder().string());
@@ -92,6 +106,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     }
   }
   auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(path), samples));
+  clip->asked_in_ = scene;
   cache.emplace(std::string(path), clip);
   return clip;
 }

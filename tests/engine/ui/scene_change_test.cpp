@@ -1,7 +1,9 @@
 // A scene change lets go of what only the old scenes used, as a match's
-// heroes bring in their own sounds, rigs and templates: sounds and rigs that
-// nothing holds any more are read again when next asked for, and so is every
-// layout file; what a part that lives on holds stays the same object.
+// heroes bring in their own sounds, rigs and templates: rigs that nothing
+// holds any more are read again when next asked for, and so is every layout
+// file; a sound that nothing holds goes once neither the scene that ends
+// nor the one before it asked for it. What a part that lives on holds stays
+// the same object.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,12 +72,15 @@ TEST_F(SceneChange, LetsGoOfWhatNothingHoldsAndReadsLayoutsAgain) {
 
   Scene& second = host.GetRuntime().LoadSceneNow("Second");
   EXPECT_TRUE(gone_rig.expired());
+  EXPECT_TRUE(RigLoader::Get("rigs/gone")) << "read again";
+  EXPECT_EQ(LayoutLoader::Global().Instantiate("ui/part.xml", second.Root()).Name(), "after");
+  host.GetRuntime().LoadSceneNow("Third");
+  EXPECT_FALSE(gone_sound.expired()) << "the scene before the one that ended asked for it";
+  host.GetRuntime().LoadSceneNow("Fourth");
   EXPECT_TRUE(gone_sound.expired());
+  EXPECT_GT(AudioClip::Load("sounds/gone")->Seconds(), 0.0f) << "decoded again";
   EXPECT_EQ(RigLoader::Get("rigs/kept"), kept_rig);
   EXPECT_EQ(AudioClip::Load("sounds/kept"), kept_sound);
-  EXPECT_TRUE(RigLoader::Get("rigs/gone")) << "read again";
-  EXPECT_GT(AudioClip::Load("sounds/gone")->Seconds(), 0.0f) << "decoded again";
-  EXPECT_EQ(LayoutLoader::Global().Instantiate("ui/part.xml", second.Root()).Name(), "after");
 }
 
 }  // namespace
