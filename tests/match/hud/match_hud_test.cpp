@@ -343,7 +343,7 @@ TEST_F(Results, RowsInPushOrderWithTheBestPlayersHero) {
 }
 
 TEST_F(Results, AnOwnHeroWithoutADisplayShowsNone) {
-  EndGameAchievementView& end = End({Row(2, own, "Thảo", 4, true)});
+  EndGameAchievementView& end = End({Row(2, own, "Thảo", 5, true)});  // no hero has a sixth skin
   EXPECT_EQ(end.ChosenDisplay(), nullptr);
   end.OnClickNext();
   EXPECT_EQ(end.ChosenDisplay(), nullptr);
