@@ -5,6 +5,8 @@
 // next set-up.
 #include <gtest/gtest.h>
 
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_loader.h"
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/joystick.h"
@@ -43,10 +45,17 @@ TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
       auto* skeleton = player->Skeleton()->GetComponent<engine::SkeletonView>();
       EXPECT_EQ(skeleton->RigPath(), look->Rig());
       EXPECT_EQ(skeleton->GetSkeleton().SkinName(), look->Skin());
+      // Skin ids are the rig's order: the lobby shows the rig's skins by id.
+      const auto& rig_skins = engine::RigLoader::Get(look->Rig())->skins;
+      EXPECT_EQ(rig_skins.size(), config.Skin.size()) << "every skin of the rig has a row, and no more";
+      const auto id = static_cast<std::size_t>(skin);
+      ASSERT_LT(id, rig_skins.size());
+      EXPECT_EQ(rig_skins[id].name, look->Skin());
       body.Destroy();
       ++bodies;
     }
-  EXPECT_EQ(bodies, 24);
+  EXPECT_EQ(data.CharacterData.size(), 12u);
+  EXPECT_GE(bodies, 24) << "every hero in two skins at least";
 }
 
 TEST_F(HeroOnPad, TheMoveStickWalksTheHeroAndTheAttackStickFires) {
