@@ -5,6 +5,7 @@
 // next set-up.
 #include <gtest/gtest.h>
 
+#include "engine/anim/rig_loader.h"
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/joystick.h"
@@ -23,8 +24,9 @@ using HeroOnPad = testing_support::PadFixture;
 TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
   CharactersConfigData data;
   ASSERT_TRUE(GameDataFile::Load("data/characters.json", data));
-  int bodies = 0;
-  for (const auto& [hero, config] : data.CharacterData)
+  std::size_t bodies = 0, rig_skins = 0;
+  for (const auto& [hero, config] : data.CharacterData) {
+    std::string rig;
     for (const auto& [skin, entry] : config.Skin) {
       SCOPED_TRACE(entry.Character);
       ASSERT_FALSE(entry.Character.empty());
@@ -32,6 +34,7 @@ TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
                                                                       runtime().ActiveScene()->Root());
       auto* look = body.GetComponent<HeroLook>();
       ASSERT_NE(look, nullptr);
+      rig = look->Rig();
       auto player = MakeEntity<MyPlayerCtrl>(body);
       EXPECT_NE(player->Anim(), nullptr);
       EXPECT_NE(player->Body(), nullptr);
@@ -46,7 +49,11 @@ TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
       body.Destroy();
       ++bodies;
     }
-  EXPECT_EQ(bodies, 24);
+    if (!rig.empty()) rig_skins += engine::RigLoader::Get(rig)->skins.size();
+  }
+  // Every skin of every hero's rig has its body in the data.
+  EXPECT_EQ(data.CharacterData.size(), 12u);
+  EXPECT_EQ(bodies, rig_skins);
 }
 
 TEST_F(HeroOnPad, TheMoveStickWalksTheHeroAndTheAttackStickFires) {
