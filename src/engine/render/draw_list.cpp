@@ -1,9 +1,28 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
+
+// The grid TrimHidden keeps of what is covered, in cells of this many pixels.
+constexpr int kCoverCell = 16;
+// Quads narrower or lower than this are left as they are.
+constexpr float kLeastTrimmed = 64;
+
+// An axis-aligned quad whose texture coordinates run along its edges, as
+// Quad makes them from a rectangle: its edges and theirs, in window pixels.
+struct Edges {
+  float left, right, top, bottom;
+};
+bool AlignedEdges(const Vertex* v, Edges& edges) {
+  if (!(v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x)) return false;
+  if (!(v[0].v == v[1].v && v[2].v == v[3].v && v[0].u == v[3].u && v[1].u == v[2].u)) return false;
+  edges = {std::min(v[0].x, v[1].x), std::max(v[0].x, v[1].x), std::min(v[0].y, v[3].y),
+           std::max(v[0].y, v[3].y)};
+  return true;
+}
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -14,6 +33,75 @@ void DrawList::Reset(const View& view) {
   batches_.clear();
   clips_.clear();
   quads_ = 0;
+}
+
+void DrawList::TrimHidden() {
+  if (!splits_pictures_ || view_.width <= 0 || view_.height <= 0) return;
+  const int columns = (view_.width + kCoverCell - 1) / kCoverCell;
+  const int rows = (view_.height + kCoverCell - 1) / kCoverCell;
+  // For each cell, the last quad (in drawing order, counted from 1) that
+  // fills all of it without blending; 0 for none.
+  std::vector<int> cover(static_cast<size_t>(columns) * rows, 0);
+  int order = 0;
+  bool any = false;
+  for (const Batch& batch : batches_) {
+    for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+      ++order;
+      Edges e;
+      // A clipped batch covers less than its quads: it hides nothing here.
+      if (!batch.opaque || batch.clip.width > 0 || !AlignedEdges(&batch.vertices[q], e)) continue;
+      // The cells whose every pixel centre lies inside.
+      const int c0 = std::max(0, static_cast<int>(std::ceil(e.left / kCoverCell)));
+      const int c1 = std::min(columns, static_cast<int>(std::floor(e.right / kCoverCell)));
+      const int r0 = std::max(0, static_cast<int>(std::ceil(e.top / kCoverCell)));
+      const int r1 = std::min(rows, static_cast<int>(std::floor(e.bottom / kCoverCell)));
+      for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) cover[static_cast<size_t>(r) * columns + c] = order, any = true;
+    }
+  }
+  if (!any) return;
+  // Outside the window counts as covered by everything.
+  auto covered_after = [&](int c, int r, int index) {
+    if (c < 0 || r < 0 || c >= columns || r >= rows) return true;
+    return cover[static_cast<size_t>(r) * columns + c] > index;
+  };
+  order = 0;
+  for (Batch& batch : batches_) {
+    for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+      const int index = ++order;
+      Vertex* v = &batch.vertices[q];
+      Edges e;
+      if (!AlignedEdges(v, e) || e.right - e.left < kLeastTrimmed || e.bottom - e.top < kLeastTrimmed)
+        continue;
+      const int c0 = static_cast<int>(std::floor(e.left / kCoverCell));
+      const int c1 = static_cast<int>(std::ceil(e.right / kCoverCell));
+      auto row_covered = [&](int r) {
+        for (int c = c0; c < c1; ++c)
+          if (!covered_after(c, r, index)) return false;
+        return true;
+      };
+      // Whole rows of cells from the bottom up and from the top down.
+      float top = e.top, bottom = e.bottom;
+      for (int r = static_cast<int>(std::ceil(bottom / kCoverCell)) - 1;
+           r * kCoverCell >= top && row_covered(r); --r)
+        bottom = std::max(top, static_cast<float>(r * kCoverCell));
+      for (int r = static_cast<int>(std::floor(top / kCoverCell));
+           (r + 1) * kCoverCell <= bottom && row_covered(r); ++r)
+        top = std::min(bottom, static_cast<float>((r + 1) * kCoverCell));
+      if (top == e.top && bottom == e.bottom) continue;
+      // The kept rows keep their texture coordinates, interpolated along
+      // the quad's height (corners 0 and 1 share a row, as do 2 and 3).
+      const float y_a = v[0].y, y_b = v[3].y, v_a = v[0].v, v_b = v[3].v;
+      auto v_at = [&](float y) { return y_a == y_b ? v_a : v_a + (v_b - v_a) * ((y - y_a) / (y_b - y_a)); };
+      const bool a_low = y_a > y_b;  // corners 0 and 1 are the bottom ones
+      const float new_a = a_low ? bottom : top, new_b = a_low ? top : bottom;
+      const float tex_a = v_at(new_a), tex_b = v_at(new_b);
+      v[0].y = v[1].y = new_a;
+      v[3].y = v[2].y = new_b;
+      v[0].v = v[1].v = tex_a;
+      v[3].v = v[2].v = tex_b;
+    }
+  }
 }
 
 void DrawList::PushClip(Rect pixels) {

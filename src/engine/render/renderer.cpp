@@ -264,6 +264,8 @@ void Renderer::Draw(const DrawList& list) {
   native_->DrawNow(list.Batches());
 }
 
+bool Renderer::SplitsPictures() const { return !native_->software; }
+
 size_t Renderer::TextureBytes() const {
   size_t bytes = 0;
   for (const auto& texture : textures_)
