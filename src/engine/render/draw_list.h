@@ -59,7 +59,7 @@ class DrawList {
   // its last corner.
   void Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
             bool opaque = false);
-  // Pulls in the edges of large axis-aligned quads over rows or columns that
+  // Cuts away, column by column, the rows of large axis-aligned quads that
   // quads drawn after them without blending cover whole (a sky behind the
   // solid parts of the hills before it), so that those pixels are filled
   // once. Only where pictures are split (see SetSplitsPictures); what shows

@@ -157,15 +157,16 @@ TEST(HiddenTrim, TrimsOnlyWhatSolidQuadsDrawnLaterCoverAndShowsTheSame) {
   struct Case {
     const char* what;
     bool cover_first, cover_opaque, cover_clipped;
-    float cover_top;
+    float cover_top, cover_right;
     bool trimmed;
   };
   const Case cases[] = {
-      {"a solid quad after it covers its lower rows", false, true, false, 120, true},
-      {"a solid quad after it covers it whole", false, true, false, -50, true},
-      {"the solid quad comes before it", true, true, false, 120, false},
-      {"the quad after it blends", false, false, false, 120, false},
-      {"the quad after it is clipped", false, true, true, 120, false},
+      {"a solid quad after it covers its lower rows", false, true, false, 120, 280, true},
+      {"a solid quad after it covers the lower rows of its left part", false, true, false, 120, 131, true},
+      {"a solid quad after it covers it whole", false, true, false, -50, 280, true},
+      {"the solid quad comes before it", true, true, false, 120, 280, false},
+      {"the quad after it blends", false, false, false, 120, 280, false},
+      {"the quad after it is clipped", false, true, true, 120, 280, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,7 +175,7 @@ TEST(HiddenTrim, TrimsOnlyWhatSolidQuadsDrawnLaterCoverAndShowsTheSame) {
       auto cover = [&] {
         if (c.cover_clipped) list.PushClip({0, 0, Frame::kWidth, Frame::kHeight - 1.0f});
         // Wider than the window, with a colour of its own.
-        AddRect(list, flat, -40, c.cover_top, Frame::kWidth + 40.0f, Frame::kHeight + 10.0f, c.cover_opaque,
+        AddRect(list, flat, -40, c.cover_top, c.cover_right, Frame::kHeight + 10.0f, c.cover_opaque,
                 Color{0.8f, 0.3f, 0.2f, c.cover_opaque ? 1.0f : 0.6f});
         if (c.cover_clipped) list.PopClip();
       };
@@ -185,11 +186,16 @@ TEST(HiddenTrim, TrimsOnlyWhatSolidQuadsDrawnLaterCoverAndShowsTheSame) {
     lists[1].TrimHidden();
     const auto &before = lists[0].Batches(), &after = lists[1].Batches();
     ASSERT_EQ(before.size(), after.size());
-    // The picture's quad; the cover may lose what lies past the window.
+    // The picture's quads; the cover may lose what lies past the window.
     bool changed = false;
-    for (size_t b = 0; b < before.size(); ++b)
-      for (size_t v = 0; v < before[b].vertices.size() && before[b].texture == picture; ++v)
-        changed = changed || before[b].vertices[v].y != after[b].vertices[v].y;
+    for (size_t b = 0; b < before.size(); ++b) {
+      if (before[b].texture != picture) continue;
+      changed = before[b].vertices.size() != after[b].vertices.size();
+      for (size_t v = 0; !changed && v < before[b].vertices.size(); ++v)
+        changed = before[b].vertices[v].y != after[b].vertices[v].y ||
+                  before[b].vertices[v].x != after[b].vertices[v].x;
+      EXPECT_EQ(after[b].indices.size(), after[b].vertices.size() / 4 * 6);
+    }
     EXPECT_EQ(changed, c.trimmed);
     EXPECT_EQ(frame.Draw(lists[0]), frame.Draw(lists[1]));
   }
