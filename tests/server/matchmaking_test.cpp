@@ -224,7 +224,7 @@ TEST_F(MatchmakingTest, ALonePlayerIsMatchedWithComputerPlayersAndHandedOverToTh
   EXPECT_EQ(refusal, "There is no such hero.");
   GameProtocol::SHP::SHP2_UpdateCharacterRequest no_skin;
   no_skin.CharacterId = 7;
-  no_skin.CostumeId = 2;  // every hero has skins 0 and 1
+  no_skin.CostumeId = 5;  // every hero has skins 0 to 4 at most
   Ask(ann, no_skin, &refusal);
   EXPECT_EQ(refusal, "There is no such skin.");
   ReadyWith(ann, 7, 1);

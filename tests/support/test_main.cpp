@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,15 @@ const std::vector<std::string>& LoggedLines() { return Capture().lines; }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // A test that names no player's folder gets the default one: under a home
+  // of this process's own, never the user's, and never another test
+  // process's, which may be writing the same files at the same moment.
+  char home[] = "/tmp/quillcrest-tests-XXXXXX";
+  if (!::mkdtemp(home)) {
+    std::perror("quillcrest tests: no scratch home");
+    return 1;
+  }
+  ::setenv("XDG_DATA_HOME", home, 1);
   using testing_support::Capture;
   engine::Log::SetSink([](engine::LogLevel level, std::string_view tag, std::string_view text) {
     std::string line = std::string(tag) + " - " + std::string(text);
@@ -66,5 +77,8 @@ int main(int argc, char** argv) {
   });
   if (!std::getenv("QC_TEST_VERBOSE")) engine::Log::SetThreshold(engine::LogLevel::Info);
   ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FailOnLoggedError);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::error_code ignored;
+  std::filesystem::remove_all(home, ignored);
+  return result;
 }

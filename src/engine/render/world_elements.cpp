@@ -56,6 +56,8 @@ void RegisterWorldDrawing(LayoutLoader& loader, ComponentRegistry& registry) {
     text.SetAlign(align == "left"    ? Label::Align::Left
                   : align == "right" ? Label::Align::Right
                                      : Label::Align::Center);
+    text.SetWrap(context.Flag("wrap", false));
+    if (context.Get("min-size")) text.SetAutoSize(context.Number("min-size", 0));
     text.SetSortingOrder(static_cast<int>(context.Number("order", 0)));
   });
 

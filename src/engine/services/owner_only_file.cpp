@@ -64,8 +64,12 @@ std::optional<std::string> OwnerOnlyFile::Read(const std::filesystem::path& file
   return contents;
 }
 
+std::filesystem::path OwnerOnlyFile::TemporaryFor(const std::filesystem::path& file) {
+  return fmt::format("{}.{}.new", file.string(), ::getpid());
+}
+
 bool OwnerOnlyFile::Write(const std::filesystem::path& file, std::string_view contents) {
-  const std::filesystem::path temporary = fmt::format("{}.new", file.string());
+  const std::filesystem::path temporary = TemporaryFor(file);
   auto fail = [&](std::string_view step) {
     Log::Error("Files", "cannot write {} ({}): {}", file.string(), step, std::strerror(errno));
     ::unlink(temporary.c_str());

@@ -18,6 +18,10 @@ class OwnerOnlyFile {
   // Replaces the file's contents. False, with the reason logged, on failure;
   // the old contents are then untouched.
   static bool Write(const std::filesystem::path& file, std::string_view contents);
+  // Where Write puts the new contents before they replace the file's: a name
+  // of this process's own, so that two processes writing one file (the game
+  // started twice on one player's folder) never write into each other's.
+  static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
   // Renames a damaged file to "<name>.damaged-<UTC time>" beside it and logs one
   // warning line with the reason and the new name. Returns the new path, or
   // nothing when the rename failed (then the file is removed instead).

@@ -178,7 +178,12 @@ void Label::Draw(DrawList& list, const Affine& world, Color tint) {
       if (!Renderer::Exists()) continue;
       const Sprite* icon = Renderer::Current().Sprites().Get("ui/icons/" + std::to_string(placed.sprite));
       if (!icon) continue;
-      Glyph as_glyph{icon->texture, icon->uv, {block.line_height, block.line_height}, block.line_height, 0};
+      // A square of the line's height, from the line's top, advancing by as much.
+      Glyph as_glyph;
+      as_glyph.texture = icon->texture;
+      as_glyph.uv = icon->uv;
+      as_glyph.size = {block.line_height, block.line_height};
+      as_glyph.advance = block.line_height;
       emit(&as_glyph, placed.position, 0, Color::White().WithAlpha(color_.a));
       continue;
     }

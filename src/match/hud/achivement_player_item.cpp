@@ -29,6 +29,7 @@ void AchivementPlayerItem::SetInfoAchivement(const GameProtocol::GAM::Reward& re
   _txtKill->SetText(fmt::format("{}", reward.TotalKill));
   _txtDeath->SetText(fmt::format("{}", reward.TotalDie));
   _imgRankIcon->SetSprite(reward.IsWin ? _spriteWin : _spriteLose);
+  _imgRankIcon->SetNativeSize();
   _imgMvp->GetNode().SetActive(reward.IsMVP);
   Vantor::Utilities::ImageUtilities::LoadAvatar(_imgAvatar, reward.Avatar.value_or(""));
   const bool own = reward.UserId == own_user_id;

@@ -71,6 +71,8 @@ void EndGameAchievementView::SetValueData(const GameProtocol::GAM::GAM8_Push& da
     _txtTitleAchivement->SetSprite(title);
     _txtTileMVP->SetSprite(title);
   }
+  _txtTitleAchivement->SetNativeSize();
+  _txtTileMVP->SetNativeSize();
   _txtTimeMatch->SetText(HudRules::MinutesSeconds(static_cast<double>(data.TimeRemain)));
   _txtLevel->SetText(fmt::format("Lv {}", data.Lvl));
 
@@ -103,6 +105,7 @@ void EndGameAchievementView::SetValueData(const GameProtocol::GAM::GAM8_Push& da
   Fill(*_imgExprtCur, static_cast<float>(data.CurExpertPoint), static_cast<float>(data.ExpertPointStep));
   _txtExpertBonus->SetText(fmt::format("+{}", data.ExpertPointInc));
   Vantor::Utilities::ImageUtilities::LoadRankIcon(_imgIconRank, data.Rank);
+  _imgIconRank->SetNativeSize();
   _txtCoinBonus->SetText(fmt::format("+{}", data.MoneyReward));
   _txtRankName->SetText(RankName(data.Rank));
   Fill(*_imgStarProgress, data.NewStar, 1);
@@ -135,7 +138,8 @@ void EndGameAchievementView::ActiveCharacter(std::int32_t index, std::uint8_t sk
     for (std::size_t id = 0; id < kHeroRigs.size(); ++id)
       _characters.push_back(CharacterLobby{static_cast<std::uint8_t>(id), {}, false});
   for (CharacterLobby& hero : _characters) {
-    const bool chosen = index >= 0 && hero.CharacterID == index;
+    // The server's hero number is read as a byte, as the hero ids are.
+    const bool chosen = hero.CharacterID == static_cast<std::uint8_t>(index);
     if (chosen) MakeDisplays(hero);
     for (std::size_t i = 0; i < hero.CharacterDisplay.size(); ++i) {
       if (!hero.CharacterDisplay[i]) continue;

@@ -46,12 +46,17 @@ KillNotyAnimation::Face KillNotyAnimation::Describe(const GameProtocol::GAM::GAM
     }
   };
   switch (push.Type) {
-    case kShot: face.icon = Face::Icon::Kill; break;
-    case kPushed: face.icon = Face::Icon::Push; break;
+    case kShot:
+      face.icon = Face::Icon::Kill;
+      named(push.KillerID, face.killer, face.killer_avatar);
+      break;
+    case kPushed:
+      face.icon = Face::Icon::Push;
+      named(push.KillerID, face.killer, face.killer_avatar);
+      break;
     case kFell: face.icon = Face::Icon::Fall; break;
-    default: break;
+    default: face.killer_unchanged = true; break;
   }
-  if (push.Type != kFell) named(push.KillerID, face.killer, face.killer_avatar);
   named(push.BeKilledID, face.victim, face.victim_avatar);
   return face;
 }
@@ -84,9 +89,11 @@ void KillNotyAnimation::Show(const Face& face) {
   }
   _txtKiller->SetLiteral(true);
   _txtBeKiller->SetLiteral(true);
-  _txtKiller->SetText(face.killer);
+  if (!face.killer_unchanged) {
+    _txtKiller->SetText(face.killer);
+    ShowAvatar(*_avatarKiller, face.killer_avatar);
+  }
   _txtBeKiller->SetText(face.victim);
-  ShowAvatar(*_avatarKiller, face.killer_avatar);
   ShowAvatar(*_avatarBeKiller, face.victim_avatar);
   if (_myAnim) _myAnim->Play("KillNoty_Show");
 }

@@ -34,11 +34,13 @@ class KillNotyAnimation : public engine::Component {
     std::string Name;
     std::string Avatar;  // sprite path
   };
-  // What one notice shows; an empty avatar is hidden.
+  // What one notice shows; an empty avatar is hidden. A kind of death the
+  // feed does not know leaves the icon and the killer's side as they were.
   struct Face {
     enum class Icon { Kill, Push, Fall, Unchanged };
     std::string killer, killer_avatar, victim, victim_avatar;
     Icon icon = Icon::Unchanged;
+    bool killer_unchanged = false;
   };
   // A player missing from `players` shows an empty name and no avatar; a
   // fall names no killer.

@@ -113,8 +113,10 @@ void UIMainGame::WireChat() {
     copy.SetName(fmt::format("phrase{}", i));
     copy.SetActive(true);
     const std::string phrase = _listQuickChat[i];
-    if (auto* label = copy.GetComponentInChildren<engine::Label>(true))
-      label->SetText(fmt::format("@MATCH_CHAT_PHRASE_{}", i + 1));
+    if (auto* label = copy.GetComponentInChildren<engine::Label>(true)) {
+      label->SetLiteral(true);
+      label->SetText(phrase);
+    }
     if (auto* button = copy.GetComponent<engine::Button>())
       button->AddListener([typed, phrase] { typed(phrase); });
   }
@@ -220,12 +222,9 @@ void UIMainGame::SetBanner(const std::string& text, bool with_avatar) {
 }
 
 void UIMainGame::LowerBannerAfter(double seconds) {
-  // One lowering at a time: a newer banner's wait replaces an older one's.
-  if (banner_hide_) StopRoutine(banner_hide_);
-  banner_hide_ = CallAfter(seconds, [this] {
-    banner_hide_ = {};
-    _animAppearFlag->SetBool("show", false);
-  });
+  // Each banner that asks for it has a lowering of its own: a later one
+  // neither moves nor cancels an earlier one's.
+  CallAfter(seconds, [this] { _animAppearFlag->SetBool("show", false); });
 }
 
 void UIMainGame::ShowWarningFlagAppear() {
@@ -274,11 +273,6 @@ bool UIMainGame::BannerShown() const {
 const std::string& UIMainGame::BannerText() const { return _txtFlagWarning->Text(); }
 
 void UIMainGame::ShowEndGameAchivement(const GameProtocol::GAM::GAM8_Push& push) {
-  // The clock stops on what the server says was left (00:00 at the time
-  // limit), not on this screen's count, which runs a little behind, nor on
-  // a blink's blank half.
-  _totalTime = 0;
-  _txtTimeCountDown->SetText(HudRules::MinutesSeconds(static_cast<double>(push.TimeRemain)));
   StartRoutine(EndSequence(push));
 }
 

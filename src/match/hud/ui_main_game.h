@@ -58,8 +58,7 @@ class UIMainGame : public engine::Component {
   void ShowDamage(float x, float y, bool ally, float amount);
   void ShowWarningFlagAppear();
   void UpdateCaptureFlag(const GameProtocol::GAM::GAM26_Push& push);
-  // The clock stops on the push's time left; the title and its sound, then
-  // after kTitleSeconds the result screen.
+  // The title and its sound, then after kTitleSeconds the result screen.
   void ShowEndGameAchivement(const GameProtocol::GAM::GAM8_Push& push);
 
   // Sends a chat line to the match (set by the match view).
@@ -95,8 +94,9 @@ class UIMainGame : public engine::Component {
   void UpdateFlagDirection(std::int32_t id, std::int32_t total);
   void Send(const std::string& text);
   // The banner's text and whether the capturer's avatar shows; the
-  // animator then takes it up or down. "show" goes off after `seconds`.
+  // animator then takes it up or down.
   void SetBanner(const std::string& text, bool with_avatar);
+  // Turns "show" off after `seconds`, whatever the banner shows by then.
   void LowerBannerAfter(double seconds);
   void WireChat();
   engine::Routine EndSequence(GameProtocol::GAM::GAM8_Push push);
@@ -113,7 +113,6 @@ class UIMainGame : public engine::Component {
   engine::Handle<engine::Animator> _animAppearFlag;  // on the banner: "show", "chiemco", "hide", "complete"
   engine::Handle<engine::Label> _txtFlagWarning;
   engine::Handle<engine::Image> _avaPlayerCapture;
-  engine::RoutineId banner_hide_;
   engine::Handle<engine::Node> _quickChatContainer, _textChatContainer;
   engine::Handle<engine::Button> _btnShowQuickChat, _btnShowTextChat;
   engine::Handle<engine::InputField> _inputChat;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "engine/scratch_folder.h"
+#include "engine/services/owner_only_file.h"
 #include "support/expect_log.h"
 
 namespace {
@@ -118,7 +119,8 @@ TEST(CredentialStore, AFailedWriteKeepsThePreviousValues) {
   ScratchFolder scratch;
   engine::CredentialStore store(scratch.Path(), kMachine);
   ASSERT_TRUE(store.Set("password", "first"));
-  std::filesystem::create_directory(scratch / "credentials.bin.new");  // blocks the temporary file
+  // A folder in the temporary file's place makes the write fail.
+  std::filesystem::create_directory(engine::OwnerOnlyFile::TemporaryFor(scratch / "credentials.bin"));
   {
     testing_support::ExpectLoggedErrors expected(2);
     EXPECT_FALSE(store.Set("password", "second"));

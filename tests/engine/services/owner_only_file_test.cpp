@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/scratch_folder.h"
 #include "support/expect_log.h"
@@ -32,10 +34,35 @@ TEST(OwnerOnlyFile, AFailedWriteKeepsTheOldContents) {
   auto file = scratch / "state";
   ASSERT_TRUE(engine::OwnerOnlyFile::Write(file, "old"));
   // The temporary cannot be made when its name is taken by a folder.
-  std::filesystem::create_directory(scratch / "state.new");
+  std::filesystem::create_directory(engine::OwnerOnlyFile::TemporaryFor(file));
   testing_support::ExpectLoggedErrors expected(1, "cannot write");
   EXPECT_FALSE(engine::OwnerOnlyFile::Write(file, "new"));
   EXPECT_EQ(engine::OwnerOnlyFile::Read(file), "old");
+}
+
+TEST(OwnerOnlyFile, TwoProcessesWritingOneFileEachSucceedAndLeaveItWhole) {
+  ScratchFolder scratch;
+  auto file = scratch / "preferences.json";
+  const std::string mine(64 * 1024, 'p'), theirs(48 * 1024, 'c');
+  constexpr int kWrites = 150;
+  pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    int failed = 0;
+    for (int i = 0; i < kWrites; ++i) failed += engine::OwnerOnlyFile::Write(file, theirs) ? 0 : 1;
+    ::_exit(failed > 0 ? 1 : 0);
+  }
+  int failed = 0;
+  for (int i = 0; i < kWrites; ++i) {
+    failed += engine::OwnerOnlyFile::Write(file, mine) ? 0 : 1;
+    auto seen = engine::OwnerOnlyFile::Read(file);
+    ASSERT_TRUE(seen == mine || seen == theirs) << "a torn file of " << (seen ? seen->size() : 0) << " bytes";
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process's writes failed";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1);
 }
 
 TEST(OwnerOnlyFile, SetAsideKeepsEveryDamagedCopy) {

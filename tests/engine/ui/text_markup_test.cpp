@@ -2,8 +2,10 @@
 // unknown tags kept as text, and player text that cannot escape its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/font_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -92,6 +94,34 @@ TEST_F(TextMarkup, ALabelsMeasuredSizeFollowsEachChangeOfWhatShapesIt) {
   label.SetWrap(true);
   EXPECT_GT(label.PreferredSize(one_line.x / 2).y, one_line.y * 1.5f) << "wrapped at half its width";
   EXPECT_EQ(label.PreferredSize(), one_line) << "no width: not wrapped";
+}
+
+// An inline icon stands on its own line, a square of the line's height,
+// not a line below it.
+TEST_F(TextMarkup, AnInlineIconSitsInItsLine) {
+  host.GetRuntime().SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
+  Node& node = host.GetRuntime().LoadSceneNow("Labels").Root().AddChild("label");
+  node.SetSize({300, 60});
+  Label& label = node.AddComponent<Label>();
+  label.SetSize(40);
+  label.SetText("<sprite=0>");
+  DrawList list;
+  list.Reset(View{1280, 720, {0, 0}, 1});
+  label.Draw(list, Affine{}, Color::White());
+  float top = 1e9F, bottom = -1e9F, left = 1e9F, right = -1e9F;
+  for (const DrawList::Batch& batch : list.Batches())
+    for (const Vertex& vertex : batch.vertices) {
+      top = std::min(top, vertex.y);
+      bottom = std::max(bottom, vertex.y);
+      left = std::min(left, vertex.x);
+      right = std::max(right, vertex.x);
+    }
+  ASSERT_EQ(list.QuadCount(), 1);
+  // The label's box spans window rows 330 to 390.
+  EXPECT_GE(top, 330 - 6);
+  EXPECT_LE(bottom, 390 + 6);
+  EXPECT_NEAR(bottom - top, right - left, 0.5F) << "square";
+  EXPECT_GT(bottom - top, 40);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // next set-up.
 #include <gtest/gtest.h>
 
+#include "engine/anim/rig_loader.h"
 #include "engine/anim/skeleton_view.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/joystick.h"
@@ -23,7 +24,7 @@ using HeroOnPad = testing_support::PadFixture;
 TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
   CharactersConfigData data;
   ASSERT_TRUE(GameDataFile::Load("data/characters.json", data));
-  int bodies = 0;
+  EXPECT_EQ(data.CharacterData.size(), 12u);
   for (const auto& [hero, config] : data.CharacterData)
     for (const auto& [skin, entry] : config.Skin) {
       SCOPED_TRACE(entry.Character);
@@ -43,10 +44,16 @@ TEST_F(HeroOnPad, EveryHeroAndSkinOfTheDataBuildsAWholeBodyInItsOwnLook) {
       auto* skeleton = player->Skeleton()->GetComponent<engine::SkeletonView>();
       EXPECT_EQ(skeleton->RigPath(), look->Rig());
       EXPECT_EQ(skeleton->GetSkeleton().SkinName(), look->Skin());
+      // The lobby and the end screen show skin id N as the rig's Nth skin, so
+      // the data's ids and the rig's order must agree, with no skin left out.
+      auto rig = engine::RigLoader::Get(look->Rig());
+      ASSERT_NE(rig, nullptr);
+      EXPECT_EQ(rig->skins.size(), config.Skin.size());
+      const auto id = static_cast<std::size_t>(skin);
+      ASSERT_LT(id, rig->skins.size());
+      EXPECT_EQ(rig->skins[id].name, look->Skin());
       body.Destroy();
-      ++bodies;
     }
-  EXPECT_EQ(bodies, 24);
 }
 
 TEST_F(HeroOnPad, TheMoveStickWalksTheHeroAndTheAttackStickFires) {

@@ -112,17 +112,16 @@ TEST_F(MatchHud, TheFirstPlayerListAloneSetsCardsAlliesAndClock) {
   EXPECT_NE(std::find(faces.begin(), faces.end(), "00:29"), faces.end());
 }
 
-TEST_F(MatchHud, TheEndStopsTheClockOnTheTimeTheServerSaysWasLeft) {
+TEST_F(MatchHud, TheEndLeavesTheClockToItsOwnCount) {
   Start();
   Seconds(2);
   GAM8_Push end;
   end.MatchStatus = 0;
   end.TimeRemain = 0;
   hud->ShowEndGameAchivement(end);
-  Frames(1);
-  EXPECT_EQ(hud->ClockText(), "00:00");
   Seconds(3);
-  EXPECT_EQ(hud->ClockText(), "00:00");
+  EXPECT_NEAR(hud->TimeLeft(), 90, 0.1) << "the time left is the result screen's to show";
+  EXPECT_NE(hud->ClockText(), "00:00");
 }
 
 TEST_F(MatchHud, HealthBarsClampOverkillAndZeroMaximum) {
@@ -184,6 +183,16 @@ TEST_F(MatchHud, TheBannerFollowsShowForANewFlagAndTheServersNotice) {
   EXPECT_TRUE(hud->BannerShown());
   Seconds(0.4);
   EXPECT_FALSE(hud->BannerShown());
+
+  // Each asks for its own lowering: a notice two seconds into "Flag
+  // Appears" does not put off the lowering that "Flag Appears" asked for.
+  hud->ShowWarningFlagAppear();
+  Seconds(2);
+  hud->UpdateCaptureFlag(notice);
+  Seconds(2.8);
+  EXPECT_TRUE(hud->BannerShown());
+  Seconds(0.4);
+  EXPECT_FALSE(hud->BannerShown());
 }
 
 TEST_F(MatchHud, OnlyTheDeathMatchCountsKillsOnTheCards) {
@@ -199,14 +208,20 @@ TEST_F(MatchHud, OnlyTheDeathMatchCountsKillsOnTheCards) {
 TEST_F(MatchHud, KillNoticesShowOneAtATimeInArrivalOrder) {
   Start();
   hud->ShowKillNoty(Kill(2, 7, 0), false);
+  hud->ShowKillNoty(Kill(7, 5, 9), false);
   hud->ShowKillNoty(Kill(7, 5, 2), false);
   hud->ShowKillNoty(Kill(42, 2, 1), false);
   Seconds(0.15);  // the feed's idle clip asks for the next notice
   KillNotyAnimation& feed = hud->KillFeed();
   EXPECT_TRUE(feed.Showing());
-  EXPECT_EQ(feed.Waiting(), 2U);
+  EXPECT_EQ(feed.Waiting(), 3U);
   EXPECT_EQ(Shown("txtKiller"), "Pip");
   EXPECT_EQ(Shown("txtBeKiller"), "Bramble");
+  Seconds(KillNotyAnimation::kShowSeconds + 0.1);
+  // A kind of death the feed does not know keeps its icon and killer.
+  EXPECT_EQ(Shown("txtKiller"), "Pip");
+  EXPECT_TRUE(hud->GetNode().FindDescendant("avatarKiller")->ActiveSelf());
+  EXPECT_EQ(Shown("txtBeKiller"), "Thảo");
   Seconds(KillNotyAnimation::kShowSeconds + 0.1);
   EXPECT_EQ(Shown("txtKiller"), "");  // a fall names nobody
   EXPECT_FALSE(hud->GetNode().FindDescendant("avatarKiller")->ActiveSelf());
@@ -256,14 +271,20 @@ TEST(KillNotice, UnknownPlayersAndFallsShowNoName) {
   EXPECT_EQ(fell.icon, Icon::Fall);
   EXPECT_EQ(fell.killer, "");
   EXPECT_EQ(fell.victim, "");
-  EXPECT_EQ(KillNotyAnimation::Describe(Kill(1, 2, 7), players).icon, Icon::Unchanged);
+  auto unknown_kind = KillNotyAnimation::Describe(Kill(1, 8, 7), players);
+  EXPECT_EQ(unknown_kind.icon, Icon::Unchanged);
+  EXPECT_TRUE(unknown_kind.killer_unchanged);
+  EXPECT_EQ(unknown_kind.victim, "");
+  EXPECT_EQ(unknown_kind.victim_avatar, "");
+  EXPECT_FALSE(shot.killer_unchanged);
 }
 
 TEST_F(MatchHud, QuickChatSendsSpritesAndPhrases) {
   engine::Node& sprites = *hud->GetNode().FindDescendant("sprites");
   sprites.Children().at(4)->GetComponent<engine::Button>()->Click();
   engine::Node& phrase = *hud->GetNode().FindDescendant("phrase3");
-  EXPECT_EQ(phrase.GetComponentInChildren<engine::Label>(true)->ShownText(), "Low Enemy Blood");
+  // Labelled with the very phrase it sends, which the others see in its bubble.
+  EXPECT_EQ(phrase.GetComponentInChildren<engine::Label>(true)->Text(), "Low Enemy Blood");
   phrase.GetComponent<engine::Button>()->Click();
   EXPECT_EQ(sent, (std::vector<std::string>{"<sprite=4>", "Low Enemy Blood"}));
 }
@@ -322,7 +343,7 @@ TEST_F(Results, RowsInPushOrderWithTheBestPlayersHero) {
 }
 
 TEST_F(Results, AnOwnHeroWithoutADisplayShowsNone) {
-  EndGameAchievementView& end = End({Row(2, own, "Thảo", 4, true)});
+  EndGameAchievementView& end = End({Row(2, own, "Thảo", 5, true)});  // no hero has a sixth skin
   EXPECT_EQ(end.ChosenDisplay(), nullptr);
   end.OnClickNext();
   EXPECT_EQ(end.ChosenDisplay(), nullptr);
