@@ -153,6 +153,12 @@ float FontCache::Kerning(std::string_view font, int pixels, const Glyph& left, c
   return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, left_letter, right_letter));
 }
 
+void FontCache::DropGlyphs() {
+  if (Renderer::Exists())
+    for (const auto& page : pages_) Renderer::Current().DestroyTexture(*page->texture);
+  DropTextures();
+}
+
 void FontCache::DropTextures() {
   ++generation_;
   glyphs_.clear();

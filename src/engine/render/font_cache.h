@@ -41,6 +41,10 @@ class FontCache {
                 char32_t right_letter);
   // Frees the glyph textures when their renderer goes.
   void DropTextures();
+  // Frees every glyph with the pages that hold them (the runtime calls it
+  // between two scenes, as the pictures go); each is drawn again on its next
+  // use. The current renderer must be the one that made the pages.
+  void DropGlyphs();
   // Changes whenever glyphs are dropped, so that laid-out text is laid out again.
   int Generation() const { return generation_; }
 

@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -143,28 +144,31 @@ struct SpriteCache::Page {
   struct Span {
     int x, y, width;
   };
+  explicit Page(int texels) : side(texels), skyline{{0, 0, texels}} {}
+
+  int side;  // texels, square
   Texture* texture = nullptr;
-  std::vector<Span> skyline{{0, 0, kPageSize}};
+  std::vector<Span> skyline;
 
   bool Fit(int width, int height, int& x, int& y) {
-    if (width > kPageSize || height > kPageSize) return false;
+    if (width > side || height > side) return false;
     const int room = width + kPadding;
-    int best_y = kPageSize + 1, best_x = 0;
-    for (size_t i = 0; i < skyline.size() && skyline[i].x + width <= kPageSize; ++i) {
+    int best_y = side + 1, best_x = 0;
+    for (size_t i = 0; i < skyline.size() && skyline[i].x + width <= side; ++i) {
       int top = 0;
       for (size_t j = i, covered = 0; j < skyline.size() && static_cast<int>(covered) < room; ++j) {
         top = std::max(top, skyline[j].y);
         covered += skyline[j].width;
       }
-      if (top + height <= kPageSize && top < best_y) {
+      if (top + height <= side && top < best_y) {
         best_y = top;
         best_x = skyline[i].x;
       }
     }
-    if (best_y > kPageSize) return false;
+    if (best_y > side) return false;
     x = best_x;
     y = best_y;
-    Raise(best_x, std::min(best_x + room, kPageSize), best_y + height + kPadding);
+    Raise(best_x, std::min(best_x + room, side), best_y + height + kPadding);
     return true;
   }
 
@@ -298,10 +302,18 @@ const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<
 SpriteCache::Page& SpriteCache::Place(int width, int height, int& x, int& y) {
   for (auto& page : pages_)
     if (page->Fit(width, height, x, y)) return *page;
-  pages_.push_back(std::make_unique<Page>());
+  // The first page is a full one; a page for what spills over it is as small
+  // as holds the picture, down to half a full one's side, as the few pictures a
+  // scene has past its first page would leave most of a full page empty.
+  int side = kPageSize;
+  if (!pages_.empty())
+    side =
+        std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width, height) + kPadding))),
+                   kPageSize / 2, kPageSize);
+  pages_.push_back(std::make_unique<Page>(side));
   Page& page = *pages_.back();
-  page.texture = &renderer_.CreateTexture(kPageSize, kPageSize);
-  renderer_.FillTexture(*page.texture, 0, 0, kPageSize, kPageSize, 0);
+  page.texture = &renderer_.CreateTexture(side, side);
+  renderer_.FillTexture(*page.texture, 0, 0, side, side, 0);
   page.Fit(width, height, x, y);
   return page;
 }
@@ -354,7 +366,7 @@ const Sprite* SpriteCache::Add(const std::string& key, void* raw, bool trim) {
     Page& page = Place(part.w, part.h, x, y);
     renderer_.UpdateTexture(*page.texture, x, y, part.w, part.h, pixels, rgba->pitch);
     sprite->texture = page.texture;
-    float inv = 1.0f / kPageSize;
+    float inv = 1.0f / static_cast<float>(page.side);
     sprite->uv = {x * inv, y * inv, part.w * inv, part.h * inv};
   }
   SDL_FreeSurface(rgba);

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
+#include "engine/render/font_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/layout_loader.h"
@@ -181,12 +182,13 @@ bool GameHost::Open(std::string* error) {
   events_->SetPressHook(&InputField::PointerPressed);  // a press elsewhere ends the edit
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
   // What only the old scenes used goes with them: sounds, rigs and layout
-  // files nothing holds any more, and the pictures (last, as it hands the
-  // freed memory back).
+  // files nothing holds any more, the glyphs of their texts, and the
+  // pictures (last, as it hands the freed memory back).
   runtime_->AddSceneChangeHook([this] {
     AudioClip::ForgetUnused();
     RigLoader::ForgetUnused();
     LayoutLoader::Global().ForgetDocuments();
+    FontCache::Global().DropGlyphs();
     renderer_->Sprites().DropPictures();
   });
   runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });

@@ -2,7 +2,8 @@
 // them with their atlas pages and textures, and the next draw reads them
 // again, from their file or from the bytes they were made from. A trimmed
 // picture keeps only its content. The atlas packs pictures of mixed heights
-// into one page.
+// into one page, and what spills over it goes onto a page only as large as it
+// needs. Glyphs go with the scene too.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/font_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,8 +20,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scratch_folder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
 #include "engine/ui/game_host.h"
+#include "engine/ui/label.h"
 
 namespace engine {
 namespace {
@@ -54,6 +58,11 @@ struct PictureLifetime : ::testing::Test {
     for (int i = 0; i < kPacked; ++i)
       std::filesystem::copy_file(folder / (i % 4 == 0 ? "pack/tall.png" : "pack/short.png"),
                                  folder / ("pack/" + std::to_string(i) + ".png"));
+    // For spilling: four fill a page, a fifth does not.
+    WritePicture(folder / "big/red.png", 1000, 1000, kRed);
+    WritePicture(folder / "big/blue.png", 1000, 1000, kBlue);
+    for (int i = 0; i < 4; ++i)
+      std::filesystem::copy_file(folder / "big/red.png", folder / ("big/" + std::to_string(i) + ".png"));
     std::string error;
     EXPECT_TRUE(host.Open(&error)) << error;
     host.GetRuntime().SetSceneFactory([](const std::string& name) { return std::make_unique<Scene>(name); });
@@ -144,6 +153,48 @@ TEST_F(PictureLifetime, PicturesOfMixedHeightsShareOnePage) {
           << "picture " << i;
     placed.push_back(sprite->uv);
   }
+}
+
+TEST_F(PictureLifetime, WhatSpillsOverTheFirstPageGoesOntoASmallerOne) {
+  for (int i = 0; i < 4; ++i) ASSERT_NE(Sprites().Get("big/" + std::to_string(i)), nullptr);
+  const size_t before = host.GetRenderer().TextureBytes();
+  const Sprite* spilled = Sprites().Get("big/blue");
+  ASSERT_NE(spilled, nullptr);
+  EXPECT_EQ(spilled->texture->Width(), 1024);
+  EXPECT_EQ(host.GetRenderer().TextureBytes() - before, 1024u * 1024 * 4);
+  EXPECT_FLOAT_EQ(spilled->uv.width * 1024, 1000) << "texture coordinates of the smaller page";
+  Show("big/blue", {0, 0});
+  host.Frame(1.0 / 60);
+  EXPECT_EQ(At({0, 0}), kBlue);
+  EXPECT_EQ(At({-0.3f, 0.3f}), kBlue);
+}
+
+TEST_F(PictureLifetime, ASceneChangeFreesTheGlyphPagesAndTextDrawsAgain) {
+  const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  FontCache::Global().SetFont("regular", font, font);
+  auto show_text = [this] {
+    Node& canvas = scene->Root().AddChild("canvas");
+    canvas.AddComponent<Canvas>();
+    Node& node = canvas.AddChild("text");
+    node.SetSize({400, 100});
+    auto& label = node.AddComponent<Label>();
+    label.SetText("Text");
+    label.SetSize(40);
+  };
+  host.Frame(1.0 / 60);  // the white texel's texture made
+  const size_t empty = host.GetRenderer().TextureBytes();
+  show_text();
+  host.Frame(1.0 / 60);
+  const size_t glyph_page = 1024u * 1024 * 4;
+  ASSERT_EQ(host.GetRenderer().TextureBytes(), empty + glyph_page);
+  const int generation = FontCache::Global().Generation();
+
+  Enter("Second");
+  EXPECT_EQ(host.GetRenderer().TextureBytes(), empty);
+  EXPECT_NE(FontCache::Global().Generation(), generation) << "laid-out text is laid out again";
+  show_text();
+  host.Frame(1.0 / 60);
+  EXPECT_EQ(host.GetRenderer().TextureBytes(), empty + glyph_page) << "the text drawn with new glyphs";
 }
 
 }  // namespace
