@@ -40,19 +40,24 @@ class ServerClient : public Network::PeerListener {
     return sender;
   }
 
+  static constexpr std::chrono::seconds kAnswerWithin{20};
+
   // Sends `table` as operation `code` and waits for the answer with the same sender id.
   std::optional<wire::OperationResponse> Ask(std::uint8_t code, wire::Table table, bool seal = true) {
     std::optional<std::int32_t> sent = Send(code, std::move(table), seal);
     if (!sent) return std::nullopt;
     std::int32_t sender = *sent;
     std::optional<wire::OperationResponse> answer;
-    Until([&] {
-      for (const auto& response : responses) {
-        const wire::Value* key = response.parameters.Find(2);
-        if (key && *key == wire::Value(sender)) answer = response;
-      }
-      return answer.has_value();
-    });
+    // Long enough for a password's hashing on a machine busy with builds.
+    Until(
+        [&] {
+          for (const auto& response : responses) {
+            const wire::Value* key = response.parameters.Find(2);
+            if (key && *key == wire::Value(sender)) answer = response;
+          }
+          return answer.has_value();
+        },
+        kAnswerWithin);
     return answer;
   }
 
