@@ -144,6 +144,14 @@ void RoomRegistry::Tick() {
     room.last_tick = now;
     room.match->Advance(std::chrono::duration<double>(elapsed).count());
   }
+  // A room whose match is over and whom every player has left is done with:
+  // its rewards are written, and a late join hears that there is no such game.
+  std::erase_if(rooms_, [](const auto& entry) {
+    const GameRoom& room = entry.second;
+    if (!room.match || !room.match->Ended() || room.Inside() > 0) return false;
+    engine::Log::Info(kTag, "room {} closed", room.game_id);
+    return true;
+  });
 }
 
 match::Match* RoomRegistry::StartMatch(GameRoom& room) {

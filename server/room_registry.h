@@ -8,7 +8,8 @@
 // 253) goes to the match from the actor of its connection; leaving (GAM11,
 // or the connection closing) takes the actor out, and a join after a lost
 // link takes the same seat again. Tick moves the matches on with the
-// server's clock; at a match's end the rewards are written and told.
+// server's clock; at a match's end the rewards are written and told, and the
+// room goes once every player has left it.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -81,7 +82,8 @@ class RoomRegistry {
   void Leave(const Session& session);
   // A chat line said in the match of the session (MSG0 on the game server).
   void Chat(const Session& session, const std::string& text);
-  // Moves every running match on to the server's clock.
+  // Moves every running match on to the server's clock, and lets go of the
+  // rooms whose match is over and whom every player has left.
   void Tick();
   // The session of a room's actor while it is inside, else null.
   Session* SessionOf(std::int32_t game_id, std::int32_t actor);

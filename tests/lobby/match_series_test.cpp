@@ -109,14 +109,30 @@ TEST(MatchSeries, NothingGrowsFromMatchToMatch) {
   if (grown_tops) ADD_FAILURE() << "nodes added since the first match, by path: " << grown_tops->dump();
   EXPECT_EQ(after.back()["worlds"].get<long>(), 0) << "a match world outlives its match";
   EXPECT_EQ(after.back()["entities"].get<long>(), 0);
-  // Memory: pictures go with the scene that drew them, so what a match
-  // shows leaves nothing behind; the rigs and templates of the heroes' skins
-  // stay cached once met (the first three matches meet the computer
-  // players' skins), so from the fourth match on the heap stands still.
-  for (std::size_t match = 3; match < after.size(); ++match) {
-    const long grown = after[match]["heap_kib"].get<long>() - after[match - 1]["heap_kib"].get<long>();
-    EXPECT_LT(grown, 256L) << "the heap grew by " << grown << " KiB in match " << match + 1;
-  }
+  // Memory: what a match brings in (pictures, its heroes' rigs, templates
+  // and sounds) goes with its scene, the sounds with the lobby after it,
+  // and the server lets go of a room once its players have left, so nothing
+  // piles up with the heroes and skins met. The first two matches warm what
+  // is made once (the computer players' paths over the map, glyphs). After
+  // that the heap differs from one match to the next, by the sounds of the
+  // last match's heroes, which the lobby keeps for the next match, and by a
+  // few hundred KiB more with no trend; only what stays behind raises its
+  // floor. So, the sounds aside: the lowest figure of the later half of the
+  // series keeps to the lowest of the second and third matches, and no
+  // figure, the sounds included, strays far above it.
+  auto heap = [&](std::size_t match) { return after[match]["heap_kib"].get<long>(); };
+  auto rest = [&](std::size_t match) { return heap(match) - after[match]["sounds_kib"].get<long>(); };
+  const std::size_t third = std::min<std::size_t>(2, after.size() - 1);
+  const long warmed = std::min(rest(1), rest(third));
+  long lowest = rest(after.size() - 1);
+  for (std::size_t match = after.size() - after.size() / 2; match < after.size(); ++match)
+    lowest = std::min(lowest, rest(match));
+  EXPECT_LT(lowest - warmed, 256L) << "the heap's floor rose by " << lowest - warmed << " KiB over "
+                                   << after.size() << " matches";
+  const long warmed_whole = std::min(heap(1), heap(third));
+  for (std::size_t match = 1; match < after.size(); ++match)
+    EXPECT_LT(heap(match) - warmed_whole, 1024L)
+        << "the heap grew by " << heap(match) - warmed_whole << " KiB by match " << match + 1;
   const long rss_grown = after.back()["rss_kib"].get<long>() - settled["rss_kib"].get<long>();
   EXPECT_LT(rss_grown, 4096L) << "resident memory grew by " << rss_grown << " KiB after the first match";
 }

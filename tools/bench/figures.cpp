@@ -58,6 +58,9 @@ nlohmann::json Figures::ToJson() const {
   for (const auto& [phase, mib] : texture_mib_by_phase) textures[phase] = Value(mib);
   out["rss_mib_by_phase"] = rss;
   out["texture_mib_by_phase"] = textures;
+  nlohmann::json fill = nlohmann::json::object();
+  for (const auto& [phase, profile] : fill_by_phase) fill[phase] = profile.ToJson();
+  out["fill_by_phase"] = fill;
   out["renderer"] = renderer;
   out["notes"] = notes;
   return out;
@@ -98,6 +101,18 @@ std::string Figures::ToTable() const {
       table +=
           fmt::format("  {:<18} {:>8.1f} ({:.1f})\n", rss_mib_by_phase[i].first, rss_mib_by_phase[i].second,
                       i < texture_mib_by_phase.size() ? texture_mib_by_phase[i].second : 0.0);
+  }
+  if (!fill_by_phase.empty()) {
+    table += "\none frame's fill at the end of each phase (kpixels: blended + opaque)\n";
+    for (const auto& [phase, profile] : fill_by_phase) {
+      int calls = 0;
+      for (const auto& part : profile.parts) calls += part.draw_calls;
+      table += fmt::format("  {:<8} {} draw calls, overdraw {:.2f}\n", phase, calls, profile.Overdraw());
+      for (const auto& part : profile.parts)
+        table +=
+            fmt::format("    {:<34} {:>4} calls {:>5} quads {:>7.1f} + {:>7.1f}\n", part.texture,
+                        part.draw_calls, part.quads, part.blended_pixels / 1000, part.opaque_pixels / 1000);
+    }
   }
   if (!renderer.empty()) table += fmt::format("\ndrawn with: {}\n", renderer);
   for (const std::string& note : notes) table += "note: " + note + "\n";

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "fill_profile.h"
+
 namespace bench {
 
 struct Figures {
@@ -22,6 +24,8 @@ struct Figures {
   std::vector<std::pair<std::string, double>> installed_parts;
   // Resident memory after each phase, and the textures' share of it, in MiB.
   std::vector<std::pair<std::string, double>> rss_mib_by_phase, texture_mib_by_phase;
+  // One frame's fill at the end of each phase: where the rasteriser's work goes.
+  std::vector<std::pair<std::string, FillProfile>> fill_by_phase;
   std::string renderer;  // the drawing back end that ran
   std::vector<std::string> notes;
 

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game_setup.h"
 #include "driver.h"
 #include "engine/render/renderer.h"
@@ -18,9 +20,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/services/random_source.h"
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/game_host.h"
+#include "fill_profile.h"
 #include "frame_samples.h"
 #include "match/heroes/zido/zido_gun.h"
 #include "match/heroes/zido/zido_pools.h"
@@ -269,6 +273,8 @@ double ResidentMib() {
 }
 
 void NotePhase(const char* phase, engine::GameHost& host, Figures& figures) {
+  figures.fill_by_phase.emplace_back(phase,
+                                     FillProfile::Of(host.GetDisplay().LastList(), host.GetRenderer()));
   figures.rss_mib_by_phase.emplace_back(phase, ResidentMib());
   figures.texture_mib_by_phase.emplace_back(
       phase, static_cast<double>(host.GetRenderer().TextureBytes()) / (1 << 20));
@@ -375,6 +381,23 @@ int ShowHome(const RunOptions& options) {
       throw std::runtime_error("the home screen did not take input within 60 s");
   }
   std::cout << "ready" << std::endl;
+  return 0;
+}
+
+int SaveShot(const RunOptions& options, const std::string& scene, int frames, const std::string& file) {
+  TemporaryFolder profile;
+  engine::GameHost host(WindowOptions(options, profile.Path()));
+  OpenOrThrow(host);
+  app::SetUpGame();
+  engine::RandomSource::Game().Seed(1);
+  host.GetRuntime().LoadSceneNow(scene);
+  drive::Driver driver(host);
+  FrameSamples samples;
+  driver.SetAfterFrame([&] { samples.Add(Milliseconds(driver.LastFrameSeconds())); });
+  for (int i = 0; i < frames; ++i) driver.Step();
+  if (!host.GetRenderer().SavePng(file)) throw std::runtime_error("cannot save " + file);
+  std::cout << fmt::format("{}: median frame {:.2f} ms over {} frames\n", scene, samples.Median(), frames);
+  std::cout << FillProfile::Of(host.GetDisplay().LastList(), host.GetRenderer()).ToJson().dump() << "\n";
   return 0;
 }
 

@@ -26,4 +26,10 @@ void RunGame(const RunOptions& options, Figures& figures);
 int ShowEmptyWindow(const RunOptions& options);
 int ShowHome(const RunOptions& options);
 
+// A scene in the window on the game's simulated clock, seeded, for `frames`
+// frames, its last frame saved as PNG as the window drew it: the same scene
+// gives the same picture, so a drawing change can be compared before and
+// after. Returns the exit code.
+int SaveShot(const RunOptions& options, const std::string& scene, int frames, const std::string& file);
+
 }  // namespace bench

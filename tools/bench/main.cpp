@@ -116,6 +116,12 @@ int main(int argc, char** argv) {
   cli.add_option("--server", server, "HOST:PORT of the server, for --child home")->group("");
   auto* micro = cli.add_subcommand("micro", "the micro benchmarks; options after -- go to them");
   micro->allow_extras();
+  std::string shot_scene, shot_file;
+  int shot_frames = 60;
+  auto* shot = cli.add_subcommand("shot", "saves a scene's frame as the window draws it, to compare drawing");
+  shot->add_option("scene", shot_scene, "the scene")->required();
+  shot->add_option("file", shot_file, "the PNG to write")->required();
+  shot->add_option("--frames", shot_frames, "frames played first")->check(CLI::PositiveNumber);
   CLI11_PARSE(cli, argc, argv);
   if (!ParseSize(size, options)) {
     fmt::print(stderr, "quillcrest-bench: --size wants WIDTHxHEIGHT, not '{}'\n", size);
@@ -134,6 +140,7 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (shot->parsed()) return bench::SaveShot(options, shot_scene, shot_frames, shot_file);
     if (child == "empty-window") return bench::ShowEmptyWindow(options);
     if (child == "home") {
       options.server = server;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/live_nodes.h"
@@ -83,6 +84,7 @@ Json LiveCounts(int depth) {
   return {{"ok", true},
           {"rss_kib", ResidentKib()},
           {"heap_kib", HeapKib()},
+          {"sounds_kib", static_cast<long>(engine::AudioClip::CachedBytes() / 1024)},
           {"sprites", engine::Renderer::Exists() ? engine::Renderer::Current().Sprites().Loaded() : 0},
           {"nodes", engine::LiveNodes()},
           {"scene_nodes", scene_nodes},

@@ -4,7 +4,8 @@
 //
 //   counts [DEPTH]
 //             rss_kib (resident memory), heap_kib (allocated and not freed),
-//             sprites (pictures loaded), nodes (every node alive), scene_nodes
+//             sounds_kib (of it, the decoded sounds kept), sprites
+//             (pictures loaded), nodes (every node alive), scene_nodes
 //             and components (those in the loaded scenes), enabled (the
 //             runtime's enabled components), routines (running), listeners
 //             (UI events), network_handlers (link-state subscribers),

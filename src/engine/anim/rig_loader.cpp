@@ -300,4 +300,8 @@ std::shared_ptr<const Rig> RigLoader::Get(std::string_view path) {
 
 void RigLoader::Clear() { Cache().clear(); }
 
+void RigLoader::ForgetUnused() {
+  std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace engine

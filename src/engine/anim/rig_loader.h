@@ -1,6 +1,7 @@
 #pragma once
-// Reads rigs from assets/rigs/*.xml, once each: later requests share the
-// loaded rig. A rig file may name a `base` rig whose bones, slots, reaches
+// Reads rigs from assets/rigs/*.xml, once each while in use: later requests
+// share the loaded rig, and a scene change forgets those that nothing holds
+// any more (the heroes' rigs of a match). A rig file may name a `base` rig whose bones, slots, reaches
 // and animations it takes over, adding skins and animations of its own (an
 // animation of the base's name replaces the base's), so every hero plays
 // the one hero rig with its own pictures. A fault throws
@@ -46,6 +47,8 @@ class RigLoader {
   static std::shared_ptr<const Rig> Read(const std::string& file, const std::string& name);
   // Forgets the loaded rigs (tests, and the asset root changing).
   static void Clear();
+  // Forgets the rigs that only the cache holds; each is read again when next asked for.
+  static void ForgetUnused();
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
   return cache;
 }
 
+// The scenes so far: each ForgetUnused ends one.
+std::uint64_t scene = 0;
+
 bool IsClipFile(const std::filesystem::path& file) {
   auto extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -41,6 +44,15 @@ std::filesystem::path Locate(const std::filesystem::path& given) {
   return {};
 }
 
+// Whether a voice plays `samples` now: a one-shot holds no clip, only its samples.
+bool Sounding(const Mix_Chunk* samples) {
+  if (!samples) return false;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel)
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples) return true;
+  return false;
+}
+
 }  // namespace
 
 bool AudioClip::FileExists(const std::filesystem::path& file) { return !Locate(file).empty(); }
@@ -59,9 +71,27 @@ void AudioClip::ReleaseAll() {
   Cache().clear();
 }
 
+void AudioClip::ForgetUnused() {
+  std::erase_if(Cache(), [](const auto& entry) {
+    const auto& clip = entry.second;
+    return clip.use_count() == 1 && clip->asked_in_ + 1 < scene && !Sounding(clip->samples_);
+  });
+  ++scene;
+}
+
+std::size_t AudioClip::CachedBytes() {
+  std::size_t bytes = 0;
+  for (const auto& [path, clip] : Cache())
+    if (clip->samples_) bytes += clip->samples_->alen;
+  return bytes;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   auto& cache = Cache();
-  if (auto found = cache.find(path); found != cache.end()) return found->second;
+  if (auto found = cache.find(path); found != cache.end()) {
+    found->second->asked_in_ = scene;
+    return found->second;
+  }
   auto file = Locate(Paths::AssetsFolder() / path);
   if (file.empty()) {
     Log::Error("Audio", "{}: no such sound in {}", path, Paths::AssetsFolder().string());
@@ -76,6 +106,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     }
   }
   auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(path), samples));
+  clip->asked_in_ = scene;
   cache.emplace(std::string(path), clip);
   return clip;
 }

@@ -1,8 +1,14 @@
 #pragma once
-// A sound read from the assets folder, decoded once on first use and shared
-// by every player of it. Paths are relative to the assets folder, with or
+// A sound read from the assets folder, decoded on first use and shared by
+// every player of it. Paths are relative to the assets folder, with or
 // without the extension ("sounds/ui/click" finds "sounds/ui/click.ogg").
-// Main thread only.
+// A scene change forgets the clips that nothing holds any more and that
+// neither the scene that ends nor the one before it asked for: a match's
+// heroes' sounds go after the lobby that follows it, while the sounds of
+// every match and of the lobby are not decoded anew each time. Main thread
+// only.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +32,12 @@ class AudioClip {
   // Whether `file` (a full path, with or without a clip extension) names a
   // clip file that Load would find.
   static bool FileExists(const std::filesystem::path& file);
+  // A scene change: frees the clips that only the cache holds, that sound
+  // nowhere now and that neither the scene that ends nor the one before it
+  // loaded; each decodes again when next loaded.
+  static void ForgetUnused();
+  // The bytes of decoded samples the cache holds.
+  static std::size_t CachedBytes();
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -46,6 +58,7 @@ class AudioClip {
 
   std::string path_;
   Mix_Chunk* samples_ = nullptr;  // owned; none when silent
+  std::uint64_t asked_in_ = 0;    // the scene that last loaded it (ForgetUnused counts them)
 };
 
 }  // namespace engine

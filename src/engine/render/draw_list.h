@@ -44,6 +44,10 @@ class DrawList {
   };
 
   void Reset(const View& view);
+  // Whether a picture is drawn by its pieces (see picture_pieces.h): where
+  // the back end shades every pixel a quad covers, not where it copies.
+  void SetSplitsPictures(bool splits) { splits_pictures_ = splits; }
+  bool SplitsPictures() const { return splits_pictures_; }
   // Maps later quads through another view (the world's camera, then the UI's).
   void SetView(const View& view) { view_ = view; }
   const View& GetView() const { return view_; }
@@ -55,6 +59,12 @@ class DrawList {
   // its last corner.
   void Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
             bool opaque = false);
+  // Cuts away, column by column, the rows of large axis-aligned quads that
+  // quads drawn after them without blending cover whole (a sky behind the
+  // solid parts of the hills before it), so that those pixels are filled
+  // once. Only where pictures are split (see SetSplitsPictures); what shows
+  // is the same.
+  void TrimHidden();
   void PushClip(Rect pixels);
   void PopClip();
   // True when a rectangle in window pixels is entirely clipped away.
@@ -67,6 +77,7 @@ class DrawList {
   std::vector<Batch> batches_;
   std::vector<Rect> clips_;
   int quads_ = 0;
+  bool splits_pictures_ = false;
 };
 
 }  // namespace engine

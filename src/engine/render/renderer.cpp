@@ -114,6 +114,7 @@ struct Renderer::Native {
     static_assert(sizeof(Vertex) == 20, "Vertex must match the geometry layout");
     Rect current_clip{-1, -1, -1, -1};
     for (const auto& batch : batches) {
+      if (batch.vertices.empty()) continue;  // trimmed away whole
       if (!(batch.clip == current_clip)) {
         current_clip = batch.clip;
         if (batch.clip.width <= 0) {
@@ -263,6 +264,8 @@ void Renderer::Draw(const DrawList& list) {
   }
   native_->DrawNow(list.Batches());
 }
+
+bool Renderer::SplitsPictures() const { return !native_->software; }
 
 size_t Renderer::TextureBytes() const {
   size_t bytes = 0;

@@ -68,6 +68,11 @@ class Renderer {
   // The drawing back end in use ("opengl", "software", ...), for reports.
   std::string BackEndName() const;
 
+  // True when the back end shades each pixel a quad covers (GL), where
+  // leaving clear texels out and drawing solid ones without blending saves
+  // work; the software back end copies rectangles and draws pictures whole.
+  bool SplitsPictures() const;
+
   SpriteCache& Sprites() { return *sprites_; }
 
  private:

@@ -96,12 +96,89 @@ SDL_Rect Content(const SDL_Surface& rgba) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Pictures smaller than this a side are drawn whole: their clear margins cost
+// less than the batches and quads their pieces would.
+constexpr int kLeastCut = 128;
+// A cell's side in texels.
+constexpr int kCell = 16;
+
 SDL_Surface* Decode(const std::vector<uint8_t>& bytes, const char* type) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return stream ? IMG_LoadTyped_RW(stream, 1, type) : nullptr;
 }
 
 }  // namespace
+
+std::vector<Sprite::Piece> CutIntoPieces(const uint8_t* rgba, int pitch, int width, int height) {
+  if (width < kLeastCut || height < kLeastCut) return {};
+  enum Kind : uint8_t { kClear, kMixed, kOpaque };
+  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  // Bilinear filtering at any point of a cell reads the texels from one
+  // before the cell to one past it on each axis; past the picture's edge is
+  // clear (the atlas' padding or a texture's border).
+  auto kind_of = [&](int column, int row) {
+    const int x0 = column * kCell - 1, x1 = (column + 1) * kCell + 1;
+    const int y0 = row * kCell - 1, y1 = (row + 1) * kCell + 1;
+    bool any = false, all = x0 >= 0 && y0 >= 0 && x1 <= width && y1 <= height;
+    for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
+      const uint8_t* bytes = rgba + static_cast<size_t>(y) * pitch;
+      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+        const uint8_t alpha = bytes[x * 4 + 3];
+        any = any || alpha != 0;
+        all = all && alpha == 255;
+      }
+    }
+    return all ? kOpaque : any ? kMixed : kClear;
+  };
+  std::vector<Kind> kinds(static_cast<size_t>(columns) * rows);
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      kinds[static_cast<size_t>(row) * columns + column] = kind_of(column, row);
+  if (std::all_of(kinds.begin(), kinds.end(), [](Kind kind) { return kind == kMixed; })) return {};
+
+  // Runs of one kind along each row of cells, then runs that span the same
+  // columns in the rows below joined to them.
+  struct Run {
+    int first, last, top, bottom;  // cells, inclusive
+    Kind kind;
+  };
+  std::vector<Run> done, open;
+  for (int row = 0; row < rows; ++row) {
+    std::vector<Run> next;
+    for (int column = 0; column < columns;) {
+      const Kind kind = kinds[static_cast<size_t>(row) * columns + column];
+      int last = column;
+      while (last + 1 < columns && kinds[static_cast<size_t>(row) * columns + last + 1] == kind) ++last;
+      if (kind != kClear) {
+        auto above = std::find_if(open.begin(), open.end(), [&](const Run& run) {
+          return run.first == column && run.last == last && run.kind == kind;
+        });
+        if (above != open.end()) {
+          above->bottom = row;
+          next.push_back(*above);
+          open.erase(above);
+        } else {
+          next.push_back({column, last, row, row, kind});
+        }
+      }
+      column = last + 1;
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    open = std::move(next);
+  }
+  done.insert(done.end(), open.begin(), open.end());
+  std::stable_partition(done.begin(), done.end(), [](const Run& run) { return run.kind == kOpaque; });
+  std::vector<Sprite::Piece> pieces;
+  pieces.reserve(done.size());
+  for (const Run& run : done) {
+    const int x0 = run.first * kCell, x1 = std::min(width, (run.last + 1) * kCell);
+    const int y0 = run.top * kCell, y1 = std::min(height, (run.bottom + 1) * kCell);
+    pieces.push_back({{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                       static_cast<float>(y1 - y0)},
+                      run.kind == kOpaque});
+  }
+  return pieces;
+}
 
 // One atlas texture, packed by its skyline: the lowest free row of each run
 // of columns. A picture goes where it sits highest, the leftmost such place.
@@ -248,6 +325,10 @@ const Sprite* SpriteCache::FromBytes(const std::string& name, const std::vector<
       int x = static_cast<int>(std::lround(sprite.uv.x * texture.Width()));
       int y = static_cast<int>(std::lround(sprite.uv.y * texture.Height()));
       renderer_.UpdateTexture(*sprite.texture, x, y, rgba->w, rgba->h, rgba->pixels, rgba->pitch);
+      // New pixels, new pieces (a picture of its own has them).
+      if (std::find(own_textures_.begin(), own_textures_.end(), sprite.texture) != own_textures_.end())
+        sprite.pieces =
+            CutIntoPieces(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch, rgba->w, rgba->h);
       SDL_FreeSurface(rgba);
       SDL_FreeSurface(surface);
       return &sprite;
@@ -304,6 +385,11 @@ const Sprite* SpriteCache::Add(const std::string& key, void* raw, bool trim) {
     renderer_.UpdateTexture(texture, 1, 1, part.w, part.h, pixels, rgba->pitch);
     own_textures_.push_back(&texture);
     sprite->texture = &texture;
+    // The large pictures (the backdrops) are cut into pieces; in an atlas
+    // page, pieces drawn without blending would split the batches they share.
+    if (!trim && !sprite->sliced)
+      sprite->pieces =
+          CutIntoPieces(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch, rgba->w, rgba->h);
     sprite->uv = {1.0f / width, 1.0f / height, static_cast<float>(part.w) / width,
                   static_cast<float>(part.h) / height};
   } else {
@@ -318,6 +404,14 @@ const Sprite* SpriteCache::Add(const std::string& key, void* raw, bool trim) {
   const Sprite* result = sprite.get();
   sprites_[key] = std::move(sprite);
   return result;
+}
+
+std::string SpriteCache::NameOf(const Texture& texture) const {
+  for (size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i]->texture == &texture) return "atlas page " + std::to_string(i + 1);
+  for (const auto& [key, sprite] : sprites_)
+    if (sprite && sprite->texture == &texture) return key.substr(0, key.find(kTrimmedKey));
+  return "other";
 }
 
 void SpriteCache::DropPictures() {

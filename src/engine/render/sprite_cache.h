@@ -29,7 +29,23 @@ struct Sprite {
   // The part of the picture that `uv` shows, in pixels, y down: the whole
   // picture, but for a trimmed one (GetTrimmed).
   Rect content;
+  // A large picture drawn whole is drawn as these rectangles (pixels, y
+  // down) instead, where the renderer gains by it: its clear parts left out,
+  // and its solid parts drawn without blending. Empty: drawn as one quad.
+  struct Piece {
+    Rect pixels;
+    bool opaque = false;
+  };
+  std::vector<Piece> pieces;
 };
+
+// Cuts a straight RGBA picture into pieces (see Sprite::pieces): cells of a
+// few texels, each left out when it and the texels around it are all clear,
+// opaque when they are all solid, so that filtering inside a piece samples
+// only what the whole picture sampled there. Neighbouring cells of a kind
+// merge into rectangles; opaque pieces come first. Empty when cutting gains
+// nothing.
+std::vector<Sprite::Piece> CutIntoPieces(const uint8_t* rgba, int pitch, int width, int height);
 
 class SpriteCache {
  public:
@@ -47,6 +63,9 @@ class SpriteCache {
   // A picture from encoded bytes (PNG or JPEG), under a name of the caller's.
   const Sprite* FromBytes(const std::string& name, const std::vector<uint8_t>& bytes);
   size_t Loaded() const { return sprites_.size(); }
+  // What a texture holds, for reports: a picture's path for one of its own,
+  // "atlas page N", or "other" (glyphs, for one) when it is not the cache's.
+  std::string NameOf(const Texture& texture) const;
   // Frees every picture with the atlas pages and textures that hold them
   // (the runtime calls it between two scenes); each loads again on its next
   // use, a picture made from bytes from the bytes it keeps. The names of

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_pieces.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
 
@@ -66,7 +67,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& world, Color tint) {
     return;
   }
   if (mode_ != Mode::Sliced || !sprite->sliced) {
-    AddQuad(list, sprite->texture, placed, rect, uv, color);
+    AddPicture(list, *sprite, placed, rect, uv, color);
     return;
   }
   // Nine slices, borders at the picture's own scale (shrunk evenly when the

@@ -183,6 +183,8 @@ const LayoutLoader::Document& LayoutLoader::Open(std::string_view file) {
   return ref;
 }
 
+void LayoutLoader::ForgetDocuments() { documents_.clear(); }
+
 void LayoutLoader::LoadTheme(std::string_view file) {
   const Document& doc = Open(file);
   auto root = doc.xml.document_element();

@@ -100,6 +100,10 @@ class LayoutLoader {
 
   // Every layout file below the asset root ("scenes/", "ui/", "prefabs/").
   std::vector<std::string> LayoutFiles() const;
+  // Forgets the files read so far, as a scene change does: each is read again
+  // when next built, so the templates that one match's heroes brought in go
+  // with it. Never while a build runs.
+  void ForgetDocuments();
 
   static LayoutLoader& Global();
 

@@ -75,6 +75,7 @@ void Display::Frame() {
   step_progress_ = Runtime::Current().FixedStepProgress();
 
   list_.Reset(view_);
+  list_.SetSplitsPictures(renderer_.SplitsPictures());
   draw_order_.clear();
   live_order_.clear();
   for (Node* layer : Layers()) {
@@ -88,6 +89,7 @@ void Display::Frame() {
     DrawNode(*layer, {}, Color::White());
   }
   if (collecting_world_) DrawWorld();
+  list_.TrimHidden();
   const auto submit_start = std::chrono::steady_clock::now();
   renderer_.Clear(background);
   renderer_.Draw(list_);

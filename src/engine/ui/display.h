@@ -30,6 +30,8 @@ class Display {
   // Top-level nodes in drawing order (canvases by sort order).
   static std::vector<Node*> Layers();
   int LastQuadCount() const { return list_.QuadCount(); }
+  // The last frame's batches, as handed to the renderer (for reports).
+  const DrawList& LastList() const { return list_; }
   // Wall-clock seconds the last frame spent handing its batches to the
   // renderer and presenting them: the drawing itself, not building the batches.
   double LastSubmitSeconds() const { return last_submit_seconds_; }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/anim/rig_loader.h"
 #include "engine/anim/tweens.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
@@ -179,7 +180,15 @@ bool GameHost::Open(std::string* error) {
   events_ = std::make_unique<EventSystem>(*display_);
   events_->SetPressHook(&InputField::PointerPressed);  // a press elsewhere ends the edit
   runtime_->SetSceneFactory([](const std::string& name) { return LayoutLoader::Global().LoadScene(name); });
-  runtime_->AddSceneChangeHook([this] { renderer_->Sprites().DropPictures(); });
+  // What only the old scenes used goes with them: sounds, rigs and layout
+  // files nothing holds any more, and the pictures (last, as it hands the
+  // freed memory back).
+  runtime_->AddSceneChangeHook([this] {
+    AudioClip::ForgetUnused();
+    RigLoader::ForgetUnused();
+    LayoutLoader::Global().ForgetDocuments();
+    renderer_->Sprites().DropPictures();
+  });
   runtime_->AddEarlyHook([] { MainThreadQueue::Drain(); });
   runtime_->AddLateHook([] { Tweens::StepFrame(); });
   // Canvases take the window's shape before the layout pass, so a resize is

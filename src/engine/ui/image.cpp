@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_pieces.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/node.h"
@@ -146,7 +147,7 @@ void Image::Draw(DrawList& list, const Affine& world, Color tint) {
   }
   bool sliced = sprite->sliced && (mode_ == Mode::Sliced || mode_ == Mode::Simple || mode_ == Mode::Filled);
   if (!sliced) {
-    AddQuad(list, sprite->texture, world, rect, uv, color, opaque_);
+    AddPicture(list, *sprite, world, rect, uv, color, opaque_);
     return;
   }
   // Nine slices: corners keep their size (shrunk evenly when the rectangle

@@ -135,6 +135,33 @@ TEST_F(AudioTest, DestroyingAPlayerStopsItsSound) {
   EXPECT_EQ(engine::AudioMixer::Sounding(), 0);
 }
 
+// What scene changes do: a clip that only the cache holds goes once neither
+// the scene that ends nor the one before it loaded it, and decodes again
+// when next loaded; one that a player holds, or that a one-shot still
+// sounds, stays.
+TEST_F(AudioTest, ForgettingKeepsTheClipsInUseAndThoseOfTheLastTwoScenes) {
+  ASSERT_TRUE(engine::AudioMixer::Open());
+  std::weak_ptr<engine::AudioClip> unused = engine::AudioClip::Load("sounds/ui/deep/pop.WAV");
+  auto held = engine::AudioClip::Load("sounds/music/lobby");
+  std::weak_ptr<engine::AudioClip> sounding = engine::AudioClip::Load("sounds/ui/click");
+  engine::AudioMixer::PlayOneShot(sounding.lock(), 1.0f);
+  engine::AudioClip::ForgetUnused();  // the scene that loaded them ends
+  engine::AudioClip::ForgetUnused();  // and the next, which did not
+  ASSERT_FALSE(unused.expired()) << "the scene before the one that ends loaded it";
+  engine::AudioClip::ForgetUnused();
+  EXPECT_TRUE(unused.expired());
+  EXPECT_EQ(engine::AudioClip::Load("sounds/music/lobby"), held);
+  ASSERT_FALSE(sounding.expired()) << "a one-shot keeps its samples to its end";
+  EXPECT_EQ(engine::AudioMixer::Sounding(), 1);
+
+  ASSERT_TRUE(WaitFor([] { return engine::AudioMixer::Sounding() == 0; }));
+  engine::AudioClip::ForgetUnused();
+  EXPECT_TRUE(sounding.expired());
+  auto again = engine::AudioClip::Load("sounds/ui/deep/pop.WAV");
+  ASSERT_TRUE(again);
+  EXPECT_NEAR(again->Seconds(), 0.15f, 0.01f);
+}
+
 TEST_F(AudioTest, WithoutASoundDeviceEverythingWorksInSilence) {
   engine::AudioMixer::Close();
   const char* driver = std::getenv("SDL_AUDIODRIVER");

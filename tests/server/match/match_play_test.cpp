@@ -2,7 +2,8 @@
 // clock: two archers join, one shoots the other down, the fallen one comes
 // back at its spawn point, a link is cut and the player rejoins, a chat line
 // goes round, the flag is taken three times, the end push comes, the
-// rewards are in the accounts and a friend request is sent from the end.
+// rewards are in the accounts, a friend request is sent from the end, and
+// the room goes once both players have left it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -234,6 +235,22 @@ TEST_F(MatchPlayTest, TwoPlayersPlayAMatchToItsEndAndKeepTheirRewards) {
   asked = ann_.client->Ask(befriend.OpCode, befriend.ToDictionary());
   ASSERT_TRUE(asked);
   EXPECT_NE(*asked->parameters.Find(3), Value(std::int16_t{0}));
+
+  // The room stays while anyone is inside and goes once both have left; a
+  // late join hears that there is no such game.
+  ann_.client->peer().Disconnect();
+  ann_.client->Until([&] { return room.Inside() == 1; });
+  Play(0.2);
+  ASSERT_NE(server_.Rooms().Find(kGame), nullptr) << "Bob is still inside";
+  bob_.client->peer().Disconnect();
+  bob_.client->Until([&] { return server_.Rooms().Find(kGame) == nullptr; });
+  EXPECT_EQ(server_.Rooms().Find(kGame), nullptr);
+  ann_ = SignIn("ann-match", false);
+  Join(ann_);
+  auto late = std::ranges::find_if(ann_.client->responses, [](const auto& r) { return r.code == 226; });
+  ASSERT_NE(late, ann_.client->responses.end());
+  EXPECT_EQ(late->return_code, server::RoomRegistry::kNoSuchGame);
+  EXPECT_EQ(late->debug_message, "No such game.");
 }
 
 }  // namespace
