@@ -3,10 +3,12 @@
 # (<directory of the executable>/../assets). One command a file, so a change
 # rebuilds just that file and a new file is picked up at the next build:
 #   *.svg                  -> *.png at the picture's own size (design pixels),
-#                             recompressed without loss by optipng
+#                             recompressed without loss by optipng; a picture
+#                             byte for byte like another is stored once
 #   sounds/**/*.synth      -> *.ogg through qc-synth (tools/synth)
 #   anything else          -> copied as it is
-# The fonts come from their Debian packages into assets/fonts/.
+# The fonts come from their Debian packages into assets/fonts/, deflated
+# (NAME.gz; the engine reads each into memory once).
 
 find_program(QC_RSVG_CONVERT rsvg-convert)
 if(NOT QC_RSVG_CONVERT)
@@ -21,6 +23,11 @@ if(NOT QC_OPTIPNG)
   message(FATAL_ERROR "optipng is missing: install optipng (see packages.txt)")
 endif()
 
+find_program(QC_GZIP gzip)
+if(NOT QC_GZIP)
+  message(FATAL_ERROR "gzip is missing: install gzip")
+endif()
+
 set(QC_ASSETS_OUTPUT ${CMAKE_BINARY_DIR}/assets)
 # A second build of the same sources (the sanitizers') may use the assets of
 # one built already instead of drawing them again: its assets/ is then a link
@@ -28,12 +35,10 @@ set(QC_ASSETS_OUTPUT ${CMAKE_BINARY_DIR}/assets)
 set(QC_PREBUILT_ASSETS "" CACHE PATH "an assets folder built already, linked instead of built again")
 set(QC_RECIPE_EXTENSION synth)
 
-# Font file -> the package that installs it.
+# Font file -> the package that installs it: the faces the theme uses.
 set(QC_FONTS
-  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Regular.otf fonts-league-spartan
   /usr/share/fonts/opentype/league-spartan/LeagueSpartan-SemiBold.otf fonts-league-spartan
   /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf fonts-league-spartan
-  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf fonts-league-spartan
   /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf fonts-league-spartan
   # What players type may be in any script; this covers far more than the title face.
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf fonts-dejavu-core
@@ -62,21 +67,38 @@ function(qc_asset_tree target)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE} ${ARG_SOURCE}/*)
   list(REMOVE_ITEM sources CMakeLists.txt)
-  set(outputs)
+  # The game's pictures are drawn into `drawn` first; the packing below puts
+  # them in the output, each set of identical ones as one file.
+  set(drawn ${CMAKE_CURRENT_BINARY_DIR}/drawn)
+  set(outputs)   # what the target's commands make
+  set(made)      # what the step leaves in the output folder
+  set(packed)    # the pictures that go through the packing, by name
+  set(drawn_files)
   foreach(relative IN LISTS sources)
     set(input ${ARG_SOURCE}/${relative})
     get_filename_component(folder ${relative} DIRECTORY)
     get_filename_component(extension ${relative} LAST_EXT)
     string(REGEX REPLACE "\\.[^./]*$" "" stem ${relative})
     if(extension STREQUAL ".svg")
-      set(output ${ARG_OUTPUT}/${stem}.png)
+      # The local server reads its own pictures by file name: they stay files.
+      if(relative MATCHES "^server/")
+        set(output ${ARG_OUTPUT}/${stem}.png)
+        list(APPEND outputs ${output})
+      else()
+        set(output ${drawn}/${stem}.png)
+        list(APPEND packed ${stem})
+        list(APPEND drawn_files ${output})
+      endif()
+      get_filename_component(output_folder ${output} DIRECTORY)
       add_custom_command(OUTPUT ${output}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT}/${folder}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${output_folder}
         COMMAND ${QC_RSVG_CONVERT} --format=png --output=${output} ${input}
         COMMAND ${QC_OPTIPNG} -quiet -o2 -strip all ${output}
         DEPENDS ${input}
         COMMENT "Drawing ${relative}"
         VERBATIM)
+      list(APPEND made ${ARG_OUTPUT}/${stem}.png)
+      continue()
     elseif(extension STREQUAL ".${QC_RECIPE_EXTENSION}" AND relative MATCHES "^sounds/")
       set(output ${ARG_OUTPUT}/${stem}.ogg)
       add_custom_command(OUTPUT ${output}
@@ -94,7 +116,25 @@ function(qc_asset_tree target)
         VERBATIM)
     endif()
     list(APPEND outputs ${output})
+    list(APPEND made ${output})
   endforeach()
+
+  # The packing: each drawn picture is copied to the output unless one drawn
+  # before it (by name) has the same bytes; the names left out go to
+  # shared_pictures.txt with the name kept, and the engine's picture loader
+  # follows it. It runs whenever a picture is drawn again.
+  set(packed_list ${CMAKE_CURRENT_BINARY_DIR}/packed_pictures.txt)
+  string(REPLACE ";" "\n" packed_lines "${packed}")
+  file(CONFIGURE OUTPUT ${packed_list} CONTENT "${packed_lines}\n" @ONLY)
+  set(shared_list ${ARG_OUTPUT}/shared_pictures.txt)
+  add_custom_command(OUTPUT ${shared_list}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${packed_list} -DDRAWN=${drawn} -DOUTPUT=${ARG_OUTPUT}
+            -P ${PROJECT_SOURCE_DIR}/cmake/pack_pictures.cmake
+    DEPENDS ${drawn_files} ${packed_list} ${PROJECT_SOURCE_DIR}/cmake/pack_pictures.cmake
+    COMMENT "Packing the pictures"
+    VERBATIM)
+  list(APPEND outputs ${shared_list})
+  list(APPEND made ${shared_list})
 
   list(LENGTH QC_FONTS font_words)
   math(EXPR last "${font_words} - 1")
@@ -106,13 +146,16 @@ function(qc_asset_tree target)
       message(FATAL_ERROR "${font} is missing: install ${package} (see packages.txt)")
     endif()
     get_filename_component(name ${font} NAME)
-    set(output ${ARG_OUTPUT}/fonts/${name})
+    set(output ${ARG_OUTPUT}/fonts/${name}.gz)
+    # The same bytes, deflated: about half the size.
     add_custom_command(OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -E copy ${font} ${output}
+      COMMAND ${CMAKE_COMMAND} -E copy ${font} ${ARG_OUTPUT}/fonts/${name}
+      COMMAND ${QC_GZIP} -9 --no-name --force ${ARG_OUTPUT}/fonts/${name}
       DEPENDS ${font}
-      COMMENT "Copying font ${name}"
+      COMMENT "Deflating font ${name}"
       VERBATIM)
     list(APPEND outputs ${output})
+    list(APPEND made ${output})
   endforeach()
 
   # Adding or removing a source re-runs this at the next build (the globs are
@@ -131,7 +174,7 @@ function(qc_asset_tree target)
   foreach(folder IN LISTS swept)
     file(GLOB_RECURSE built ${ARG_OUTPUT}/${folder}/*)
     foreach(file IN LISTS built)
-      if(NOT file IN_LIST outputs)
+      if(NOT file IN_LIST made)
         message(STATUS "Removing ${file}: no asset source makes it now")
         file(REMOVE ${file})
       endif()

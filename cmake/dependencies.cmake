@@ -8,6 +8,8 @@ pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis og
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
+# The fonts are stored deflated.
+find_package(ZLIB REQUIRED)
 find_package(box2d REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(fmt REQUIRED)

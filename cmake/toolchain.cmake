@@ -10,6 +10,12 @@ if(QC_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# The optimised build puts each function and datum in a section of its own
+# and the linker drops those that nothing reaches: about a quarter of the
+# game's executable was code that nothing in it calls.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections>)
+
 add_library(qc_options INTERFACE)
 target_compile_options(qc_options INTERFACE
   -Wall -Wextra -Werror -Wno-missing-field-initializers

@@ -103,9 +103,9 @@ void SetUpGame() {
   WireFramework();
   loader.LoadTheme("ui/theme.xml");
   auto& fonts = engine::FontCache::Global();
-  fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf", "fonts/DejaVuSans.ttf");
-  fonts.SetFont("bold", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf");
-  fonts.SetFont("black", "fonts/LeagueSpartan-Black.otf", "fonts/DejaVuSans-Bold.ttf");
+  fonts.SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf.gz", "fonts/DejaVuSans.ttf.gz");
+  fonts.SetFont("bold", "fonts/LeagueSpartan-Bold.otf.gz", "fonts/DejaVuSans-Bold.ttf.gz");
+  fonts.SetFont("black", "fonts/LeagueSpartan-Black.otf.gz", "fonts/DejaVuSans-Bold.ttf.gz");
 }
 
 bool UseServer(std::string_view host_and_port) {

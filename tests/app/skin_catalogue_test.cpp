@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/anim/rig_loader.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/services/paths.h"
 #include "engine/ui/game_host.h"
 #include "framework/data/characters_config_data.h"
@@ -67,9 +68,7 @@ TEST(SkinCatalogue, EverySkinTheServerDealsHasItsBodyInRigOrderAndAThumbnail) {
                 std::string::npos)
           << entry->second.Character << " wears another skin";
       EXPECT_EQ(entry->second.Thumbnail, "ui/thumbnails/" + name + "/" + skin);
-      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(QC_BUILT_ASSETS) /
-                                                   (entry->second.Thumbnail + ".png")))
-          << entry->second.Thumbnail;
+      EXPECT_TRUE(engine::SpriteCache::Exists(entry->second.Thumbnail)) << entry->second.Thumbnail;
     }
   }
 }

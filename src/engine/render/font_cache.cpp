@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -18,6 +19,37 @@ constexpr int kPadding = 1;
 std::string Resolve(const std::string& file) {
   if (file.empty() || file.front() == '/') return file;
   return LayoutLoader::Global().AssetPath(file);
+}
+
+// The whole of a gzip file, or false when it cannot be read to its end.
+bool Inflate(const std::string& path, std::vector<unsigned char>& bytes) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::vector<unsigned char> chunk(1 << 16);
+  int read = 0;
+  while ((read = gzread(file, chunk.data(), static_cast<unsigned>(chunk.size()))) > 0)
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + read);
+  const bool whole = read == 0;
+  return gzclose(file) == Z_OK && whole;
+}
+
+// A face of the font file at a size, or nullptr with SDL's error. A font
+// stored deflated is read into `inflated` once; its faces of every size read
+// from there.
+TTF_Font* OpenFace(const std::string& path, int pixels,
+                   std::unordered_map<std::string, std::vector<unsigned char>>& inflated) {
+  if (!path.ends_with(".gz")) return TTF_OpenFont(path.c_str(), pixels);
+  auto file = inflated.find(path);
+  if (file == inflated.end()) {
+    std::vector<unsigned char> bytes;
+    if (!Inflate(path, bytes) || bytes.empty()) {
+      TTF_SetError("the file is missing or not whole");
+      return nullptr;
+    }
+    file = inflated.emplace(path, std::move(bytes)).first;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+  return memory ? TTF_OpenFontRW(memory, 1, pixels) : nullptr;
 }
 
 }  // namespace
@@ -67,7 +99,7 @@ FontCache::Face* FontCache::GetFace(std::string_view font, int pixels, int outli
   }
   std::string path = Resolve(fallback ? files->second.second : files->second.first);
   auto face = std::make_unique<Face>();
-  face->font = TTF_OpenFont(path.c_str(), pixels);
+  face->font = OpenFace(path, pixels, inflated_);
   if (!face->font) {
     Log::Error("Fonts", "font file '{}' cannot be opened: {}", path, TTF_GetError());
     faces_[key] = nullptr;

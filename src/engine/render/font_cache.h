@@ -1,6 +1,8 @@
 #pragma once
 // Fonts of the theme by name ("regular", "bold", "black"), each a file in
 // assets/fonts with a fallback font for letters it lacks (what players type).
+// A file named NAME.gz is a font stored deflated, read into memory when first
+// needed.
 // Glyphs are drawn once a size and packed into atlas pages, so a screen's
 // text draws in one or two batches. Sizes are in pixels of the window.
 #include <memory>
@@ -53,6 +55,8 @@ class FontCache {
   struct Page;
   Face* GetFace(std::string_view font, int pixels, int outline, bool fallback);
   std::unordered_map<std::string, std::pair<std::string, std::string>> files_;
+  // The bytes of the deflated fonts, by path: their faces read them, so they go last.
+  std::unordered_map<std::string, std::vector<unsigned char>> inflated_;
   std::unordered_map<std::string, std::unique_ptr<Face>> faces_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::vector<std::unique_ptr<Page>> pages_;

@@ -10,6 +10,8 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <pugixml.hpp>
 
 #include "engine/render/renderer.h"
@@ -24,8 +26,49 @@ constexpr int kPageSize = 2048;
 constexpr int kOwnTexture = 1024;  // pictures wider or taller than this get their own texture
 constexpr int kPadding = 2;        // between packed pictures, so filtering does not bleed
 
+// The asset step keeps a picture that is byte for byte another one's only
+// once: shared_pictures.txt, beside the pictures, gives each name it left out
+// and, after a tab, the name of the picture it kept. Read again whenever the
+// asset root changes.
+class SharedPictures {
+ public:
+  // The name whose file holds `path`'s picture.
+  std::string FileName(std::string_view path) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const LayoutLoader& loader = LayoutLoader::Global();
+    if (!read_ || root_ != loader.AssetRoot()) Read(loader);
+    auto kept = kept_as_.find(std::string(path));
+    return kept != kept_as_.end() ? kept->second : std::string(path);
+  }
+
+ private:
+  void Read(const LayoutLoader& loader) {
+    read_ = true;
+    root_ = loader.AssetRoot();
+    kept_as_.clear();
+    std::ifstream in(loader.AssetPath(kListFile));
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      if (line.empty() || line.front() == '#') continue;
+      const size_t tab = line.find('\t');
+      if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
+        Log::Warning("Sprites", "{} line {}: not a name, a tab and the name kept", kListFile, number);
+        continue;
+      }
+      kept_as_[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+  }
+
+  static constexpr const char* kListFile = "shared_pictures.txt";
+  std::mutex mutex_;
+  bool read_ = false;
+  std::string root_;
+  std::unordered_map<std::string, std::string> kept_as_;
+};
+
 std::string FileOf(std::string_view path) {
-  return LayoutLoader::Global().AssetPath(std::string(path) + ".png");
+  static SharedPictures shared;
+  return LayoutLoader::Global().AssetPath(shared.FileName(path) + ".png");
 }
 
 // Appended to a trimmed picture's path for its own cache entry.

@@ -2,8 +2,10 @@
 // Pictures by asset path without extension ("ui/button_gold"), loaded on
 // first use and packed into shared atlas pages so that a screen draws in a
 // few batches. Large pictures get a texture of their own. Nine-slice borders
-// come from ui/slices.xml. Callers look a picture up each time they draw it
-// and keep no Sprite past the frame, so a scene change may drop them.
+// come from ui/slices.xml. A picture that the asset step stored once for
+// several names (shared_pictures.txt) loads from that one file. Callers look
+// a picture up each time they draw it and keep no Sprite past the frame, so a
+// scene change may drop them.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,7 +3,8 @@
 // again, from their file or from the bytes they were made from. A trimmed
 // picture keeps only its content. The atlas packs pictures of mixed heights
 // into one page, and what spills over it goes onto a page only as large as it
-// needs. Glyphs go with the scene too.
+// needs. Glyphs go with the scene too. A name the asset step stored as
+// another picture loads that picture.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -52,6 +53,12 @@ struct PictureLifetime : ::testing::Test {
                  kRed);  // past an atlas picture's size: a texture of its own
     WritePicture(folder / "blue.png", 16, 16, kBlue);
     std::filesystem::copy_file(QC_TEST_ASSETS "/ui/corner_mark_8x8.png", folder / "pics/mark.png");
+    folder.Write("shared_pictures.txt",
+                 "# stored under another name\n"
+                 "pics/also_red\tpics/red\n"
+                 "skins/b/mark\tpics/mark\n"
+                 "a line without its tab\n"
+                 "pics/no_file\tpics/missing\n");
     // For packing: every fourth picture tall.
     WritePicture(folder / "pack/tall.png", 300, 400, kRed);
     WritePicture(folder / "pack/short.png", 300, 90, kRed);
@@ -195,6 +202,22 @@ TEST_F(PictureLifetime, ASceneChangeFreesTheGlyphPagesAndTextDrawsAgain) {
   show_text();
   host.Frame(1.0 / 60);
   EXPECT_EQ(host.GetRenderer().TextureBytes(), empty + glyph_page) << "the text drawn with new glyphs";
+}
+
+TEST_F(PictureLifetime, ANameStoredAsAnotherPictureLoadsThatPicture) {
+  EXPECT_TRUE(SpriteCache::Exists("pics/also_red"));
+  EXPECT_TRUE(SpriteCache::Exists("skins/b/mark"));
+  EXPECT_TRUE(SpriteCache::Exists("pics/red")) << "the picture kept keeps its own name";
+  EXPECT_FALSE(SpriteCache::Exists("pics/no_file")) << "listed, but what it names is missing";
+  EXPECT_FALSE(SpriteCache::Exists("a line without its tab"));
+
+  const Sprite* shared = Sprites().GetTrimmed("skins/b/mark");
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(shared->size, (Vec2{8, 8}));
+  EXPECT_EQ(shared->content, (Rect{4, 0, 4, 4}));
+  Show("pics/also_red", {-2, 0});
+  host.Frame(1.0 / 60);
+  EXPECT_EQ(At({-2, 0}), kRed);
 }
 
 }  // namespace

@@ -47,12 +47,12 @@ struct ShellFixture : ::testing::Test {
       Ravok::Controller::RegisterDataComponents(registry);
       Ravok::Controller::RegisterSoundComponents(registry);
       loader.LoadTheme("ui/theme.xml");
-      engine::FontCache::Global().SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf",
-                                          "fonts/DejaVuSans.ttf");
-      engine::FontCache::Global().SetFont("bold", "fonts/LeagueSpartan-Bold.otf",
-                                          "fonts/DejaVuSans-Bold.ttf");
-      engine::FontCache::Global().SetFont("black", "fonts/LeagueSpartan-Black.otf",
-                                          "fonts/DejaVuSans-Bold.ttf");
+      engine::FontCache::Global().SetFont("regular", "fonts/LeagueSpartan-SemiBold.otf.gz",
+                                          "fonts/DejaVuSans.ttf.gz");
+      engine::FontCache::Global().SetFont("bold", "fonts/LeagueSpartan-Bold.otf.gz",
+                                          "fonts/DejaVuSans-Bold.ttf.gz");
+      engine::FontCache::Global().SetFont("black", "fonts/LeagueSpartan-Black.otf.gz",
+                                          "fonts/DejaVuSans-Bold.ttf.gz");
       registered = true;
     }
     runtime().SetSceneFactory([](const std::string& name) {
