@@ -157,6 +157,16 @@ bool DrawList::Culled(const Rect& pixels) const {
   return hit.width <= 0 || hit.height <= 0;
 }
 
+void DrawList::Quad(Texture* texture, const Affine& world, Rect local, Rect uv, Color color, bool opaque) {
+  const Vec2 corners[4] = {
+      ToPixels(world.Apply({local.x, local.y})),
+      ToPixels(world.Apply({local.x + local.width, local.y})),
+      ToPixels(world.Apply({local.x + local.width, local.y + local.height})),
+      ToPixels(world.Apply({local.x, local.y + local.height})),
+  };
+  Quad(texture, corners, uv, color, opaque);
+}
+
 void DrawList::Quad(Texture* texture, const Vec2 (&corners)[4], Rect uv, Color color, bool opaque) {
   // Texture rows run top-down, so the upper corners take the uv's top (y).
   const Vec2 uvs[4] = {

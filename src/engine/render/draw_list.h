@@ -55,6 +55,8 @@ class DrawList {
   // A quad from four corners in window pixels (lower left, lower right,
   // upper right, upper left) and texture coordinates of the same corners.
   void Quad(Texture* texture, const Vec2 (&corners)[4], Rect uv, Color color, bool opaque = false);
+  // A rectangle in a graphic's own units, placed by its world transform.
+  void Quad(Texture* texture, const Affine& world, Rect local, Rect uv, Color color, bool opaque = false);
   // The same with a texture coordinate for each corner; a triangle repeats
   // its last corner.
   void Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,

@@ -6,17 +6,6 @@
 namespace engine {
 namespace {
 
-void AddQuad(DrawList& list, Texture* texture, const Affine& world, Rect local, Rect uv, Color color,
-             bool opaque) {
-  const Vec2 corners[4] = {
-      list.ToPixels(world.Apply({local.x, local.y})),
-      list.ToPixels(world.Apply({local.x + local.width, local.y})),
-      list.ToPixels(world.Apply({local.x + local.width, local.y + local.height})),
-      list.ToPixels(world.Apply({local.x, local.y + local.height})),
-  };
-  list.Quad(texture, corners, uv, color, opaque);
-}
-
 // A quad by its edges: x0 left, x1 right, y0 bottom, y1 top; u0 and v0 are
 // the texture's left and top.
 void AddEdges(DrawList& list, Texture* texture, const Affine& world, float x0, float y0, float x1, float y1,
@@ -37,7 +26,7 @@ void AddPicture(DrawList& list, const Sprite& sprite, const Affine& world, Rect 
                 bool opaque) {
   if (opaque || sprite.pieces.empty() || !list.SplitsPictures() || !(uv == sprite.uv) || sprite.size.x <= 0 ||
       sprite.size.y <= 0) {
-    AddQuad(list, sprite.texture, world, local, uv, color, opaque);
+    list.Quad(sprite.texture, world, local, uv, color, opaque);
     return;
   }
   // A piece's edges are the same fractions of the rectangle as of the

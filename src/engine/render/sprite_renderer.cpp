@@ -19,16 +19,6 @@ const Sprite* Picture(const std::string& path) {
   return Renderer::Current().Sprites().Get(path);
 }
 
-void AddQuad(DrawList& list, Texture* texture, const Affine& world, Rect local, Rect uv, Color color) {
-  const Vec2 corners[4] = {
-      list.ToPixels(world.Apply({local.x, local.y})),
-      list.ToPixels(world.Apply({local.x + local.width, local.y})),
-      list.ToPixels(world.Apply({local.x + local.width, local.y + local.height})),
-      list.ToPixels(world.Apply({local.x, local.y + local.height})),
-  };
-  list.Quad(texture, corners, uv, color);
-}
-
 }  // namespace
 
 Vec2 SpriteRenderer::DrawnSize() const {
@@ -47,7 +37,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& world, Color tint) {
   // Flipping mirrors about the pivot, slices and tiles included.
   Affine placed = world * Affine::Compose({}, 0, {flip_x_ ? -1.0f : 1.0f, flip_y_ ? -1.0f : 1.0f});
   if (!sprite) {
-    AddQuad(list, nullptr, placed, rect, {0, 0, 1, 1}, color);
+    list.Quad(nullptr, placed, rect, {0, 0, 1, 1}, color);
     return;
   }
   Rect uv = sprite->uv;
@@ -62,7 +52,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& world, Color tint) {
         // A cut tile keeps the picture's left and bottom part (uv y runs down).
         Rect part_uv{uv.x, uv.y + uv.height * (1 - h / own.y), uv.width * (w / own.x),
                      uv.height * (h / own.y)};
-        AddQuad(list, sprite->texture, placed, {x, y, w, h}, part_uv, color);
+        list.Quad(sprite->texture, placed, {x, y, w, h}, part_uv, color);
       }
     return;
   }
@@ -87,7 +77,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& world, Color tint) {
       Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
       if (part.width <= 0 || part.height <= 0) continue;
       Rect part_uv{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
-      AddQuad(list, sprite->texture, placed, part, part_uv, color);
+      list.Quad(sprite->texture, placed, part, part_uv, color);
     }
 }
 

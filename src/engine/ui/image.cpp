@@ -12,17 +12,6 @@
 namespace engine {
 namespace {
 
-void AddQuad(DrawList& list, Texture* texture, const Affine& world, Rect local, Rect uv, Color color,
-             bool opaque) {
-  const Vec2 corners[4] = {
-      list.ToPixels(world.Apply({local.x, local.y})),
-      list.ToPixels(world.Apply({local.x + local.width, local.y})),
-      list.ToPixels(world.Apply({local.x + local.width, local.y + local.height})),
-      list.ToPixels(world.Apply({local.x, local.y + local.height})),
-  };
-  list.Quad(texture, corners, uv, color, opaque);
-}
-
 // Copies of the picture at its own size from the lower left corner; the
 // last column and row are cut to fit. Atlas pictures cannot wrap their
 // texture coordinates, so each copy is a quad of its own.
@@ -32,7 +21,7 @@ void AddTiles(DrawList& list, Texture* texture, const Affine& world, Rect local,
   int columns = static_cast<int>(std::ceil(local.width / tile.x)),
       rows = static_cast<int>(std::ceil(local.height / tile.y));
   if (columns * rows > kMostTiles) {
-    AddQuad(list, texture, world, local, uv, color, opaque);
+    list.Quad(texture, world, local, uv, color, opaque);
     return;
   }
   for (int row = 0; row < rows; ++row)
@@ -42,7 +31,7 @@ void AddTiles(DrawList& list, Texture* texture, const Affine& world, Rect local,
       // uv y runs down: a cut tile keeps the picture's bottom rows.
       Rect part_uv{uv.x, uv.y + uv.height * (1 - h / tile.y), uv.width * (w / tile.x),
                    uv.height * (h / tile.y)};
-      AddQuad(list, texture, world, {x, y, w, h}, part_uv, color, opaque);
+      list.Quad(texture, world, {x, y, w, h}, part_uv, color, opaque);
     }
 }
 
@@ -100,7 +89,7 @@ void Image::Draw(DrawList& list, const Affine& world, Color tint) {
   if (rect.width <= 0 || rect.height <= 0) return;
   const Sprite* sprite = sprite_.empty() ? nullptr : Renderer::Current().Sprites().Get(sprite_);
   if (!sprite) {
-    if (solid_) AddQuad(list, nullptr, world, rect, {0, 0, 1, 1}, color, opaque_);
+    if (solid_) list.Quad(nullptr, world, rect, {0, 0, 1, 1}, color, opaque_);
     return;
   }
   if (preserve_aspect_ && sprite->size.x > 0 && sprite->size.y > 0) {
@@ -172,7 +161,7 @@ void Image::Draw(DrawList& list, const Affine& world, Color tint) {
       Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (part.width <= 0 || part.height <= 0) continue;
       Rect part_uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
-      AddQuad(list, sprite->texture, world, part, part_uv, color, opaque_);
+      list.Quad(sprite->texture, world, part, part_uv, color, opaque_);
     }
 }
 
