@@ -244,7 +244,8 @@ TEST_F(LobbyScene, AFullRoomOpensThePreMatchRoomWithItsPlayersAndHeroes) {
       if (row->GetNode().ActiveInHierarchy()) rows.push_back(row);
     return rows;
   };
-  ASSERT_TRUE(Until([&] { return shown().size() == 4 && Find("hero_11"); }, std::chrono::seconds(30)));
+  // The room builds its rows and hero list over several frames: slow under the sanitizers.
+  ASSERT_TRUE(Until([&] { return shown().size() == 4 && Find("hero_11"); }, std::chrono::seconds(90)));
   EXPECT_EQ(shown().back()->txtNickname->Text(), "Tester 12") << "the local player's side comes last";
   EXPECT_EQ(room->ChosenHero(), framework::ClientConfig::UserInfo::CURRENT_CHARACTER());
   EXPECT_EQ(room->GemSlots().size(), 2u);
